@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+#include <charconv>
+#include <cstdio>
+
+namespace {
+bool wholeNumber(const std::string& s, long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+}
+bool number(const std::string& s, double& out) {
+    try {
+        size_t n = 0;
+        out = std::stod(s, &n);
+        return n == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: penguin [options]\n"
+           "  --headless            no window; fixed frame time; draws only for --screenshot\n"
+           "  --frames N            run N frames, then quit\n"
+           "  --seconds S           run S seconds of game time, then quit\n"
+           "  --data-dir DIR        the folder of the progress file\n"
+           "  --worlds DIR          read world1.txt .. world5.txt from DIR\n"
+           "  --world W --level L   start straight in level L of world W\n"
+           "  --dump-scene FILE     at quit, write the live scene objects as JSON\n"
+           "  --seed N              seed of the random generator\n"
+           "  --size WxH            window or offscreen size (default 1280x720)\n"
+           "  --screenshot FILE     after the last frame, write the screen as PNG\n"
+           "  --audio-out FILE      write the headless mix as a WAV file\n"
+           "  --replay FILE         touches from a replay file\n"
+           "  --no-mouse-touch      the mouse does not stand for a touch\n"
+           "  --help                this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) { error = a + " needs a value"; return false; }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        long n = 0;
+        double d = 0;
+        if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--headless") cl.engine.headless = true;
+        else if (a == "--no-mouse-touch") cl.engine.mouseStandsForTouch = false;
+        else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 0) { error = "--frames: not a whole number of frames: " + v; return std::nullopt; }
+            cl.engine.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            if (!number(v, d) || d < 0) { error = "--seconds: not a number of seconds: " + v; return std::nullopt; }
+            cl.engine.seconds = d;
+        } else if (a == "--world" || a == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < -1000000 || n > 1000000) { error = a + ": not a whole number: " + v; return std::nullopt; }
+            (a == "--world" ? cl.world : cl.level) = static_cast<int>(n);
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n)) { error = "--seed: not a whole number: " + v; return std::nullopt; }
+            cl.engine.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !wholeNumber(v.substr(0, x), w) || !wholeNumber(v.substr(x + 1), h) || w < 16 || h < 16 ||
+                w > 8192 || h > 8192) {
+                error = "--size: expected WxH, such as 1280x720: " + v;
+                return std::nullopt;
+            }
+            cl.engine.width = static_cast<int>(w);
+            cl.engine.height = static_cast<int>(h);
+        } else if (a == "--data-dir") { if (!value(cl.engine.dataDir)) return std::nullopt; }
+        else if (a == "--worlds") { if (!value(cl.engine.worldsDir)) return std::nullopt; }
+        else if (a == "--dump-scene") { if (!value(cl.engine.dumpScene)) return std::nullopt; }
+        else if (a == "--screenshot") { if (!value(cl.engine.screenshot)) return std::nullopt; }
+        else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }
+        else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
+        else {
+            error = "unknown option: " + a;
+            return std::nullopt;
+        }
+    }
+    if (cl.world.has_value() != cl.level.has_value()) {
+        error = "--world and --level go together";
+        return std::nullopt;
+    }
+    return cl;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The options of the penguin executable.
+#include "platform/app/EngineSettings.h"
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    engine::EngineSettings engine;
+    std::optional<int> world, level;  // the shortcut into a level
+    bool help = false;
+
+    // nullopt with `error` set for an unknown option or a bad value.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,25 @@
+#include "app/GameApp.h"
+#include "app/GameTypes.h"
+#include "level/DataReader_SC.h"
+#include "platform/core/Time.h"
+
+GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
+    RegisterGameTypes();
+    engine_ = std::make_unique<engine::Engine>(cl_.engine);
+    if (cl_.world) {
+        int w = *cl_.world, l = *cl_.level;
+        // At the end of the menu's first frame: select the level and load the game scene,
+        // so that its objects exist from frame 2 on.
+        engine_->onFrameEnd = [w, l](engine::Engine& e) {
+            if (engine::Time::frameCount() != 1 || e.scenes().activeSceneIndex() != 0) return;
+            if (DataReader_SC* reader = DataReader_SC::Instance()) {
+                reader->SetSelectedWorld(w);
+                reader->SetSelectedLevel(l);
+            }
+            e.scenes().LoadNow(1);
+        };
+    }
+}
+
+bool GameApp::Start() { return engine_->Start(0); }
+int GameApp::Run() { return engine_->Run(); }

@@ -1,0 +1,26 @@
+#include "app/GameTypes.h"
+#include "level/DataReader_SC.h"
+#include "level/DataTest_Sc.h"
+#include "level/LevelBuilder_SC.h"
+#include "platform/app/EngineTypes.h"
+#include "platform/scene/TypeRegistry.h"
+
+using engine::TypeRegistry;
+
+void RegisterGameTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterEngineTypes();
+
+    // Shared singletons and events
+    // Level data and construction
+    TypeRegistry::Register<DataReader_SC>("DataReader_SC");
+    TypeRegistry::Register<LevelBuilder_SC>("LevelBuilder_SC");
+    TypeRegistry::Register<DataTest_Sc>("DataTest_Sc");
+    // Gameplay
+    // Progress and saving
+    // Menus and level selection
+    // Story sequences
+    // Audio
+}

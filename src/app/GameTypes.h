@@ -1,0 +1,3 @@
+#pragma once
+// Every behaviour of the game, registered under its class name for the scene files.
+void RegisterGameTypes();

@@ -1,0 +1,12 @@
+#pragma once
+// What behaviours may ask of the running application.
+
+namespace engine {
+
+class Application {
+public:
+    static void Quit();         // ends the run after this frame; the quit notification runs
+    static bool isHeadless();
+};
+
+}  // namespace engine

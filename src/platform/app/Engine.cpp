@@ -1,0 +1,146 @@
+#include "platform/app/Engine.h"
+#include "platform/app/Application.h"
+#include "platform/app/EngineServices.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Assets.h"
+#include <nlohmann/json.hpp>
+#include <fstream>
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine& Engine::current() { return *g_engine; }
+
+void Application::Quit() { if (g_engine) g_engine->RequestQuit(); }
+bool Application::isHeadless() { return g_engine && g_engine->settings().headless; }
+
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), services_(std::make_unique<EngineServices>(*this)) {
+    g_engine = this;
+    SceneManager::SetCurrent(&scenes_);
+    Scheduler::SetCurrent(&scheduler_);
+    Time::Reset();
+    Input::Reset();
+    Input::SetMouseStandsForTouch(settings_.mouseStandsForTouch);
+    Random::Seed(settings_.seed);
+}
+
+Engine::~Engine() {
+    Shutdown();
+    services_->close();
+    scheduler_.clear();
+    if (g_engine == this) g_engine = nullptr;
+    SceneManager::SetCurrent(nullptr);
+    Scheduler::SetCurrent(nullptr);
+}
+
+bool Engine::Start(int firstScene) {
+    if (!settings_.dataDir.empty()) Files::SetPersistentDataPath(settings_.dataDir);
+    if (!settings_.worldsDir.empty()) Assets::SetOverride("worlds/", settings_.worldsDir);
+    if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
+    if (!services_->open()) return false;
+    if (!scenes_.LoadBuildList()) return false;
+    if (settings_.validateData) {
+        int errors = scenes_.ValidateData();
+        if (errors > 0) {
+            Log::Error(std::to_string(errors) + " error(s) in the scene data; not starting");
+            return false;
+        }
+    }
+    if (!scenes_.LoadNow(firstScene)) return false;
+    started_ = true;
+    return true;
+}
+
+void Engine::RunFrame() {
+    // 0. Advance the clocks: a fixed step when headless, the wall clock in a window.
+    float realDelta = settings_.headless ? settings_.frameTime : services_->realFrameSeconds();
+    Time::BeginFrame(realDelta);
+
+    // 1. Input: window events and replayed touches become this frame's touch and pointer state.
+    services_->pollPlatformEvents();
+    replay_.feed(Time::time(), nullptr);
+    Input::BeginFrame();
+
+    // 2. Before-first-frame code of every behaviour created since the last frame.
+    scenes_.RunStarts();
+
+    // 3. The physics steps that are due: each runs the physics-step callbacks, one
+    //    simulation step, then the contact and trigger callbacks (never from inside Bullet).
+    float step = Time::fixedDeltaTime();
+    while (physicsClock_ + step <= Time::time() + 1e-7) {
+        physicsClock_ += step;
+        Time::SetInFixedStep(true);
+        scenes_.RunFixedUpdates();
+        services_->physicsStep(step);
+        Time::SetInFixedStep(false);
+    }
+
+    // 4. Every behaviour's per-frame code.
+    scenes_.RunUpdates();
+
+    // 5. Timed sequences whose wait is over (scaled and real time).
+    scheduler_.resumeDue();
+
+    // 6. Tweens and animation state machines.
+    services_->advanceAnimation(Time::deltaTime(), Time::unscaledDeltaTime());
+
+    // 7. Draw (nothing when headless without a screenshot); mix this frame's audio.
+    services_->draw();
+    services_->advanceAudio(Time::unscaledDeltaTime());
+
+    // 8. End of frame: what was destroyed goes, then a requested scene load happens.
+    scenes_.FlushDestroyed();
+    scenes_.PerformPendingLoad();
+    if (onFrameEnd) onFrameEnd(*this);
+
+    if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;
+    if (settings_.seconds >= 0 && Time::time() + 1e-9 >= settings_.seconds) quit_ = true;
+    if (!settings_.headless) services_->waitForNextFrame();
+}
+
+int Engine::Run() {
+    if (!started_) return 1;
+    while (!quit_) RunFrame();
+    Shutdown();
+    return 0;
+}
+
+void Engine::Shutdown() {
+    if (shutDown_ || !started_) return;
+    shutDown_ = true;
+    if (!settings_.screenshot.empty()) services_->screenshot(settings_.screenshot);
+    scenes_.NotifyQuit();
+    if (!settings_.dumpScene.empty()) WriteSceneDump(settings_.dumpScene);
+    if (!settings_.audioOut.empty()) services_->writeAudio(settings_.audioOut);
+    scenes_.DestroyAll();
+}
+
+bool Engine::WriteSceneDump(const std::string& path) const {
+    nlohmann::json arr = nlohmann::json::array();
+    for (auto& o : scenes_.objects()) {
+        if (!o->alive()) continue;
+        Vec3 p = o->transform().position();
+        Transform* parent = o->transform().parent();
+        arr.push_back({{"name", o->name()},
+                       {"tag", o->tag()},
+                       {"layer", o->layer()},
+                       {"active", o->activeSelf()},
+                       {"position", {p.x, p.y, p.z}},
+                       {"parent", parent ? nlohmann::json(parent->object().name()) : nlohmann::json(nullptr)}});
+    }
+    std::ofstream out(path);
+    if (!out) {
+        Log::Error("cannot write scene dump \"" + path + "\"");
+        return false;
+    }
+    out << arr.dump(1) << "\n";
+    return static_cast<bool>(out);
+}
+
+}  // namespace engine

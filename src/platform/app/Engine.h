@@ -1,0 +1,56 @@
+#pragma once
+// The engine: its services and the frame loop. One instance per run (or per test).
+#include "platform/app/EngineSettings.h"
+#include "platform/input/ReplayScript.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class EngineServices;
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine& current();
+
+    // Opens the services, reads the build list, checks the data and loads scene 0.
+    // Returns false (after logging why) when the game cannot start.
+    bool Start(int firstScene = 0);
+    // One frame, in the documented order.
+    void RunFrame();
+    // Frames until quit (or the frame/seconds limit), then Shutdown. The exit code.
+    int Run();
+    // Quit notification, the files asked for at quit, and the end of every object.
+    void Shutdown();
+    void RequestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    const EngineSettings& settings() const { return settings_; }
+    SceneManager& scenes() { return scenes_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ReplayScript& replay() { return replay_; }
+    EngineServices& services() { return *services_; }
+    // Called at the end of every frame, after a requested scene load (the app's shortcuts).
+    std::function<void(Engine&)> onFrameEnd;
+
+    bool WriteSceneDump(const std::string& path) const;
+
+private:
+    EngineSettings settings_;
+    SceneManager scenes_;
+    Scheduler scheduler_;
+    ReplayScript replay_;
+    std::unique_ptr<EngineServices> services_;
+    bool quit_ = false;
+    bool started_ = false;
+    bool shutDown_ = false;
+    double physicsClock_ = 0;  // game time already covered by physics steps
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "platform/app/EngineTypes.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Files of the persistent data folder and plain file helpers. Every operation opens,
+// works and closes within the call.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // The application's persistent data folder, without a trailing separator.
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(const std::string& dir);  // creates it if missing
+    static bool Exists(const std::string& path);
+    static bool Delete(const std::string& path);
+    static bool Rename(const std::string& from, const std::string& to);
+    static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path);
+    // Create or truncate, write, close.
+    static bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static bool WriteText(const std::string& path, const std::string& text);
+    // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
+    // so that a crash or a full disk never leaves a half-written file behind.
+    static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    // A test seam: called between the flush and the rename of WriteAtomic; returning
+    // false aborts the save as a crash at that point would.
+    static void SetAtomicHook(bool (*hook)(const std::string& tempPath));
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Touches from a text file, fed into the same input path as a finger's:
+//   # time  action  x  y  [world]
+//   1.00  begin  3 -2 world     (world units, through the main camera at that moment)
+//   1.20  move   640 360        (screen pixels, origin bottom-left)
+//   1.40  end    640 360
+// Times are seconds of game time since start; actions: begin, move, end, cancel.
+// Finger 0 unless the line ends with "finger N".
+#include "platform/core/Math.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ReplayScript {
+public:
+    struct Line {
+        double time = 0;
+        enum class Action { Begin, Move, End, Cancel } action = Action::Begin;
+        Vec3 position;
+        bool world = false;
+        int finger = 0;
+    };
+    // Parses the text; a faulty line is reported with its number and skipped.
+    bool parse(const std::string& text, const std::string& fileName);
+    bool load(const std::string& path);
+    void add(const Line& l) { lines_.push_back(l); }
+    // Queues every line whose time has come.
+    void feed(double now, const std::function<Vec2(Vec3)>& worldToScreen);
+    bool finished() const { return next_ >= lines_.size(); }
+    double lastTime() const { return lines_.empty() ? 0 : lines_.back().time; }
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine

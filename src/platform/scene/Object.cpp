@@ -1,0 +1,73 @@
+#include "platform/scene/Object.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+#include <atomic>
+
+namespace engine {
+namespace {
+std::uint64_t g_nextId = 1;
+}
+
+Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), transform_(*this) {}
+
+Object::~Object() {
+    // Components first: their destructors may still look at the object.
+    components_.clear();
+}
+
+bool Object::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->object().activeSelf_) return false;
+    return true;
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool before = activeInHierarchy();
+    activeSelf_ = active;
+    bool after = activeInHierarchy();
+    if (registered_ && !prototype_ && !destroyed_ && before != after)
+        SceneManager::current().onActivationChanged(*this, after);
+}
+
+void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackName) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    if (raw->typeName_.empty()) {
+        const TypeInfo* info = TypeRegistry::Find(std::type_index(typeid(*raw)));
+        raw->typeName_ = info ? info->name : fallbackName;
+    }
+    components_.push_back(std::move(c));
+    if (registered_ && !prototype_) SceneManager::current().onComponentAdded(*raw);
+}
+
+Component* Object::AddComponentOfType(const std::string& typeName) {
+    const TypeInfo* info = TypeRegistry::Find(typeName);
+    if (!info) {
+        Log::Error("unknown component type \"" + typeName + "\"");
+        return nullptr;
+    }
+    auto c = info->create();
+    c->typeName_ = info->name;
+    Component* raw = c.get();
+    attach(std::move(c), typeName);
+    return raw;
+}
+
+std::string Object::path() const {
+    return transform_.parent() ? transform_.parent()->object().path() + "/" + name_ : name_;
+}
+
+bool Component::alive() const { return object_ && object_->alive(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+void Component::setEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    if (object_ && object_->registered_ && !object_->prototype_ && object_->alive())
+        SceneManager::current().onEnabledChanged(*this, e);
+}
+
+}  // namespace engine

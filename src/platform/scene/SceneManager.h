@@ -1,0 +1,108 @@
+#pragma once
+// The live objects of the loaded scenes and their lifecycle: loading scenes by build index,
+// copying templates, activation, destruction at the end of the frame, persistence, and the
+// per-frame callback passes that the frame loop calls in its order.
+#include "platform/core/Math.h"
+#include "platform/scene/Object.h"
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Template;
+class Scheduler;
+
+class SceneManager {
+public:
+    SceneManager();
+    ~SceneManager();
+    static SceneManager& current();
+    static bool hasCurrent();
+    static void SetCurrent(SceneManager* s);
+
+    // The scenes by build index, from assets/build.json ({"scenes": ["scenes/MainMenu.json", ...]}).
+    bool LoadBuildList(const std::string& buildFile = "build.json");
+    void SetBuildList(std::vector<std::string> scenePaths) { build_ = std::move(scenePaths); }
+    int sceneCount() const { return static_cast<int>(build_.size()); }
+    // Checks every scene and template file; returns the number of errors (each logged).
+    int ValidateData();
+
+    // Requests a load; it happens at the end of the frame.
+    void RequestLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+    bool hasPendingLoad() const { return pendingLoad_.has_value(); }
+    // Loads at once: non-persistent objects go (OnDisable, OnDestroy), the new scene's
+    // objects are made and awoken. Returns false when the scene file is missing or broken.
+    bool LoadNow(int buildIndex);
+    const std::string& activeSceneName() const { return activeName_; }
+    int activeSceneIndex() const { return activeIndex_; }
+
+    // Copies of templates, placed at the template's own placement (under parent: its local one)...
+    Object* Instantiate(Template* tpl, Transform* parent = nullptr);
+    // ...or at a world position and rotation.
+    Object* Instantiate(Template* tpl, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    // An empty object made by code.
+    Object* CreateObject(const std::string& name, Transform* parent = nullptr);
+    // Adds objects built elsewhere (a loader) and awakens them.
+    void Adopt(const std::vector<std::shared_ptr<Object>>& objects);
+
+    void Destroy(Object* o);
+    void DontDestroyOnLoad(Object* o);
+    Object* FindWithTag(const std::string& tag) const;
+    Object* Find(const std::string& name) const;
+    template <class T> std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (o->alive() && o->activeInHierarchy())
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+
+    // Frame passes, called by the frame loop.
+    void RunStarts();
+    void RunUpdates();
+    void RunFixedUpdates();
+    void FlushDestroyed();
+    bool PerformPendingLoad();
+    void NotifyQuit();
+    void DestroyAll();  // engine shutdown
+
+    // Called by Object and Component.
+    void onActivationChanged(Object& o, bool nowActive);
+    void onEnabledChanged(Component& c, bool enabled);
+    void onComponentAdded(Component& c);
+
+private:
+    void registerObjects(const std::vector<std::shared_ptr<Object>>& objs);
+    void awaken(Object& root);
+    void activateTree(Object& o);
+    void deactivateTree(Object& o);
+    void markDestroyed(Object& o);
+    Object* instantiateImpl(Template* tpl, Transform* parent, const Vec3* pos, const Quat* rot);
+
+    std::vector<std::string> build_;
+    std::vector<std::shared_ptr<Object>> objects_;
+    std::vector<Component*> components_;  // creation order, for the callback passes
+    std::optional<int> pendingLoad_;
+    std::string activeName_;
+    int activeIndex_ = -1;
+    bool anyDestroyed_ = false;
+};
+
+// The short forms the game calls.
+Object* Instantiate(Template* tpl, Transform* parent = nullptr);
+Object* Instantiate(Template* tpl, Vec3 position, Quat rotation, Transform* parent = nullptr);
+void Destroy(Object* o);
+void DontDestroyOnLoad(Object* o);
+Object* FindWithTag(const std::string& tag);
+template <class T> std::vector<T*> FindObjectsOfType() { return SceneManager::current().FindObjectsOfType<T>(); }
+
+namespace Scenes {
+void Load(int buildIndex);
+const std::string& ActiveName();
+}  // namespace Scenes
+
+}  // namespace engine

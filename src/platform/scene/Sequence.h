@@ -1,0 +1,53 @@
+#pragma once
+// Timed sequences: a behaviour's member function returning Sequence runs until it awaits
+// Wait(seconds) (scaled game time) or WaitReal(seconds) (real time), and is resumed by the
+// scheduler in the frame's sequence step once that time has passed.
+//
+//   Sequence Player_SC::CheckHitCube() {
+//       co_await Wait(0.15f);
+//       if (!bHitCube) FailStop();
+//   }
+//   ...StartSequence(CheckHitCube());
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+class Sequence {
+public:
+    struct promise_type {
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : h_(h) {}
+    Sequence(Sequence&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Sequence& operator=(Sequence&& o) noexcept {
+        if (this != &o) { if (h_) h_.destroy(); h_ = std::exchange(o.h_, {}); }
+        return *this;
+    }
+    Sequence(const Sequence&) = delete;
+    ~Sequence() { if (h_) h_.destroy(); }
+    Handle release() { return std::exchange(h_, {}); }
+
+private:
+    Handle h_;
+};
+
+struct WaitAwaiter {
+    double seconds;
+    bool real;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
+    void await_resume() const noexcept {}
+};
+inline WaitAwaiter Wait(double seconds) { return {seconds, false}; }
+inline WaitAwaiter WaitReal(double seconds) { return {seconds, true}; }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/scene/Template.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace engine {
+
+const std::string& Template::name() const { return name_; }
+
+std::string Template::NormalizePath(const std::string& given) {
+    if (given.find('/') != std::string::npos || given.find(".json") != std::string::npos) return given;
+    return "templates/" + given + ".json";
+}
+
+std::unique_ptr<Template> Template::LoadAsset(const std::string& file, const std::string& path) {
+    auto text = Files::ReadText(file);
+    if (!text) {
+        Log::Error("cannot read template \"" + path + "\"");
+        return nullptr;
+    }
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Log::Error(path + ": not a valid JSON object");
+        return nullptr;
+    }
+    return FromJson(std::move(j), path);
+}
+
+std::unique_ptr<Template> Template::FromJson(nlohmann::json data, std::string file) {
+    auto t = std::make_unique<Template>();
+    t->file_ = std::move(file);
+    t->name_ = data.value("name", std::string("Object"));
+    t->data_ = std::move(data);
+    return t;
+}
+
+Object& Template::prototype() {
+    if (protoObjects_.empty()) {
+        LoadContext ctx(file_);
+        ctx.setLive(false);
+        BuildResult r = SceneLoader::Build(data_, ctx);
+        if (!r.root) r.root = std::make_shared<Object>(name_), r.objects.push_back(r.root);
+        ctx.setTemplateRoot(r.root.get());
+        ctx.resolveDeferred();
+        for (auto& n : r.nested) { n->setLive(false); n->resolveDeferred(); }
+        for (auto& o : r.objects) o->prototype_ = true;
+        protoObjects_ = std::move(r.objects);
+    }
+    return *protoObjects_.front();
+}
+
+}  // namespace engine

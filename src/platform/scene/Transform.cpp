@@ -1,0 +1,77 @@
+#include "platform/scene/Transform.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/TransformListener.h"
+#include <algorithm>
+
+namespace engine {
+
+Vec3 Transform::position() const {
+    return parent_ ? parent_->localToWorld().transformPoint(localPos_) : localPos_;
+}
+
+Quat Transform::rotation() const {
+    return parent_ ? (parent_->rotation() * localRot_).normalized() : localRot_;
+}
+
+Mat4 Transform::localToWorld() const {
+    Mat4 m = Mat4::trs(localPos_, localRot_, localScale_);
+    return parent_ ? parent_->localToWorld() * m : m;
+}
+
+void Transform::setPosition(Vec3 world) {
+    localPos_ = parent_ ? parent_->localToWorld().inverse().transformPoint(world) : world;
+    changed();
+}
+
+void Transform::setRotation(Quat world) {
+    localRot_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
+    changed();
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    Vec3 wp = position();
+    Quat wr = rotation();
+    if (parent_) {
+        auto& c = parent_->children_;
+        c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        localPos_ = parent_ ? parent_->localToWorld().inverse().transformPoint(wp) : wp;
+        localRot_ = parent_ ? (parent_->rotation().inverse() * wr).normalized() : wr;
+    }
+    changed();
+}
+
+Transform* Transform::child(int index) const {
+    return (index >= 0 && index < childCount()) ? children_[static_cast<size_t>(index)] : nullptr;
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    auto& c = parent_->children_;
+    return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& c = parent_->children_;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    index = std::clamp(index, 0, static_cast<int>(c.size()));
+    c.insert(c.begin() + index, this);
+    parent_->changed();
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) setSiblingIndex(parent_->childCount());
+}
+
+void Transform::changed() {
+    for (auto& c : owner_.components())
+        if (auto* l = dynamic_cast<TransformListener*>(c.get())) l->OnTransformChanged();
+    for (auto* ch : children_) ch->changed();
+}
+
+}  // namespace engine
