@@ -1,0 +1,191 @@
+#include "platform/render/GraphicsDevice.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlFunctions.h"
+#include <SDL.h>
+#include <stb/stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+namespace {
+
+// SDL complains on every start when XDG_RUNTIME_DIR is unset; give it a private folder.
+void ensureRuntimeDir() {
+    const char* current = std::getenv("XDG_RUNTIME_DIR");
+    if (current && *current) return;
+    std::string dir = "/tmp/engine-runtime-" + std::to_string(getuid());
+    struct stat st{};
+    bool usable = (mkdir(dir.c_str(), 0700) == 0) ||
+                  (lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+                   (st.st_mode & 0777) == 0700);
+    if (!usable) {
+        char tmpl[] = "/tmp/engine-runtime-XXXXXX";
+        if (!mkdtemp(tmpl)) return;
+        dir = tmpl;
+    }
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+}
+
+}  // namespace
+
+GraphicsDevice::~GraphicsDevice() { close(); }
+
+bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
+    close();
+    if (GlFunctions::context() != 0) {
+        Log::Error("Graphics device: another device is already open");
+        return false;
+    }
+    options_ = options;
+    ensureRuntimeDir();
+    if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Graphics device: no video (") + SDL_GetError() + ")");
+        return false;
+    }
+    videoInitialised_ = true;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) {
+        Log::Error(std::string("Graphics device: no window (") + SDL_GetError() + ")");
+        close();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        Log::Error(std::string("Graphics device: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        close();
+        return false;
+    }
+    if (!GlFunctions::load()) {
+        close();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(!options.headless && options.vsync ? 1 : 0);
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        framePeriod_ = 1.0 / mode.refresh_rate;
+    lastPresent_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+void GraphicsDevice::close() {
+    if (context_) {
+        GlFunctions::unload();
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (videoInitialised_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoInitialised_ = false;
+    }
+}
+
+int GraphicsDevice::width() const {
+    int w = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int GraphicsDevice::height() const {
+    int h = 0;
+    if (window_) SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+int GraphicsDevice::drawableWidth() const {
+    int w = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, nullptr);
+    return w;
+}
+
+int GraphicsDevice::drawableHeight() const {
+    int h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, nullptr, &h);
+    return h;
+}
+
+void GraphicsDevice::present() {
+    if (!isOpen()) return;
+    SDL_GL_SwapWindow(window_);
+    if (!options_.headless) waitOutFramePeriod();
+    auto now = std::chrono::steady_clock::now();
+    lastFrameSeconds_ = std::chrono::duration<float>(now - lastPresent_).count();
+    lastPresent_ = now;
+}
+
+void GraphicsDevice::waitOutFramePeriod() {
+    // With vsync honoured the swap itself has waited and nothing is left to sleep.
+    auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastPresent_).count();
+    double remaining = framePeriod_ - elapsed;
+    if (remaining > 0.0005) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+}
+
+std::vector<std::uint8_t> GraphicsDevice::readPixels() const {
+    if (!isOpen()) return {};
+    int w = drawableWidth(), h = drawableHeight();
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(w) * h * 4);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+bool GraphicsDevice::screenshot(const std::string& path) const {
+    if (!isOpen()) {
+        Log::Error("Screenshot not taken, no graphics device: " + path);
+        return false;
+    }
+    int w = drawableWidth(), h = drawableHeight();
+    std::vector<std::uint8_t> pixels = readPixels();
+    std::vector<std::uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* src = &pixels[static_cast<size_t>(h - 1 - y) * w * 4];
+        std::uint8_t* dst = &rgb[static_cast<size_t>(y) * w * 3];
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) dst[x * 3 + c] = src[x * 4 + c];
+    }
+    if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
+        Log::Error("Screenshot could not be written: " + path);
+        return false;
+    }
+    return true;
+}
+
+std::string GraphicsDevice::description() const {
+    if (!isOpen()) return "no graphics device";
+    auto text = [](GLenum what) {
+        const GLubyte* s = gl::GetString(what);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string("?");
+    };
+    return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER);
+}
+
+int GraphicsDevice::glVersion() const {
+    if (!isOpen()) return 0;
+    GLint major = 0, minor = 0;
+    gl::GetIntegerv(GL_MAJOR_VERSION, &major);
+    gl::GetIntegerv(GL_MINOR_VERSION, &minor);
+    return major * 10 + minor;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// How a mesh is drawn: a colour (straight alpha, multiplied with the mesh's vertex colours
+// and the texture), an optional texture and whether the light shades it. A plain value:
+// a renderer that needs its own look takes a copy, and changing the copy changes only it.
+// The texture is not owned; whoever loaded it (the asset cache) keeps it alive.
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+struct Material {
+    Color color{1, 1, 1, 1};
+    const Texture* texture = nullptr;
+    bool lit = true;
+
+    bool operator==(const Material&) const = default;
+};
+
+}  // namespace engine

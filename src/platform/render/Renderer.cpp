@@ -1,0 +1,241 @@
+#include "platform/render/Renderer.h"
+#include "platform/render/GlFunctions.h"
+#include "platform/render/GraphicsDevice.h"
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxBatchQuads = 4096;  // indices fit 16 bits
+
+const char* kVertexShader = R"(#version 330 core
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+// Colours arrive straight and textures premultiplied; the result is premultiplied for
+// the blend (one, one minus source alpha).
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 tint = uColor * vColor;
+    vec4 c = texture(uTexture, vUv) * vec4(tint.rgb * tint.a, tint.a);
+    if (uLit != 0) {
+        float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        c.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    fragColor = c;
+}
+)";
+
+const char* const kAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", nullptr};
+
+void setMatrix4(int location, const Mat4& m) { gl::UniformMatrix4fv(location, 1, GL_FALSE, m.m); }
+
+// The inverse transpose keeps normals square to their faces under non-uniform scale.
+void setNormalMatrix(int location, const Mat4& model) {
+    Mat4 inv = model.inverse();
+    float n[9];
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) n[c * 3 + r] = inv.at(c, r);
+    gl::UniformMatrix3fv(location, 1, GL_FALSE, n);
+}
+
+}  // namespace
+
+Renderer::Renderer(GraphicsDevice& device) : device_(device) {}
+
+Renderer::~Renderer() {
+    if (quadVao_ && quadContext_ == GlFunctions::context()) {
+        gl::DeleteVertexArrays(1, &quadVao_);
+        gl::DeleteBuffers(1, &quadVbo_);
+        gl::DeleteBuffers(1, &quadIbo_);
+    }
+}
+
+bool Renderer::ready() {
+    unsigned context = GlFunctions::context();
+    if (!device_.isOpen() || context == 0) return false;
+    if (brokenContext_ == context) return false;
+    if (!shader_.valid()) {
+        if (!shader_.build("renderer", kVertexShader, kFragmentShader, kAttributes)) {
+            brokenContext_ = context;  // said once; do not try again every frame
+            return false;
+        }
+        u_.viewProjection = shader_.uniform("uViewProjection");
+        u_.model = shader_.uniform("uModel");
+        u_.normalMatrix = shader_.uniform("uNormalMatrix");
+        u_.color = shader_.uniform("uColor");
+        u_.lit = shader_.uniform("uLit");
+        u_.texture = shader_.uniform("uTexture");
+        u_.lightDirection = shader_.uniform("uLightDirection");
+        u_.lightColor = shader_.uniform("uLightColor");
+        u_.ambient = shader_.uniform("uAmbient");
+    }
+    if (!white_) white_ = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    if (quadContext_ != context) {
+        gl::GenVertexArrays(1, &quadVao_);
+        gl::GenBuffers(1, &quadVbo_);
+        gl::GenBuffers(1, &quadIbo_);
+        quadContext_ = context;
+        gl::BindVertexArray(quadVao_);
+        gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        auto attribute = [](GLuint index, GLint count, size_t offset) {
+            gl::EnableVertexAttribArray(index);
+            gl::VertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        };
+        attribute(0, 3, offsetof(Vertex, position));
+        attribute(1, 3, offsetof(Vertex, normal));
+        attribute(2, 2, offsetof(Vertex, uv));
+        attribute(3, 4, offsetof(Vertex, color));
+        std::vector<std::uint16_t> indices;
+        indices.reserve(kMaxBatchQuads * 6);
+        for (std::uint16_t q = 0; q < kMaxBatchQuads; ++q)
+            for (std::uint16_t k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(q * 4 + k));
+        gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIbo_);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * 2, indices.data(), GL_STATIC_DRAW);
+    }
+    return true;
+}
+
+void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
+    batch_.clear();
+    drawCalls_ = 0;
+    pass_ = Pass::None;
+    if (!ready()) return;
+    pass_ = Pass::World;
+    gl::Viewport(0, 0, device_.drawableWidth(), device_.drawableHeight());
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
+    gl::ClearDepth(1.0);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthFunc(GL_LEQUAL);
+    shader_.use();
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::Uniform1i(u_.texture, 0);
+    Vec3 d = light_.direction.normalized();
+    gl::Uniform3f(u_.lightDirection, d.x, d.y, d.z);
+    gl::Uniform3f(u_.lightColor, light_.color.r, light_.color.g, light_.color.b);
+    gl::Uniform3f(u_.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    applyCamera(view, projection);
+}
+
+void Renderer::setCamera(const Mat4& view, const Mat4& projection) {
+    if (pass_ != Pass::World) return;
+    flushQuads();
+    applyCamera(view, projection);
+}
+
+void Renderer::beginOverlay(float width, float height) {
+    if (pass_ == Pass::None) return;
+    flushQuads();
+    pass_ = Pass::Overlay;
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);  // the interface never hides behind the world
+    // Looking along +z like the game's cameras, so a mesh shows the same face here.
+    applyCamera(Mat4::scaling({1, 1, -1}), Mat4::ortho(0, width, 0, height, -1000, 1000));
+}
+
+void Renderer::end() {
+    if (pass_ == Pass::None) return;
+    flushQuads();
+    pass_ = Pass::None;
+}
+
+void Renderer::applyCamera(const Mat4& view, const Mat4& projection) {
+    viewProjection_ = projection * view;
+    setMatrix4(u_.viewProjection, viewProjection_);
+}
+
+void Renderer::setDrawState(bool depthTest, bool depthWrite) {
+    if (depthTest) gl::Enable(GL_DEPTH_TEST);
+    else gl::Disable(GL_DEPTH_TEST);
+    gl::DepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& model) {
+    if (pass_ == Pass::None) return;
+    flushQuads();
+    unsigned vao = mesh.vertexArray();
+    if (!vao) return;
+    setDrawState(true, true);
+    setMatrix4(u_.model, model);
+    setNormalMatrix(u_.normalMatrix, model);
+    gl::Uniform4f(u_.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    gl::Uniform1i(u_.lit, material.lit ? 1 : 0);
+    unsigned tex = material.texture ? material.texture->handle() : 0;
+    gl::BindTexture(GL_TEXTURE_2D, tex ? tex : white_->handle());
+    gl::BindVertexArray(vao);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+}
+
+void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color color, UvRect uv) {
+    if (pass_ == Pass::None) return;
+    if (texture != batchTexture_ || batch_.size() >= kMaxBatchQuads * 4) {
+        flushQuads();
+        batchTexture_ = texture;
+    }
+    const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = corners[i];
+        if (pass_ == Pass::Overlay) p.z = 0;
+        batch_.push_back({p, {0, 0, -1}, uvs[i], color});
+    }
+}
+
+void Renderer::drawRect(Vec2 min, Vec2 max, const Texture* texture, Color color, UvRect uv, float z) {
+    const Vec3 corners[4] = {{min.x, min.y, z}, {max.x, min.y, z}, {max.x, max.y, z}, {min.x, max.y, z}};
+    drawQuad(corners, texture, color, uv);
+}
+
+void Renderer::drawText(const Font& font, std::string_view utf8, Vec2 position, float pixelSize, Color color,
+                        TextAlign align, float z) {
+    if (pass_ == Pass::None) return;
+    for (const GlyphQuad& g : font.layout(utf8, position, pixelSize, align))
+        drawRect(g.min, g.max, &font.atlas(), color, g.uv, z);
+}
+
+void Renderer::flushQuads() {
+    if (batch_.empty()) return;
+    setDrawState(pass_ == Pass::World, false);
+    gl::BindVertexArray(quadVao_);
+    gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    gl::BufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
+    setMatrix4(u_.model, Mat4::identity());
+    setNormalMatrix(u_.normalMatrix, Mat4::identity());
+    gl::Uniform4f(u_.color, 1, 1, 1, 1);
+    gl::Uniform1i(u_.lit, 0);
+    unsigned tex = batchTexture_ ? batchTexture_->handle() : 0;
+    gl::BindTexture(GL_TEXTURE_2D, tex ? tex : white_->handle());
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    batch_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// Draws a frame on an open GraphicsDevice: first the world (meshes with depth test and a
+// directional light; quads for sprites, blended), then, after beginOverlay(), the
+// interface in pixels with no depth test. Consecutive quads and text that share a texture
+// go out as one draw call; a mesh, a texture change or a pass change ends the batch.
+// Colours are straight alpha; textures are premultiplied (see Texture).
+#include "platform/core/Math.h"
+#include "platform/render/Font.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GraphicsDevice;
+
+struct DirectionalLight {
+    Vec3 direction{0.35f, -0.6f, 0.7f};  // the way the light travels
+    Color color{0.65f, 0.65f, 0.65f, 1};
+    Color ambient{0.45f, 0.45f, 0.5f, 1};
+};
+
+class Renderer {
+public:
+    explicit Renderer(GraphicsDevice& device);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Starts a frame: clears colour and depth over the whole drawable and sets the world's
+    // camera. Resets the draw call count.
+    void begin(Color clear, const Mat4& view, const Mat4& projection);
+    // The world's camera again (a second camera over the same frame), depth kept.
+    void setCamera(const Mat4& view, const Mat4& projection);
+    // From here on, positions are pixels of a width x height canvas stretched over the
+    // drawable, origin bottom left, y up; drawn in call order over everything before.
+    void beginOverlay(float width, float height);
+    // Sends what is batched; call before reading pixels or presenting.
+    void end();
+
+    // Opaque or faded meshes; lit materials are shaded by the light.
+    void drawMesh(const Mesh& mesh, const Material& material, const Mat4& model);
+    // Corners in order bottom left, bottom right, top right, top left of the picture;
+    // in world units or, in the overlay, pixels (z ignored there).
+    void drawQuad(const Vec3 corners[4], const Texture* texture, Color color, UvRect uv = {});
+    // An axis-aligned rectangle from min to max in the plane z.
+    void drawRect(Vec2 min, Vec2 max, const Texture* texture, Color color, UvRect uv = {}, float z = 0);
+    // UTF-8 text whose baseline passes through position (see Font::layout); sizes and
+    // positions in the current pass's units.
+    void drawText(const Font& font, std::string_view utf8, Vec2 position, float pixelSize, Color color,
+                  TextAlign align = TextAlign::Left, float z = 0);
+
+    void setLight(const DirectionalLight& light) { light_ = light; }
+    const DirectionalLight& light() const { return light_; }
+    // GL draw calls since begin().
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    enum class Pass { None, World, Overlay };
+    bool ready();
+    void flushQuads();
+    void applyCamera(const Mat4& view, const Mat4& projection);
+    void setDrawState(bool depthTest, bool depthWrite);
+
+    GraphicsDevice& device_;
+    Shader shader_;
+    std::unique_ptr<Texture> white_;
+    DirectionalLight light_;
+    Pass pass_ = Pass::None;
+    Mat4 viewProjection_;
+    int drawCalls_ = 0;
+
+    struct Uniforms {
+        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1;
+        int lightDirection = -1, lightColor = -1, ambient = -1;
+    } u_;
+    // Quads waiting to go out together, all with batchTexture_.
+    std::vector<Vertex> batch_;
+    const Texture* batchTexture_ = nullptr;
+    unsigned quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0, quadContext_ = 0;
+    unsigned brokenContext_ = 0;
+};
+
+}  // namespace engine

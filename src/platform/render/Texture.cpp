@@ -1,0 +1,100 @@
+#include "platform/render/Texture.h"
+#include "platform/core/Log.h"
+#include "platform/render/GlFunctions.h"
+#include <stb/stb_image.h>
+
+namespace engine {
+namespace {
+
+// stb gives rows top first and straight alpha; we keep rows bottom first, premultiplied.
+std::vector<std::uint8_t> toStored(const std::uint8_t* rgba, int w, int h, bool premultiply) {
+    std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
+    size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* src = rgba + static_cast<size_t>(h - 1 - y) * row;
+        std::uint8_t* dst = out.data() + static_cast<size_t>(y) * row;
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* s = src + x * 4;
+            std::uint8_t* d = dst + x * 4;
+            std::uint8_t a = s[3];
+            for (int c = 0; c < 3; ++c) d[c] = premultiply ? static_cast<std::uint8_t>((s[c] * a + 127) / 255) : s[c];
+            d[3] = a;
+        }
+    }
+    return out;
+}
+
+bool decodeFile(const std::string& path, int& w, int& h, std::vector<std::uint8_t>& pixels) {
+    int channels = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!data) return false;
+    pixels = toStored(data, w, h, true);
+    stbi_image_free(data);
+    return true;
+}
+
+}  // namespace
+
+Texture::~Texture() { release(); }
+
+void Texture::release() const {
+    if (handle_ && context_ == GlFunctions::context()) gl::DeleteTextures(1, &handle_);
+    handle_ = 0;
+    context_ = 0;
+}
+
+std::unique_ptr<Texture> Texture::load(const std::string& path) {
+    std::unique_ptr<Texture> t(new Texture());
+    if (!decodeFile(path, t->width_, t->height_, t->pixels_)) {
+        const char* why = stbi_failure_reason();
+        Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
+        return nullptr;
+    }
+    t->path_ = path;
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, AlphaMode alpha) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
+        Log::Error("Texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels given " +
+                   std::to_string(rgba.size()) + " bytes");
+        return nullptr;
+    }
+    std::unique_ptr<Texture> t(new Texture());
+    t->width_ = width;
+    t->height_ = height;
+    t->pixels_ = toStored(rgba.data(), width, height, alpha == AlphaMode::Straight);
+    return t;
+}
+
+unsigned Texture::handle() const {
+    unsigned context = GlFunctions::context();
+    if (context == 0) return 0;
+    if (handle_ && context_ == context) return handle_;
+    handle_ = 0;
+    if (pixels_.empty() && !path_.empty()) {
+        int w = 0, h = 0;
+        if (!decodeFile(path_, w, h, pixels_) || w != width_ || h != height_) {
+            Log::Error("Texture could not be loaded again: " + path_);
+            pixels_.clear();
+            return 0;
+        }
+    }
+    gl::GenTextures(1, &handle_);
+    context_ = context;
+    gl::BindTexture(GL_TEXTURE_2D, handle_);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!path_.empty()) {
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+    }
+    return handle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// An RGBA picture for sprites, interface images and font atlases. Made without GL (headless
+// runs load them too) and sent to the GPU on its first draw, with linear filtering and
+// mipmaps. Colours are kept premultiplied by alpha, so filtering never shows dark fringes
+// around transparent edges; the renderer blends premultiplied colour. v = 0 is the bottom
+// of the picture.
+#include "platform/core/Math.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AlphaMode { Straight, Premultiplied };
+
+// A part of a texture in texture coordinates, (0, 0) bottom left to (1, 1) top right.
+struct UvRect {
+    Vec2 min{0, 0};
+    Vec2 max{1, 1};
+};
+
+class Texture {
+public:
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // A PNG (or any picture stb_image reads); straight alpha as files have it. A missing or
+    // broken file logs one error line naming it and gives no texture.
+    static std::unique_ptr<Texture> load(const std::string& path);
+    static std::unique_ptr<Texture> LoadAsset(const std::string& file, const std::string&) { return load(file); }
+    // width * height RGBA pixels, rows top first as in a picture file. Wrong sizes log one
+    // error line and give no texture.
+    static std::unique_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba,
+                                               AlphaMode alpha = AlphaMode::Straight);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& path() const { return path_; }
+
+    // The GL texture, sent on first use in the open context; 0 with no device open.
+    unsigned handle() const;
+
+private:
+    Texture() = default;
+    void release() const;
+
+    int width_ = 0, height_ = 0;
+    std::string path_;
+    // Premultiplied, rows bottom first. A texture from a file lets them go once sent and
+    // reads the file again should a new context need it.
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable unsigned handle_ = 0;
+    mutable unsigned context_ = 0;
+};
+
+}  // namespace engine

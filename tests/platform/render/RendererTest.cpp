@@ -1,0 +1,251 @@
+#include "platform/render/CameraMath.h"
+#include "platform/render/Font.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "LogCapture.h"
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 96, kH = 64;
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        device = new GraphicsDevice();
+        ASSERT_TRUE(device->open({.title = "render test", .width = kW, .height = kH, .headless = true}));
+    }
+    static void TearDownTestSuite() {
+        delete device;
+        device = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(device && device->isOpen());
+        renderer = std::make_unique<Renderer>(*device);
+    }
+    Rgb at(const std::vector<std::uint8_t>& px, int x, int y) const {
+        const std::uint8_t* p = &px[(static_cast<size_t>(y) * kW + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // The game's camera: orthographic, 2 units high, at z = -10 looking along +z.
+    void beginWorld(Color clear) {
+        CameraParams cam;
+        cam.orthoSize = 1;
+        cam.position = {0, 0, -10};
+        renderer->begin(clear, CameraMath::ViewMatrix(cam), CameraMath::ProjectionMatrix(cam, float(kW) / kH));
+    }
+    std::filesystem::path tempDir() {
+        auto dir = std::filesystem::temp_directory_path() /
+                   ("render-test-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    static GraphicsDevice* device;
+    std::unique_ptr<Renderer> renderer;
+};
+GraphicsDevice* RendererTest::device = nullptr;
+
+}  // namespace
+
+TEST_F(RendererTest, OpensAnOffscreenGl33CoreContext) {
+    EXPECT_EQ(device->drawableWidth(), kW);
+    EXPECT_EQ(device->drawableHeight(), kH);
+    EXPECT_GE(device->glVersion(), 33) << device->description();
+    EXPECT_NE(device->description().find("Core"), std::string::npos) << device->description();
+    GraphicsDevice second;
+    LogCapture log;
+    EXPECT_FALSE(second.open({.headless = true}));
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Graphics device: another device is already open"});
+}
+
+TEST_F(RendererTest, ClearColourAndAWorldQuadShowWhereTheCameraPutsThem) {
+    beginWorld({0.0f, 0.0f, 1.0f, 1});
+    // World x -0.5..0.5, y 0..1 with a 2-unit high view over 64 px: 32 px a unit.
+    const Vec3 quad[4] = {{-0.5f, 0, 0}, {0.5f, 0, 0}, {0.5f, 1, 0}, {-0.5f, 1, 0}};
+    renderer->drawQuad(quad, nullptr, {1, 0, 0, 1});
+    renderer->end();
+    auto px = device->readPixels();
+    EXPECT_EQ(at(px, 48, 40), (Rgb{255, 0, 0})) << "inside, above the centre";
+    EXPECT_EQ(at(px, 48, 20), (Rgb{0, 0, 255})) << "below the quad: clear colour";
+    EXPECT_EQ(at(px, 33, 40), (Rgb{255, 0, 0})) << "left edge at x = 48 - 16";
+    EXPECT_EQ(at(px, 31, 40), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+}
+
+TEST_F(RendererTest, LitMeshIsShadedAndHidesWhatIsBehindIt) {
+    beginWorld({0, 0, 0, 1});
+    Mesh cube = Mesh::box({1, 1, 1});
+    // A green quad behind the cube and one in front of it, drawn after the cube.
+    const Vec3 behind[4] = {{-1.4f, -0.2f, 2}, {1.4f, -0.2f, 2}, {1.4f, 0.2f, 2}, {-1.4f, 0.2f, 2}};
+    const Vec3 front[4] = {{1.1f, -0.1f, -2}, {1.4f, -0.1f, -2}, {1.4f, 0.1f, -2}, {1.1f, 0.1f, -2}};
+    renderer->drawMesh(cube, Material{{1, 1, 1, 1}, nullptr, true}, Mat4::translation({0.5f, 0, 0}));
+    renderer->drawQuad(behind, nullptr, {0, 1, 0, 1});
+    renderer->drawMesh(cube, Material{{1, 1, 1, 1}, nullptr, false}, Mat4::translation({-1.0f, 0.7f, 0}));
+    renderer->drawQuad(front, nullptr, {1, 0, 1, 1});
+    renderer->end();
+    auto px = device->readPixels();
+    Rgb lit = at(px, 64, 32);       // the lit cube's face towards the camera
+    Rgb unlit = at(px, 20, 60);     // the unlit cube
+    EXPECT_EQ(unlit, (Rgb{255, 255, 255}));
+    EXPECT_EQ(lit.r, lit.g);
+    EXPECT_GT(lit.r, 100);
+    EXPECT_LT(lit.r, 250) << "the front face is not lit head-on";
+    EXPECT_EQ(at(px, 81, 32), (Rgb{0, 255, 0})) << "the quad behind shows beside the cube";
+    EXPECT_EQ(at(px, 40, 32), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(px, 60, 32), lit) << "the cube hides the quad behind it";
+    EXPECT_EQ(at(px, 88, 32), (Rgb{255, 0, 255})) << "the quad in front of both";
+}
+
+TEST_F(RendererTest, OverlayRectCoversExactlyItsPixels) {
+    beginWorld({0, 0, 0, 1});
+    const Vec3 world[4] = {{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}};
+    renderer->drawQuad(world, nullptr, {0, 0, 1, 1});
+    renderer->beginOverlay(kW, kH);
+    renderer->drawRect({10, 5}, {30, 15}, nullptr, {1, 1, 0, 1});
+    renderer->drawRect({40, 40}, {50, 60}, nullptr, {1, 0, 0, 0.5f});  // half see-through
+    renderer->end();
+    auto px = device->readPixels();
+    int covered = 0, outside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            bool inRect = x >= 10 && x < 30 && y >= 5 && y < 15;
+            if (at(px, x, y) == (Rgb{255, 255, 0})) inRect ? ++covered : ++outside;
+        }
+    EXPECT_EQ(covered, 200);
+    EXPECT_EQ(outside, 0);
+    Rgb blended = at(px, 45, 50);
+    EXPECT_NEAR(blended.r, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+    EXPECT_EQ(at(px, 45, 39), (Rgb{0, 0, 255}));
+}
+
+TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
+    auto dir = tempDir();
+    // 2x2 picture, top row red and green, bottom row blue and clear.
+    const std::uint8_t picture[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0};
+    std::string png = (dir / "four.png").string();
+    ASSERT_TRUE(stbi_write_png(png.c_str(), 2, 2, 4, picture, 8));
+    auto texture = Texture::load(png);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 2);
+
+    beginWorld({1, 1, 1, 1});
+    renderer->beginOverlay(kW, kH);
+    renderer->drawRect({0, 0}, {kW, kH}, texture.get(), {1, 1, 1, 1});
+    renderer->end();
+    auto px = device->readPixels();
+    EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0})) << "top left of the picture at the top left";
+    EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(px, kW - 5, 5), (Rgb{255, 255, 255})) << "clear texels show what is below";
+
+    std::string shot = (dir / "shot.png").string();
+    ASSERT_TRUE(device->screenshot(shot));
+    int w = 0, h = 0, n = 0;
+    stbi_uc* img = stbi_load(shot.c_str(), &w, &h, &n, 3);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(w, kW);
+    EXPECT_EQ(h, kH);
+    EXPECT_EQ((Rgb{img[0], img[1], img[2]}), (Rgb{255, 0, 0})) << "first row of the file is the top";
+    stbi_image_free(img);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RendererTest, MissingOrBrokenFilesLogOneLineNamingThem) {
+    auto dir = tempDir();
+    std::string broken = (dir / "broken.png").string();
+    { std::ofstream(broken) << "not a picture"; }
+    struct Case { const char* what; std::function<bool()> load; std::string file; };
+    const Case cases[] = {
+        {"texture", [] { return Texture::load("/nonexistent/a.png") != nullptr; }, "/nonexistent/a.png"},
+        {"broken texture", [&] { return Texture::load(broken) != nullptr; }, broken},
+        {"mesh", [] { return Mesh::load("/nonexistent/b.obj") != nullptr; }, "/nonexistent/b.obj"},
+        {"font", [] { return Font::load("/nonexistent/c.ttf", 20) != nullptr; }, "/nonexistent/c.ttf"},
+        {"broken font", [&] { return Font::load(broken, 20) != nullptr; }, broken},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(c.load()) << c.what;
+        ASSERT_EQ(log.errors.size(), 1u) << c.what;
+        EXPECT_NE(log.errors[0].find(c.file), std::string::npos) << log.errors[0];
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(RendererTest, QuadsSharingATextureGoOutInOneDrawCall) {
+    auto a = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    auto b = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    Mesh cube = Mesh::box({0.1f, 0.1f, 0.1f});
+    struct Step { char kind; const Texture* texture; };  // q: quad, m: mesh, o: overlay
+    struct Case { const char* name; std::vector<Step> steps; int calls; };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"three quads, one texture", {{'q', a.get()}, {'q', a.get()}, {'q', a.get()}}, 1},
+        {"texture changes", {{'q', a.get()}, {'q', b.get()}, {'q', a.get()}}, 3},
+        {"untextured together", {{'q', nullptr}, {'q', nullptr}}, 1},
+        {"a mesh splits the batch", {{'q', a.get()}, {'m', nullptr}, {'q', a.get()}}, 3},
+        {"meshes", {{'m', nullptr}, {'m', nullptr}}, 2},
+        {"overlay starts a new batch", {{'q', a.get()}, {'o', nullptr}, {'q', a.get()}, {'q', a.get()}}, 2},
+    };
+    for (const Case& c : cases) {
+        beginWorld({0, 0, 0, 1});
+        const Vec3 q[4] = {{0, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.1f, 0}, {0, 0.1f, 0}};
+        for (const Step& s : c.steps) {
+            if (s.kind == 'q') renderer->drawQuad(q, s.texture, {1, 1, 1, 1});
+            if (s.kind == 'm') renderer->drawMesh(cube, {}, Mat4::identity());
+            if (s.kind == 'o') renderer->beginOverlay(kW, kH);
+        }
+        renderer->end();
+        EXPECT_EQ(renderer->drawCalls(), c.calls) << c.name;
+    }
+    Font* font = nullptr;
+    auto owned = Font::load(Font::kDefaultPath, 24);
+    font = owned.get();
+    ASSERT_TRUE(font);
+    beginWorld({0, 0, 0, 1});
+    renderer->beginOverlay(kW, kH);
+    renderer->drawText(*font, "Level 12", {2, 20}, 16, {1, 1, 1, 1});
+    renderer->drawText(*font, "Wörld ★", {2, 40}, 16, {1, 1, 1, 1});
+    renderer->end();
+    EXPECT_EQ(renderer->drawCalls(), 1) << "two texts of one font";
+}
+
+TEST_F(RendererTest, TextShowsInItsColourWhereItIsLaidOut) {
+    auto font = Font::load(Font::kDefaultPath, 32);
+    ASSERT_TRUE(font);
+    beginWorld({0, 0, 0, 1});
+    renderer->beginOverlay(kW, kH);
+    renderer->drawText(*font, "HH", {kW / 2.0f, 20}, 32, {0, 1, 0, 1}, TextAlign::Center);
+    renderer->end();
+    auto px = device->readPixels();
+    int minX = kW, maxX = -1, minY = kH, maxY = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (at(px, x, y).g > 128) {
+                EXPECT_EQ(at(px, x, y).r, 0);
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    EXPECT_EQ(minY, 20) << "letters stand on the baseline";
+    EXPECT_NEAR(maxY - 20, 0.63 * 32, 1.5) << "capital height of this font";
+    EXPECT_NEAR((minX + maxX + 1) / 2.0, kW / 2.0, 1) << "centred";
+    auto quads = font->layout("HH", {kW / 2.0f, 20}, 32, TextAlign::Center);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_NEAR(minX, quads[0].min.x, 1.5) << "drawn where laid out";
+    EXPECT_NEAR(maxX + 1, quads[1].max.x, 1.5);
+}
