@@ -21,7 +21,7 @@ void Assets::SetOverride(const std::string& prefix, const std::string& dir) {
 
 std::string Assets::Resolve(const std::string& path) {
     for (auto& [prefix, dir] : g_overrides)
-        if (path.rfind(prefix, 0) == 0) {
+        if (!dir.empty() && path.rfind(prefix, 0) == 0) {
             std::string f = dir + "/" + path.substr(prefix.size());
             return Files::Exists(f) ? f : "";
         }

@@ -48,6 +48,7 @@ const nlohmann::json* readSceneFile(const std::string& path) {
 }  // namespace
 
 SceneManager::SceneManager() = default;
+void SceneManager::ForgetFiles() { parsedFiles().clear(); }
 SceneManager::~SceneManager() {
     if (g_current == this) g_current = nullptr;
 }

@@ -26,6 +26,8 @@ public:
     bool LoadBuildList(const std::string& buildFile = "build.json");
     void SetBuildList(std::vector<std::string> scenePaths) { build_ = std::move(scenePaths); }
     int sceneCount() const { return static_cast<int>(build_.size()); }
+    // Forgets the scene files read so far (tests that swap the data between runs).
+    static void ForgetFiles();
     // Checks every scene and template file; returns the number of errors (each logged).
     int ValidateData();
 
