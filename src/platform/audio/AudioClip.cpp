@@ -1,0 +1,145 @@
+#include "platform/audio/AudioClip.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace engine {
+namespace {
+
+struct Pcm {
+    std::vector<std::int16_t> samples;
+    int channels = 0;
+    int rate = 0;
+};
+
+bool endsWith(const std::string& s, const char* suffix) {
+    size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+
+// WAV through SDL, converted to signed 16-bit with at most two channels.
+bool readWav(const std::string& path, Pcm& out, std::string& error) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) { error = "cannot open file"; return false; }
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV_RW(file, 1, &spec, &data, &bytes)) {
+        error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
+        return false;
+    }
+    const Uint8 channels = spec.channels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq);
+    if (built < 0) {
+        error = std::string("unsupported WAV format (") + SDL_GetError() + ")";
+        SDL_FreeWAV(data);
+        return false;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(bytes) * (cvt.needed ? cvt.len_mult : 1));
+    if (bytes) std::memcpy(work.data(), data, bytes);
+    SDL_FreeWAV(data);
+    size_t outBytes = bytes;
+    if (cvt.needed) {
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(bytes);
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            error = std::string("cannot convert WAV samples (") + SDL_GetError() + ")";
+            return false;
+        }
+        outBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    const size_t frameBytes = 2u * channels;
+    out.samples.resize(outBytes / frameBytes * channels);
+    if (!out.samples.empty()) std::memcpy(out.samples.data(), work.data(), out.samples.size() * 2);
+    out.channels = channels;
+    out.rate = spec.freq;
+    return true;
+}
+
+bool readOgg(const std::string& path, Pcm& out, std::string& error) {
+    int channels = 0, rate = 0;
+    short* data = nullptr;
+    int frames = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &data);
+    if (frames < 0 || !data) {
+        error = Files::Exists(path) ? "not a readable Ogg Vorbis file" : "cannot open file";
+        std::free(data);
+        return false;
+    }
+    if (channels < 1 || channels > 2) {
+        error = "Ogg Vorbis with " + std::to_string(channels) + " channels (only mono or stereo)";
+        std::free(data);
+        return false;
+    }
+    out.samples.assign(data, data + static_cast<size_t>(frames) * channels);
+    std::free(data);
+    out.channels = channels;
+    out.rate = rate;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::unique_ptr<AudioClip> clip(new AudioClip(path));
+    Pcm pcm;
+    std::string error;
+    bool ok = endsWith(path, ".ogg") ? readOgg(path, pcm, error) : readWav(path, pcm, error);
+    if (!ok) {
+        Log::Error("audio clip " + path + ": " + error);
+        return clip;
+    }
+    if (pcm.samples.empty()) return clip;  // a valid file of no length plays as silence
+    clip->samples_ = std::move(pcm.samples);
+    clip->channels_ = pcm.channels;
+    clip->sampleRate_ = pcm.rate;
+    return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& file, const std::string& name) {
+    std::unique_ptr<AudioClip> clip = Load(file);
+    clip->name_ = name;
+    return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
+                                                  int channels, int sampleRate) {
+    std::unique_ptr<AudioClip> clip(new AudioClip(std::move(name)));
+    if ((channels != 1 && channels != 2) || sampleRate < 1 || samples.size() % channels != 0) {
+        Log::Error("audio clip " + clip->name_ + ": samples must be mono or stereo frames at a positive rate");
+        return clip;
+    }
+    if (samples.empty()) return clip;
+    clip->samples_ = std::move(samples);
+    clip->channels_ = channels;
+    clip->sampleRate_ = sampleRate;
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    // Copy first: each system removes its own entry.
+    for (Upload u : std::vector<Upload>(uploads_)) u.system->forgetClip(*this);
+}
+
+std::int64_t AudioClip::frameCount() const {
+    return channels_ ? static_cast<std::int64_t>(samples_.size()) / channels_ : 0;
+}
+
+double AudioClip::length() const {
+    return sampleRate_ ? static_cast<double>(frameCount()) / sampleRate_ : 0.0;
+}
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "platform/audio/AudioSystem.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioVoice.h"
+#include "platform/audio/WavFile.h"
+#include "platform/core/Log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// AL calls go to the current context, so two open systems would talk over each other.
+AudioSystem* g_openSystem = nullptr;
+
+ALCdevice* asDevice(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* asContext(void* p) { return static_cast<ALCcontext*>(p); }
+
+template <class T>
+void eraseValue(std::vector<T>& v, const T& value) {
+    v.erase(std::remove(v.begin(), v.end(), value), v.end());
+}
+
+// Frames rendered per call: bounds the scratch buffer when a long step is not captured.
+constexpr std::int64_t kRenderChunk = 4096;
+
+}  // namespace
+
+AudioSystem::~AudioSystem() {
+    close();
+    for (AudioVoice* voice : voices_) voice->onSystemGone();
+    for (AudioMixer* mixer : mixers_) eraseValue(mixer->listeners_, this);
+    for (const AudioClip* clip : clips_)
+        std::erase_if(clip->uploads_, [this](const AudioClip::Upload& u) { return u.system == this; });
+}
+
+bool AudioSystem::open(Mode mode) {
+    close();
+    if (g_openSystem) {
+        Log::Error("audio: another audio system is already open; running silent");
+        return false;
+    }
+    mode_ = mode;
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    if (mode == Mode::Device) {
+        device = alcOpenDevice(nullptr);
+        if (!device) {
+            Log::Info("no audio device; running silent");
+            return false;
+        }
+        context = alcCreateContext(device, nullptr);
+    } else {
+        auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        auto formatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+            alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+        renderSamples_ = alcGetProcAddress(nullptr, "alcRenderSamplesSOFT");
+        if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") || !openLoopback || !formatSupported ||
+            !renderSamples_) {
+            Log::Error("audio: OpenAL has no loopback device; running silent");
+            return false;
+        }
+        device = openLoopback(nullptr);
+        if (!device || !formatSupported(device, kSampleRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+            if (device) alcCloseDevice(device);
+            Log::Error("audio: the loopback device cannot render 44100 Hz 16-bit stereo; running silent");
+            return false;
+        }
+        const ALCint attributes[] = {ALC_FREQUENCY,       kSampleRate,    ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,     ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                     0};
+        context = alcCreateContext(device, attributes);
+    }
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        Log::Error("audio: cannot create an OpenAL context; running silent");
+        return false;
+    }
+    device_ = device;
+    context_ = context;
+    g_openSystem = this;
+    alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, 1.0f);
+    requestedSeconds_ = 0.0;
+    requestedCompensation_ = 0.0;
+    renderedFrames_ = 0;
+    for (AudioVoice* voice : voices_) voice->acquireSource();
+    return true;
+}
+
+void AudioSystem::close() {
+    if (!isOpen()) return;
+    for (AudioVoice* voice : voices_) voice->releaseSource();
+    for (const AudioClip* clip : clips_) {
+        for (AudioClip::Upload& u : clip->uploads_) {
+            if (u.system == this && u.buffer) {
+                alDeleteBuffers(1, &u.buffer);
+                u.buffer = 0;
+            }
+        }
+    }
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(asContext(context_));
+    alcCloseDevice(asDevice(device_));
+    context_ = nullptr;
+    device_ = nullptr;
+    renderSamples_ = nullptr;
+    if (g_openSystem == this) g_openSystem = nullptr;
+}
+
+void AudioSystem::advance(double seconds) {
+    if (!isLoopback() || !(seconds > 0.0) || !std::isfinite(seconds)) return;
+    // Kahan summation: the total stays exact to the last bit over hours of small steps.
+    double y = seconds - requestedCompensation_;
+    double t = requestedSeconds_ + y;
+    requestedCompensation_ = (t - requestedSeconds_) - y;
+    requestedSeconds_ = t;
+    const auto target = static_cast<std::int64_t>(std::llround(requestedSeconds_ * kSampleRate));
+    if (target > renderedFrames_) render(target - renderedFrames_);
+}
+
+void AudioSystem::render(std::int64_t frames) {
+    auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
+    while (frames > 0) {
+        const std::int64_t n = std::min(frames, kRenderChunk);
+        std::int16_t* out;
+        if (capture_) {
+            size_t at = captured_.size();
+            captured_.resize(at + static_cast<size_t>(n) * kChannels);
+            out = captured_.data() + at;
+        } else {
+            scratch_.resize(static_cast<size_t>(n) * kChannels);
+            out = scratch_.data();
+        }
+        renderSamples(asDevice(device_), out, static_cast<ALCsizei>(n));
+        renderedFrames_ += n;
+        frames -= n;
+    }
+}
+
+bool AudioSystem::writeWav(const std::string& path) const {
+    return WavFile::Write(path, captured_, kChannels, kSampleRate);
+}
+
+double AudioSystem::Rms(const std::vector<std::int16_t>& samples, double fromSecond, double toSecond) {
+    const auto total = static_cast<std::int64_t>(samples.size() / kChannels);
+    const std::int64_t from = std::clamp<std::int64_t>(std::llround(fromSecond * kSampleRate), 0, total);
+    const std::int64_t to = std::clamp<std::int64_t>(std::llround(toSecond * kSampleRate), from, total);
+    if (to == from) return 0.0;
+    double sum = 0.0;
+    for (std::int64_t i = from * kChannels; i < to * kChannels; ++i) {
+        const double s = samples[static_cast<size_t>(i)] / 32768.0;
+        sum += s * s;
+    }
+    return std::sqrt(sum / static_cast<double>((to - from) * kChannels));
+}
+
+void AudioSystem::addVoice(AudioVoice& voice) {
+    voices_.push_back(&voice);
+    voice.acquireSource();
+}
+
+void AudioSystem::removeVoice(AudioVoice& voice) {
+    voice.releaseSource();
+    eraseValue(voices_, &voice);
+}
+
+unsigned AudioSystem::bufferOf(const AudioClip& clip) {
+    auto it = std::find_if(clip.uploads_.begin(), clip.uploads_.end(),
+                           [this](const AudioClip::Upload& u) { return u.system == this; });
+    if (it == clip.uploads_.end()) {
+        clip.uploads_.push_back({this, 0});
+        clips_.push_back(&clip);
+        it = clip.uploads_.end() - 1;
+    }
+    if (it->buffer || !isOpen() || clip.empty()) return it->buffer;
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    const auto bytes = clip.samples().size() * sizeof(std::int16_t);
+    if (alGetError() == AL_NO_ERROR)
+        alBufferData(buffer, format, clip.samples().data(), static_cast<ALsizei>(bytes), clip.sampleRate());
+    if (alGetError() != AL_NO_ERROR) {
+        if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
+        Log::Error("audio clip " + clip.name() + ": OpenAL refused its samples; it stays silent");
+        return 0;
+    }
+    it->buffer = buffer;
+    return buffer;
+}
+
+void AudioSystem::forgetClip(const AudioClip& clip) {
+    for (AudioVoice* voice : voices_)
+        if (voice->clip_ == &clip) voice->detachClip();
+    for (AudioClip::Upload& u : clip.uploads_)
+        if (u.system == this && u.buffer && isOpen()) alDeleteBuffers(1, &u.buffer);
+    std::erase_if(clip.uploads_, [this](const AudioClip::Upload& u) { return u.system == this; });
+    eraseValue(clips_, &clip);
+}
+
+void AudioSystem::listenTo(AudioMixer& mixer) {
+    if (std::find(mixers_.begin(), mixers_.end(), &mixer) != mixers_.end()) return;
+    mixers_.push_back(&mixer);
+    mixer.listeners_.push_back(this);
+}
+
+void AudioSystem::onMixerChanged(const AudioMixer& mixer) {
+    for (AudioVoice* voice : voices_)
+        if (voice->mixer_ == &mixer) voice->refreshGain();
+}
+
+void AudioSystem::onMixerDestroyed(AudioMixer& mixer) {
+    for (AudioVoice* voice : voices_)
+        if (voice->mixer_ == &mixer) voice->detachOutput();
+    eraseValue(mixers_, &mixer);
+    eraseValue(mixer.listeners_, this);
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "platform/audio/AudioVoice.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+AudioVoice::AudioVoice(AudioSystem& system) : system_(&system) {
+    system_->addVoice(*this);
+}
+
+AudioVoice::~AudioVoice() {
+    if (system_) system_->removeVoice(*this);
+}
+
+void AudioVoice::acquireSource() {
+    if (source_ || !system_ || !system_->isOpen()) return;
+    alGetError();
+    ALuint id = 0;
+    alGenSources(1, &id);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Error("audio: no AL source left; the voice stays silent");
+        return;
+    }
+    source_ = id;
+    // A flat 2D mix: sources sit on the listener and distance changes nothing.
+    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
+    alSourcef(source_, AL_MAX_GAIN, AudioMixer::DbToGain(AudioMixer::kMaxDb));
+    alSourcef(source_, AL_PITCH, pitch_);
+    alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+    if (clip_) alSourcei(source_, AL_BUFFER, static_cast<ALint>(system_->bufferOf(*clip_)));
+    refreshGain();
+}
+
+void AudioVoice::releaseSource() {
+    if (!source_) return;
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    alDeleteSources(1, &source_);
+    source_ = 0;
+}
+
+void AudioVoice::detachClip() {
+    if (source_) {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+    }
+    clip_ = nullptr;
+}
+
+void AudioVoice::detachOutput() {
+    mixer_ = nullptr;
+    group_ = -1;
+    refreshGain();
+}
+
+void AudioVoice::onSystemGone() {
+    source_ = 0;  // the system has already deleted it
+    system_ = nullptr;
+}
+
+void AudioVoice::setClip(const AudioClip* clip) {
+    if (clip == clip_) return;
+    detachClip();
+    clip_ = clip;
+    if (!clip_ || !system_) return;
+    unsigned buffer = system_->bufferOf(*clip_);
+    if (source_) alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+void AudioVoice::setVolume(float volume) {
+    if (std::isnan(volume)) return;
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    refreshGain();
+}
+
+void AudioVoice::setPitch(float pitch) {
+    if (std::isnan(pitch)) return;
+    pitch_ = std::clamp(pitch, 0.01f, 100.0f);
+    if (source_) alSourcef(source_, AL_PITCH, pitch_);
+}
+
+void AudioVoice::setLoop(bool loop) {
+    loop_ = loop;
+    if (source_) alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+}
+
+bool AudioVoice::setOutput(AudioMixer* mixer, std::string_view group) {
+    if (!mixer) {
+        detachOutput();
+        return true;
+    }
+    int g = mixer->findGroup(group);
+    if (g < 0) {
+        Log::Error("audio mixer " + mixer->name() + ": no group \"" + std::string(group) + "\"");
+        return false;
+    }
+    mixer_ = mixer;
+    group_ = g;
+    if (system_) system_->listenTo(*mixer);
+    refreshGain();
+    return true;
+}
+
+float AudioVoice::effectiveGain() const {
+    return volume_ * (mixer_ ? mixer_->groupGain(group_) : 1.0f);
+}
+
+void AudioVoice::refreshGain() {
+    if (source_) alSourcef(source_, AL_GAIN, effectiveGain());
+}
+
+void AudioVoice::play() {
+    if (!source_ || !clip_ || clip_->empty()) return;
+    // Rewinding first makes a playing voice start over rather than carry on.
+    alSourceRewind(source_);
+    alSourcePlay(source_);
+}
+
+void AudioVoice::stop() {
+    if (source_) alSourceStop(source_);
+}
+
+bool AudioVoice::isPlaying() const {
+    if (!source_) return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+double AudioVoice::position() const {
+    if (!source_ || !clip_ || clip_->sampleRate() <= 0) return 0.0;
+    ALint frame = 0;
+    alGetSourcei(source_, AL_SAMPLE_OFFSET, &frame);
+    return static_cast<double>(frame) / clip_->sampleRate();
+}
+
+}  // namespace engine
