@@ -1,0 +1,171 @@
+// The frame order and the object lifecycle, as tables of recorded callbacks.
+#include "EngineFixture.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TypeRegistry.h"
+#include <gtest/gtest.h>
+
+using namespace engine;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Register {
+    Register() { TypeRegistry::Register<Recorder>("Recorder"); }
+} registerOnce;
+
+std::string obj(const std::string& name, const std::string& extra = "") {
+    return "{\"name\": \"" + name + "\", \"components\": [{\"type\": \"Recorder\"" + extra + "}]";
+}
+
+Lines take() {
+    Lines l = Calls();
+    Calls().clear();
+    return l;
+}
+
+TEST(Lifecycle, SceneLoadAwakensEverythingBeforeAnyStart) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a") + ", \"children\": [" + obj("child") + "}]}, " +
+                                           obj("off") + ", \"active\": false}, " + obj("b") + "}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    EXPECT_EQ(take(), (Lines{"a.Awake", "a.OnEnable", "child.Awake", "child.OnEnable", "b.Awake", "b.OnEnable"}))
+        << "an object inactive at load is not awoken";
+    Recorder::logFrames = true;
+    f.frames(2);  // 1/60 s frames, 0.02 s physics steps: the first frame has none, the second one
+    EXPECT_EQ(take(), (Lines{"a.Start", "child.Start", "b.Start", "a.Update", "child.Update", "b.Update",
+                             "a.FixedUpdate", "child.FixedUpdate", "b.FixedUpdate", "a.Update", "child.Update", "b.Update"}));
+    Recorder::logFrames = false;
+
+    Object* off = f.engine().scenes().Find("a");  // find skips inactive objects
+    ASSERT_NE(off, nullptr);
+    off->SetActive(false);
+    off->SetActive(true);
+    EXPECT_EQ(take(), (Lines{"a.OnDisable", "child.OnDisable", "a.OnEnable", "child.OnEnable"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndStartsNextFrame) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("off") + ", \"active\": false}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    f.frames(1);
+    EXPECT_TRUE(take().empty());
+    Object* off = nullptr;
+    for (auto& o : f.engine().scenes().objects()) if (o->name() == "off") off = o.get();
+    off->SetActive(true);
+    EXPECT_EQ(take(), (Lines{"off.Awake", "off.OnEnable"}));
+    f.frames(1);
+    EXPECT_EQ(take(), (Lines{"off.Start"}));
+}
+
+TEST(Lifecycle, DestroyStopsCallbacksAtOnceAndFreesAtTheEndOfTheFrame) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a", ", \"waitScaled\": 0.1") + "}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    f.frames(1);
+    take();
+    Object* a = f.engine().scenes().Find("a");
+    Ref<Object> ref(a);
+    Ref<Recorder> rec(a->GetComponent<Recorder>());
+    Destroy(a);
+    EXPECT_FALSE(ref) << "a reference reads as none at once";
+    EXPECT_FALSE(rec);
+    EXPECT_EQ(f.engine().scenes().objects().size(), 1u) << "the memory stays until the end of the frame";
+    Recorder::logFrames = true;
+    f.frames(10);
+    EXPECT_EQ(take(), (Lines{"a.OnDisable", "a.OnDestroy"})) << "no Update and no end of its pending wait";
+    EXPECT_TRUE(f.engine().scenes().objects().empty());
+}
+
+TEST(Lifecycle, TimedSequencesWaitInScaledOrRealTime) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a", ", \"waitScaled\": 0.5, \"waitReal\": 0.5") + "}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    take();
+    f.frames(1);
+    EXPECT_EQ(take(), (Lines{"a.Start", "a.scaled.begin", "a.real.begin"})) << "a sequence runs at once up to its first wait";
+    Time::setTimeScale(0);
+    f.frames(60);
+    EXPECT_EQ(take(), (Lines{"a.real.end"})) << "real waits go on while game time stands still";
+    Time::setTimeScale(1);
+    f.frames(29);
+    EXPECT_TRUE(take().empty());
+    f.frames(1);
+    EXPECT_EQ(take(), (Lines{"a.scaled.end"}));
+}
+
+TEST(Lifecycle, DeactivationEndsSequencesButNotDelayedCalls) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a", ", \"waitScaled\": 0.2") + "}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    f.frames(1);
+    Object* a = f.engine().scenes().Find("a");
+    a->GetComponent<Recorder>()->Invoke("Ping", 0.3f);
+    a->GetComponent<Recorder>()->Invoke("NoSuchOperation", 0.1f);
+    ASSERT_EQ(f.errors.size(), 1u);
+    EXPECT_EQ(f.errors[0], "Invoke: Recorder has no operation \"NoSuchOperation\"");
+    a->SetActive(false);
+    a->SetActive(true);
+    take();
+    f.frames(30);
+    EXPECT_EQ(take(), (Lines{"a.Ping"}));
+}
+
+TEST(Lifecycle, PersistentObjectsSurviveLoadsAndTheRestGoes) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("keep") + "}, " + obj("drop") + "}]}"},
+                     {"scenes/B.json", "{\"name\": \"B\", \"objects\": [" + obj("b") + "}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    f.frames(1);
+    DontDestroyOnLoad(f.engine().scenes().Find("keep"));
+    take();
+    Scenes::Load(1);
+    EXPECT_TRUE(take().empty()) << "a load happens at the end of the frame";
+    f.frames(1);
+    EXPECT_EQ(take(), (Lines{"drop.OnDisable", "drop.OnDestroy", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(Scenes::ActiveName(), "B");
+    f.frames(1);
+    EXPECT_EQ(take(), (Lines{"b.Start"}));
+    f.engine().Shutdown();
+    EXPECT_EQ(take(), (Lines{"keep.OnApplicationQuit", "b.OnApplicationQuit", "keep.OnDisable", "keep.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST(Lifecycle, TemplatesAreCopiedWithTheirPlacementAndReferences) {
+    std::map<std::string, std::string> files = {
+        {"scenes/A.json", "{\"name\": \"A\", \"objects\": [{\"name\": \"holder\", \"tag\": \"Holder\", \"position\": [5, 0, 0]}]}"},
+        {"templates/T.json", "{\"name\": \"T\", \"position\": [1, 2, 0], \"children\": [{\"name\": \"inner\", \"position\": [0, 1, 0]}]}"}};
+    EngineFixture f(files);
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    auto* tpl = Assets::Get<Template>(std::string("T"));
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(tpl->name(), "T");
+    Object* holder = f.engine().scenes().Find("holder");
+    Object* a = Instantiate(tpl);
+    Object* b = Instantiate(tpl, &holder->transform());
+    Object* c = Instantiate(tpl, Vec3{3, 3, 0}, Quat::identity(), &holder->transform());
+    EXPECT_EQ(a->transform().position(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(b->transform().position(), (Vec3{6, 2, 0})) << "under a parent: the template's local placement";
+    EXPECT_EQ(c->transform().position(), (Vec3{3, 3, 0}));
+    EXPECT_EQ(c->transform().child(0)->position(), (Vec3{3, 4, 0}));
+    EXPECT_EQ(holder->transform().childCount(), 2);
+    c->transform().SetAsFirstSibling();
+    EXPECT_EQ(holder->transform().child(0), &c->transform());
+}
+
+TEST(Lifecycle, BadSceneDataNamesFileObjectAndFieldAndRefusesToStart) {
+    struct Case { std::string scene, error; };
+    std::vector<Case> cases = {
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Nope\"}]}]}",
+         "scenes/A.json: object \"x\": Nope: unknown component type \"Nope\""},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"wat\": 1}]}]}",
+         "scenes/A.json: object \"x\": field \"wat\" of Recorder: unknown field"},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"waitReal\": \"soon\"}]}]}",
+         "scenes/A.json: object \"x\": field \"waitReal\" of Recorder: expected a number, got the text \"soon\""},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"layer\": 40}]}", "scenes/A.json: object \"x\": layer must be 0 to 31"},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\"", "scenes/A.json: [json.exception.parse_error.101] parse error at line 1, column 39: syntax error while parsing object - unexpected end of input; expected '}'"},
+    };
+    for (auto& c : cases) {
+        EngineFixture f({{"scenes/A.json", c.scene}}, {"scenes/A.json"});
+        EXPECT_FALSE(f.start()) << c.scene;
+        ASSERT_GE(f.errors.size(), 1u) << c.scene;
+        EXPECT_EQ(f.errors[0], c.error);
+    }
+}
+
+}  // namespace
