@@ -1,0 +1,57 @@
+#pragma once
+// The parts of EngineServices, one per back end. Each is defined in its own file.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct AudioPart {
+    explicit AudioPart(Engine& e) : engine(e) {}
+    ~AudioPart();
+    bool open();
+    void close();
+    void advance(double seconds);
+    bool write(const std::string& path);
+    Engine& engine;
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+struct PhysicsPart {
+    explicit PhysicsPart(Engine& e) : engine(e) {}
+    ~PhysicsPart();
+    bool open();
+    void close();
+    void step(float dt);
+    Engine& engine;
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+struct DrawPart {
+    explicit DrawPart(Engine& e) : engine(e) {}
+    ~DrawPart();
+    bool open();
+    void close();
+    void pollEvents();
+    void draw();
+    bool screenshot(const std::string& path);
+    float realFrameSeconds();
+    void waitForNextFrame();
+    Engine& engine;
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+struct AnimationPart {
+    explicit AnimationPart(Engine& e) : engine(e) {}
+    ~AnimationPart();
+    void advance(float dt, float unscaledDt);
+    Engine& engine;
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "platform/app/EngineParts.h"
+
+namespace engine {
+
+struct PhysicsPart::State {};
+PhysicsPart::~PhysicsPart() = default;
+bool PhysicsPart::open() { return true; }
+void PhysicsPart::close() {}
+void PhysicsPart::step(float) {}
+
+}  // namespace engine
