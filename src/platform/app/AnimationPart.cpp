@@ -3,6 +3,7 @@
 namespace engine {
 
 struct AnimationPart::State {};
+AnimationPart::AnimationPart(Engine& e) : engine(e) {}
 AnimationPart::~AnimationPart() = default;
 void AnimationPart::advance(float, float) {}
 

@@ -3,6 +3,7 @@
 namespace engine {
 
 struct AudioPart::State {};
+AudioPart::AudioPart(Engine& e) : engine(e) {}
 AudioPart::~AudioPart() = default;
 bool AudioPart::open() { return true; }
 void AudioPart::close() {}

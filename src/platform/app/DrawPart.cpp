@@ -4,6 +4,7 @@
 namespace engine {
 
 struct DrawPart::State {};
+DrawPart::DrawPart(Engine& e) : engine(e) {}
 DrawPart::~DrawPart() = default;
 bool DrawPart::open() { return true; }
 void DrawPart::close() {}

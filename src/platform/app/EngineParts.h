@@ -8,7 +8,7 @@ namespace engine {
 class Engine;
 
 struct AudioPart {
-    explicit AudioPart(Engine& e) : engine(e) {}
+    explicit AudioPart(Engine& e);
     ~AudioPart();
     bool open();
     void close();
@@ -20,7 +20,7 @@ struct AudioPart {
 };
 
 struct PhysicsPart {
-    explicit PhysicsPart(Engine& e) : engine(e) {}
+    explicit PhysicsPart(Engine& e);
     ~PhysicsPart();
     bool open();
     void close();
@@ -31,7 +31,7 @@ struct PhysicsPart {
 };
 
 struct DrawPart {
-    explicit DrawPart(Engine& e) : engine(e) {}
+    explicit DrawPart(Engine& e);
     ~DrawPart();
     bool open();
     void close();
@@ -46,7 +46,7 @@ struct DrawPart {
 };
 
 struct AnimationPart {
-    explicit AnimationPart(Engine& e) : engine(e) {}
+    explicit AnimationPart(Engine& e);
     ~AnimationPart();
     void advance(float dt, float unscaledDt);
     Engine& engine;

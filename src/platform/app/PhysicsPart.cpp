@@ -3,6 +3,7 @@
 namespace engine {
 
 struct PhysicsPart::State {};
+PhysicsPart::PhysicsPart(Engine& e) : engine(e) {}
 PhysicsPart::~PhysicsPart() = default;
 bool PhysicsPart::open() { return true; }
 void PhysicsPart::close() {}
