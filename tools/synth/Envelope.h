@@ -13,7 +13,6 @@ public:
 
     // Level at `t` seconds after the note started, for a key held `gate` seconds.
     double level(double t, double gate) const;
-    double release() const { return release_; }
     // Samples needed to hold the note for `gate` seconds and let it ring out.
     std::size_t frames(double gate) const;
 
