@@ -1,0 +1,25 @@
+// What a player waits for: loading the game scene with its level build, and start-up.
+#include "support/TestWorld.h"
+#include <benchmark/benchmark.h>
+
+static void BM_GameSceneLoadAndBuild(benchmark::State& state) {
+    TestWorld w({.world = 1, .level = 1});
+    w.stepFrames(2);
+    for (auto _ : state) {
+        w.scenes().LoadNow(1);
+        w.stepFrames(1);  // the builder builds before its first frame
+    }
+    state.counters["objects"] = static_cast<double>(w.scenes().objects().size());
+}
+BENCHMARK(BM_GameSceneLoadAndBuild)->Unit(benchmark::kMicrosecond);
+
+static void BM_MainMenuStartup(benchmark::State& state) {
+    for (auto _ : state) {
+        TestWorld w;
+        w.stepFrames(1);
+        benchmark::DoNotOptimize(w.started());
+    }
+}
+BENCHMARK(BM_MainMenuStartup)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

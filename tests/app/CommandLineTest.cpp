@@ -1,0 +1,92 @@
+// The penguin executable's options, run as a player or a tool would run them.
+#include "level/TextCut.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+};
+
+Outcome run(const std::string& args) {
+    std::string dir = "/tmp/penguin-cli-" + std::to_string(::getpid());
+    std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null XDG_RUNTIME_DIR=/tmp " + std::string(PENGUIN_EXE) +
+                      " --data-dir " + dir + " " + args + " 2>&1";
+    Outcome r{0, ""};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
+    struct Case { std::string args; int code; std::string line; };
+    std::vector<Case> cases = {
+        {"--wat", 2, "penguin: unknown option: --wat (see --help)\n"},
+        {"--frames ten", 2, "penguin: --frames: not a whole number of frames: ten (see --help)\n"},
+        {"--world 1.5 --level 2", 2, "penguin: --world: not a whole number: 1.5 (see --help)\n"},
+        {"--world 2", 2, "penguin: --world and --level go together (see --help)\n"},
+        {"--size 12", 2, "penguin: --size: expected WxH, such as 1280x720: 12 (see --help)\n"},
+        {"--seconds", 2, "penguin: --seconds needs a value (see --help)\n"},
+    };
+    for (auto& c : cases) {
+        Outcome r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args;
+        EXPECT_EQ(r.out, c.line) << c.args;
+    }
+    Outcome help = run("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--world W --level L"), std::string::npos);
+}
+
+TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanly) {
+    Outcome r = run("--headless --frames 1");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+// The dump of level 3 of world 2 holds exactly what the builder rules make of its text.
+TEST(CommandLine, DumpSceneShowsTheBuiltLevel) {
+    std::string dump = "/tmp/penguin-dump-" + std::to_string(::getpid()) + ".json";
+    Outcome r = run("--headless --world 2 --level 3 --frames 2 --dump-scene " + dump);
+    ASSERT_EQ(r.code, 0) << r.out;
+    auto objects = nlohmann::json::parse(std::ifstream(dump));
+
+    std::ifstream in(std::string(PENGUIN_SOURCE_DIR) + "/assets/worlds/world2.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto lines = CutText(CutText(text, '/')[2], '\n');
+    std::multimap<std::string, std::pair<float, float>> expected;
+    for (int row = 0; row < 6; ++row) {
+        auto cells = CutText(lines[static_cast<size_t>(row + 1)], ',');
+        for (int col = 0; col < 8; ++col) {
+            const std::string& cell = cells[static_cast<size_t>(col)];
+            std::pair<float, float> at{static_cast<float>(col), static_cast<float>(-row)};
+            bool block = cell == "Penguin" || cell == "ItemPlayer" || cell == "CubeBase";
+            if (block) expected.insert({cell, at});
+            if (!block || cell != "CubeBase") expected.insert({"GridTile", at});
+        }
+    }
+    std::multimap<std::string, std::pair<float, float>> got;
+    for (auto& o : objects) {
+        std::string name = o["name"];
+        if (name == "Penguin" || name == "ItemPlayer" || name == "CubeBase" || name == "GridTile") {
+            EXPECT_EQ(o["position"][2].get<float>(), 0.0f) << name;
+            got.insert({name, {o["position"][0].get<float>(), o["position"][1].get<float>()}});
+            if (name == "GridTile") EXPECT_EQ(o["parent"], "GridPanel");
+            else EXPECT_TRUE(o["parent"].is_null()) << name;
+        }
+    }
+    EXPECT_EQ(got, expected);
+    std::remove(dump.c_str());
+}
+
+}  // namespace
