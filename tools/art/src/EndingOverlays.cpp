@@ -1,0 +1,76 @@
+#include "EndingOverlays.h"
+
+#include <cmath>
+#include <tuple>
+
+#include "Banner.h"
+#include "Doodads.h"
+#include "GoldenFish.h"
+#include "Palette.h"
+#include "Penguin.h"
+#include "Sparkle.h"
+
+namespace art {
+
+namespace {
+constexpr double W = 1280, H = 720;
+
+void star(Svg& svg, double x, double y, double r, double angle) {
+    std::vector<std::pair<double, double>> pts;
+    for (int i = 0; i < 10; ++i) {
+        double a = (angle - 90 + i * 36) * M_PI / 180, rr = i % 2 ? r * 0.45 : r;
+        pts.push_back({x + rr * std::cos(a), y + rr * std::sin(a)});
+    }
+    svg.polygon(pts, fillStroke(colors::gold, colors::goldDark, r * 0.12));
+    svg.circle(x - r * 0.2, y - r * 0.25, r * 0.14, fill("#ffffff", 0.7));
+}
+
+void badge(Svg& svg, const std::string& text, const Rgb& color) {
+    const double cy = 130;
+    // a soft halo keeps the lettering readable on any world
+    svg.ellipse(W / 2, cy + 10, 470, 120, fill(svg.radial(W / 2, cy + 10, 470, {{0, "#ffffff", 0.45}, {1, "#ffffff", 0}})));
+    Banner::ribbon(svg, W / 2, cy + 20, 640, 112, color);
+    Banner::lettering(svg, W / 2, cy + 44, text, 64, "#ffffff", color.darker(0.45).str(), 12);
+    star(svg, W / 2 - 90, cy - 70, 34, -12);
+    star(svg, W / 2, cy - 86, 44, 0);
+    star(svg, W / 2 + 90, cy - 70, 34, 12);
+    for (auto [x, y, r] : {std::tuple{W / 2 - 380, cy - 30, 14.0}, {W / 2 + 380, cy - 20, 16.0}, {W / 2 - 330, cy + 80, 10.0}, {W / 2 + 340, cy + 86, 11.0}}) {
+        Sparkle::draw(svg, x, y, r, colors::goldLight);
+    }
+}
+}  // namespace
+
+Svg EndingOverlays::worldComplete() {
+    Svg svg(W, H);
+    badge(svg, "World complete!", colors::uiGreen);
+    return svg;
+}
+
+Svg EndingOverlays::theEnd() {
+    Svg svg(W, H);
+    badge(svg, "The End", Rgb::hex(0xff5fa2));
+    for (auto [x, y, s] : {std::tuple{W / 2 - 260, 250.0, 30.0}, {W / 2 + 270, 240.0, 26.0}}) Doodads::heart(svg, x, y, s, Rgb::hex(0xff5fa2));
+    return svg;
+}
+
+Svg EndingOverlays::closingCard() {
+    Svg svg(W, H);
+    const double x = 260, y = 150, w = 760, h = 440;
+    svg.rect(x, y + 12, w, h, fill("#0b1a2e", 0.25), 48);
+    svg.rect(x, y, w, h, fillStroke(svg.linear(0, y, 0, y + h, {{0, "#ffffff"}, {1, Rgb::hex(0xe6f4ff)}}), colors::uiBlue, 10), 48);
+    svg.rect(x + 22, y + 22, w - 44, h - 44, outline(colors::uiBlue.lighter(0.6), 4), 32);
+    svg.text(W / 2 + 80, y + 150, "Thanks for playing!", 54, fill(colors::uiInk));
+    svg.text(W / 2 + 80, y + 228, "See you soon!", 40, fill(colors::uiBlueDark), Svg::Anchor::Middle, false);
+    // the penguin waves goodbye with a fish at its feet
+    PenguinLook look;
+    look.scarf = Rgb::hex(0xff5fa2);
+    look.turn = 0.3;
+    Penguin::draw(svg, Pose::Waving, x + 150, y + h - 40, 230, look);
+    GoldenFish::draw(svg, W / 2 + 20, y + h - 80, 70, -6);
+    GoldenFish::draw(svg, W / 2 + 140, y + h - 100, 60, 8);
+    GoldenFish::draw(svg, W / 2 + 250, y + h - 80, 56, -4);
+    for (auto [hx, hy] : {std::pair{x + w - 90, y + 70}, {x + w - 50, y + 120}}) Doodads::heart(svg, hx, hy, 26, Rgb::hex(0xff5fa2));
+    return svg;
+}
+
+}  // namespace art
