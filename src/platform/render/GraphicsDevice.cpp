@@ -40,8 +40,17 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
     }
     options_ = options;
     ensureRuntimeDir();
+    // The driver is chosen at SDL_Init; afterwards the caller's setting comes back, so that
+    // a later windowed device is not sent offscreen too.
+    const char* callerDriver = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = callerDriver ? callerDriver : "";
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (options.headless) {
+        if (callerDriver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+        else unsetenv("SDL_VIDEODRIVER");
+    }
+    if (initialised != 0) {
         Log::Error(std::string("Graphics device: no video (") + SDL_GetError() + ")");
         return false;
     }

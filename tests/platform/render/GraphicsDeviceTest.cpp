@@ -1,0 +1,46 @@
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "LogCapture.h"
+#include <gtest/gtest.h>
+#include <cstdlib>
+
+using namespace engine;
+
+TEST(GraphicsDevice, WithoutAContextOpenFailsInOneLineAndALaterOpenWorks) {
+    std::string before = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // a video driver with no GL at all
+    {
+        LogCapture log;
+        GraphicsDevice device;
+        EXPECT_FALSE(device.open({.title = "no gl", .headless = false}));
+        EXPECT_FALSE(device.isOpen());
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_EQ(log.errors[0].rfind("Graphics device: ", 0), 0u) << log.errors[0];
+    }
+    GraphicsDevice device;
+    EXPECT_TRUE(device.open({.title = "after", .width = 32, .height = 16, .headless = true}));
+    EXPECT_EQ(device.drawableWidth(), 32);
+    device.close();
+    EXPECT_EQ(device.drawableWidth(), 0);
+    if (before.empty()) unsetenv("SDL_VIDEODRIVER");
+    else setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+}
+
+TEST(GraphicsDevice, NothingTouchesGlWithoutAnOpenDevice) {
+    LogCapture log;
+    GraphicsDevice closed;
+    auto texture = Texture::fromPixels(2, 1, {1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->handle(), 0u);
+    Mesh box = Mesh::box({1, 1, 1});
+    EXPECT_EQ(box.vertexArray(), 0u);
+    Renderer renderer(closed);
+    renderer.begin({0, 0, 0, 1}, Mat4::identity(), Mat4::identity());
+    renderer.drawMesh(box, {}, Mat4::identity());
+    renderer.drawRect({0, 0}, {1, 1}, texture.get(), {1, 1, 1, 1});
+    renderer.end();
+    EXPECT_EQ(renderer.drawCalls(), 0);
+    EXPECT_TRUE(closed.readPixels().empty());
+    EXPECT_FALSE(closed.screenshot("/tmp/never.png"));
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Screenshot not taken, no graphics device: /tmp/never.png"});
+}
