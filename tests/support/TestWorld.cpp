@@ -35,7 +35,10 @@ std::string TestWorld::WriteWorlds(const std::map<int, std::string>& worlds) {
 TestWorld::TestWorld(Options opts) : lines_(std::make_shared<std::vector<LogLine>>()) {
     setenv("ALSOFT_CONF", "/dev/null", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (!getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", TempDir("xdg").c_str(), 1);
+    if (!getenv("XDG_RUNTIME_DIR")) {
+        static std::string xdg = TempDir("xdg");  // one per test process
+        setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
+    }
     engine::Assets::Clear();
     engine::Assets::SetRoots(opts.assetRoot.empty() ? std::vector<std::string>{PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR}
                                                     : std::vector<std::string>{opts.assetRoot, PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
@@ -44,11 +47,13 @@ TestWorld::TestWorld(Options opts) : lines_(std::make_shared<std::vector<LogLine
     engine::Log::SetSink([lines](engine::LogLevel l, const std::string& t) { lines->push_back({l, t}); });
     engine::Log::SetConsoleQuiet(!opts.keepConsole);
 
-    dataDir_ = opts.dataDir.empty() ? TempDir("data") : opts.dataDir;
+    if (opts.dataDir.empty()) tempDirs_.push_back(dataDir_ = TempDir("data"));
+    else dataDir_ = opts.dataDir;
     std::vector<std::string> args = {"--headless", "--data-dir", dataDir_};
     if (!opts.worlds.empty()) {
         args.push_back("--worlds");
-        args.push_back(WriteWorlds(opts.worlds));
+        tempDirs_.push_back(WriteWorlds(opts.worlds));
+        args.push_back(tempDirs_.back());
     }
     if (opts.world) {
         args.insert(args.end(), {"--world", std::to_string(*opts.world), "--level", std::to_string(opts.level.value_or(1))});
@@ -70,6 +75,8 @@ TestWorld::~TestWorld() {
     engine::Log::SetConsoleQuiet(false);
     engine::Assets::SetOverride("worlds/", "");
     engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
+    std::error_code ec;
+    for (auto& d : tempDirs_) fs::remove_all(d, ec);
 }
 
 std::string TestWorld::WriteFiles(const std::map<std::string, std::string>& files) {

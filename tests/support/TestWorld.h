@@ -63,5 +63,6 @@ private:
     std::unique_ptr<GameApp> app_;
     std::shared_ptr<std::vector<LogLine>> lines_;
     std::string dataDir_;
+    std::vector<std::string> tempDirs_;  // removed with the world
     bool started_ = false;
 };
