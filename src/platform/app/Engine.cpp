@@ -64,7 +64,7 @@ void Engine::RunFrame() {
 
     // 1. Input: window events and replayed touches become this frame's touch and pointer state.
     services_->pollPlatformEvents();
-    replay_.feed(Time::time(), nullptr);
+    replay_.feed(Time::time(), worldToScreen);
     Input::BeginFrame();
 
     // 2. Before-first-frame code of every behaviour created since the last frame.

@@ -38,6 +38,9 @@ public:
     EngineServices& services() { return *services_; }
     // Called at the end of every frame, after a requested scene load (the app's shortcuts).
     std::function<void(Engine&)> onFrameEnd;
+    // World to screen pixels through the main camera, for replayed touches given in world
+    // units; set by the drawing part.
+    std::function<Vec2(Vec3)> worldToScreen;
 
     bool WriteSceneDump(const std::string& path) const;
 
