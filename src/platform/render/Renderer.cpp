@@ -135,6 +135,9 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthFunc(GL_LEQUAL);
+    // No face culling: the game's view is a mirror of GL's, which turns every winding
+    // round, and meshes from files need not agree on theirs.
+    gl::Disable(GL_CULL_FACE);
     shader_.use();
     gl::ActiveTexture(GL_TEXTURE0);
     gl::Uniform1i(u_.texture, 0);

@@ -84,7 +84,9 @@ TEST(MeshAssets, GoalItemsAndPenguinPartsHaveTheirPlaceAndSize) {
         Vec3 size = mesh->bounds().size();
         EXPECT_LE(std::max({size.x, size.y, size.z}), c.maxExtent) << c.name;
         EXPECT_GT(std::max({size.x, size.y, size.z}), c.maxExtent * 0.6f) << c.name;
-        if (c.minY) EXPECT_NEAR(mesh->bounds().min.y, *c.minY, 1e-3f) << c.name;
+        if (c.minY) {
+            EXPECT_NEAR(mesh->bounds().min.y, *c.minY, 1e-3f) << c.name;
+        }
         if (c.centred) expectNear(mesh->bounds().center(), {0, 0, 0}, 1e-3f, c.name);
     }
     auto body = loadAsset("penguin_body");
