@@ -2,6 +2,7 @@
 #include "level/DataReader_SC.h"
 #include "level/DataTest_Sc.h"
 #include "level/LevelBuilder_SC.h"
+#include "progress/ItemPlayer_SC.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DataTest_Sc>("DataTest_Sc");
     // Gameplay
     // Progress and saving
+    TypeRegistry::Register<ItemPlayer_SC>("ItemPlayer_SC");
     // Menus and level selection
     // Story sequences
     // Audio
