@@ -132,7 +132,8 @@ void tentFlaps(Svg& svg) {
     const Palette& p = paletteFor(4);
     const Rgb a = Rgb::hex(0xe5683b), b = Rgb::hex(0xf7d9a5);
     // wide stripes with a zigzag band, darker at the inner edges where the flaps fold
-    for (double x = 0; x < W; x += 64) svg.rect(x, 0, 64, H, fill(int(x / 64) % 2 ? a : b));
+    // a stripe runs down the middle, so the two flaps meet inside it
+    for (double x = -32; x < W; x += 64) svg.rect(x, 0, 64, H, fill(int((x + 32) / 64) % 2 ? a : b));
     for (double y : {170.0, 520.0}) {
         svg.rect(0, y, W, 46, fill(p.accent));
         PathBuilder z;

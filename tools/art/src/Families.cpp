@@ -1,11 +1,23 @@
 #include "Families.h"
 
+#include "BackgroundFamily.h"
+#include "EffectFamily.h"
+#include "IconFamily.h"
+#include "InterfaceFamily.h"
+#include "MenuFamily.h"
 #include "StoryFamily.h"
+#include "TileFamily.h"
 
 namespace art {
 
 void Families::writeAll(ArtBook& book) {
     StoryFamily::write(book);
+    BackgroundFamily::write(book);
+    MenuFamily::write(book);
+    InterfaceFamily::write(book);
+    IconFamily::write(book);
+    TileFamily::write(book);
+    EffectFamily::write(book);
 }
 
 }  // namespace art

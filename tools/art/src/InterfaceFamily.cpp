@@ -1,0 +1,214 @@
+#include "InterfaceFamily.h"
+
+#include <cmath>
+
+#include "ButtonFace.h"
+#include "Palette.h"
+#include "PathBuilder.h"
+
+namespace art {
+
+namespace {
+const std::string kWhite = "#ffffff";
+
+Svg roundButton(const Rgb& color, const std::string& d, double width, bool filled, double size = 256) {
+    Svg svg(size, size);
+    const double k = size / 256.0;
+    ButtonFace::circle(svg, 128 * k, 120 * k, 106 * k, color);
+    svg.begin("scale(" + num(k) + ")");
+    // the glyph's shadow is drawn at 0.3 opacity
+    svg.begin("", 0.3);
+    svg.begin("translate(0 5)");
+    svg.path(d, filled ? fillStroke("#0b1a2e", "#0b1a2e", width) : outline("#0b1a2e", width));
+    svg.end();
+    svg.end();
+    svg.path(d, filled ? fillStroke(kWhite, kWhite, width) : outline(kWhite, width));
+    svg.end();
+    return svg;
+}
+
+std::string house() {
+    return PathBuilder().move(128, 62).line(190, 116).line(174, 116).line(174, 174).line(146, 174).line(146, 138)
+        .line(110, 138).line(110, 174).line(82, 174).line(82, 116).line(66, 116).close().str();
+}
+std::string arrow(bool right) {
+    PathBuilder pb;
+    auto X = [right](double x) { return right ? x : 256 - x; };
+    pb.move(X(80), 104).line(X(130), 104).line(X(130), 72).line(X(184), 120).line(X(130), 168).line(X(130), 136).line(X(80), 136).close();
+    return pb.str();
+}
+std::string cross(double c, double r) {
+    return PathBuilder().move(128 - r, c - r).line(128 + r, c + r).move(128 + r, c - r).line(128 - r, c + r).str();
+}
+std::string tick(double cx, double cy, double s) {
+    return PathBuilder().move(cx - 0.5 * s, cy).line(cx - 0.15 * s, cy + 0.36 * s).line(cx + 0.55 * s, cy - 0.38 * s).str();
+}
+std::string speaker() {
+    return PathBuilder().move(62, 98).line(92, 98).line(128, 66).line(128, 174).line(92, 142).line(62, 142).close().str();
+}
+
+Svg info() {
+    Svg svg = roundButton(colors::uiBlue, PathBuilder().move(128, 110).line(128, 170).str(), 30, false);
+    svg.circle(128, 76, 17, fill(kWhite));
+    return svg;
+}
+
+Svg trash() {
+    const std::string lid = PathBuilder().move(74, 76).line(182, 76).move(108, 76).line(112, 62).line(144, 62).line(148, 76).str();
+    Svg svg = roundButton(colors::uiRed, lid, 14, false);
+    svg.path(PathBuilder().move(84, 92).line(172, 92).line(162, 180).line(94, 180).close(), fill(kWhite));
+    for (double x : {110.0, 128.0, 146.0}) svg.line(x, 106, x, 166, colors::uiRed.str(), 8);
+    return svg;
+}
+
+Svg power() {
+    const std::string ring = PathBuilder().move(96, 82).arc(52, true, false, 160, 82).str();
+    Svg svg = roundButton(colors::uiOrange, ring, 18, false);
+    svg.line(128, 58, 128, 122, kWhite, 20);
+    return svg;
+}
+
+Svg sound(bool on) {
+    Svg svg = roundButton(on ? colors::uiGreen : Rgb::hex(0x9aa7b8), speaker(), 6, true);
+    if (on) {
+        svg.path(PathBuilder().move(148, 96).quad(162, 120, 148, 144).str(), outline(kWhite, 12));
+        svg.path(PathBuilder().move(166, 80).quad(194, 120, 166, 160).str(), outline(kWhite, 12));
+    } else {
+        svg.path(PathBuilder().move(150, 100).line(190, 140).move(190, 100).line(150, 140).str(), outline(colors::uiRed.str(), 14));
+    }
+    return svg;
+}
+
+Svg levelButton() {
+    Svg svg(160, 160);
+    ButtonFace::rounded(svg, 10, 8, 140, 136, 30, colors::uiBlue);
+    return svg;
+}
+
+Svg lock() {
+    Svg svg(96, 96);
+    const Rgb metal = Rgb::hex(0xf2b53a);
+    svg.path(PathBuilder().move(30, 46).line(30, 32).arc(18, false, true, 66, 32).line(66, 46).str(), outline(Rgb::hex(0x8c98ab), 9));
+    svg.rect(18, 44, 60, 44, fill(metal.darker(0.3)), 12);
+    svg.rect(18, 40, 60, 44, fill(svg.linear(0, 40, 0, 84, {{0, metal.lighter(0.3)}, {1, metal}})), 12);
+    svg.rect(18, 40, 60, 44, outline("#ffffff", 3, 0.8), 12);
+    svg.circle(48, 58, 7, fill(metal.darker(0.5)));
+    svg.rect(45, 60, 6, 14, fill(metal.darker(0.5)), 3);
+    return svg;
+}
+
+Svg panel() {
+    Svg svg(1024, 640);
+    svg.rect(20, 32, 984, 596, fill("#0b1a2e", 0.22), 60);
+    svg.rect(20, 16, 984, 596, fill(colors::uiBlue.darker(0.1)), 60);
+    svg.rect(34, 30, 956, 568, fill(svg.linear(0, 30, 0, 598, {{0, "#ffffff"}, {1, Rgb::hex(0xe3f2ff)}})), 48);
+    svg.rect(50, 46, 924, 536, outline(colors::uiBlue.lighter(0.6), 5), 36);
+    return svg;
+}
+
+Svg confirm() {
+    Svg svg(300, 300);
+    ButtonFace::circle(svg, 150, 142, 128, colors::uiGreen);
+    svg.begin("translate(0 5)", 0.3);
+    svg.path(tick(150, 142, 150), outline("#0b1a2e", 30));
+    svg.end();
+    svg.path(tick(150, 142, 150), outline(kWhite, 30));
+    return svg;
+}
+
+Svg loading() {
+    Svg svg(256, 256);
+    const double cx = 128, cy = 128, r = 92;
+    const int n = 24;
+    // segments fade out behind the head, so the ring reads as turning
+    for (int i = 0; i < n - 3; ++i) {
+        double a0 = (i * 360.0 / n - 90) * M_PI / 180, a1 = ((i + 0.8) * 360.0 / n - 90) * M_PI / 180;
+        double t = double(i) / (n - 4);
+        svg.path(PathBuilder().move(cx + r * std::cos(a0), cy + r * std::sin(a0)).arc(r, false, true, cx + r * std::cos(a1), cy + r * std::sin(a1)).str(),
+                 outline(colors::uiBlue.mix(Rgb::hex(0xffffff), 1 - t), 26, 0.15 + 0.85 * t));
+    }
+    double ah = ((n - 3.2) * 360.0 / n - 90) * M_PI / 180;
+    svg.circle(cx + r * std::cos(ah), cy + r * std::sin(ah), 18, fillStroke(colors::gold, "#ffffff", 5));
+    return svg;
+}
+
+Svg hintTap() {
+    Svg svg(128, 128);
+    // rings where the finger taps, then a pointing hand
+    svg.circle(46, 34, 26, outline("#ffffff", 5, 0.85));
+    svg.circle(46, 34, 16, outline("#ffffff", 4, 0.6));
+    const std::string hand = PathBuilder().move(38, 36).quad(38, 26, 46, 26).quad(54, 26, 54, 36).line(54, 62)
+                                 .quad(60, 56, 66, 62).quad(72, 56, 78, 64).quad(86, 58, 92, 68).line(94, 92)
+                                 .quad(94, 114, 72, 118).line(58, 118).quad(46, 118, 40, 106).line(24, 80)
+                                 .quad(20, 72, 28, 70).quad(34, 68, 38, 76).close().str();
+    svg.begin("translate(2 4)");
+    svg.path(hand, fill("#0b1a2e", 0.3));
+    svg.end();
+    svg.path(hand, fillStroke("#ffffff", colors::uiInk.str(), 5));
+    svg.path(PathBuilder().move(54, 62).line(54, 78).move(66, 62).line(66, 80).move(78, 64).line(78, 82).str(), outline(colors::uiInk.lighter(0.3).str(), 3));
+    return svg;
+}
+
+Svg frame() {
+    Svg svg(1100, 850);
+    const double b = 50, r = 40;
+    const Rgb wood = Rgb::hex(0x9fd3f2);
+    // a ring-shaped border: outer rounded rectangle minus the inner grid area
+    const std::string ring = "M" + num(0) + " " + num(r) + " " +
+                             PathBuilder().quad(0, 0, r, 0).line(1100 - r, 0).quad(1100, 0, 1100, r).line(1100, 850 - r)
+                                 .quad(1100, 850, 1100 - r, 850).line(r, 850).quad(0, 850, 0, 850 - r).close().str() +
+                             PathBuilder().move(b, b).line(b, 850 - b).line(1100 - b, 850 - b).line(1100 - b, b).close().str();
+    svg.path(ring, fill(svg.linear(0, 0, 0, 850, {{0, wood.lighter(0.3)}, {1, wood.darker(0.1)}})));
+    svg.rect(b, b, 1100 - 2 * b, 850 - 2 * b, outline(wood.darker(0.35), 6));
+    svg.rect(6, 6, 1088, 838, outline("#ffffff", 6, 0.8), r - 4);
+    for (double x : {b / 2, 1100 - b / 2})
+        for (double y : {b / 2, 850 - b / 2}) svg.circle(x, y, 9, fill("#ffffff"));
+    // small ticks mark the 8 columns and 6 rows
+    for (int c = 1; c < 8; ++c) svg.line(b + c * 125, b - 14, b + c * 125, b - 4, wood.darker(0.3), 5);
+    for (int rr = 1; rr < 6; ++rr) svg.line(b - 14, b + rr * 125, b - 4, b + rr * 125, wood.darker(0.3), 5);
+    return svg;
+}
+
+Svg playButton() {
+    Svg svg(512, 200);
+    ButtonFace::rounded(svg, 16, 12, 480, 164, 82, colors::uiOrange);
+    svg.text(262, 124, "PLAY", 84, fill("#0b1a2e", 0.3));
+    svg.text(256, 118, "PLAY", 84, fill("#ffffff"));
+    return svg;
+}
+
+Svg yesNo(bool yes) {
+    Svg svg(200, 200);
+    ButtonFace::circle(svg, 100, 94, 84, yes ? colors::uiGreen : colors::uiRed);
+    const std::string d = yes ? tick(100, 94, 90) : PathBuilder().move(72, 66).line(128, 122).move(128, 66).line(72, 122).str();
+    svg.begin("translate(0 4)", 0.3);
+    svg.path(d, outline("#0b1a2e", 22));
+    svg.end();
+    svg.path(d, outline(kWhite, 22));
+    return svg;
+}
+}  // namespace
+
+void InterfaceFamily::write(ArtBook& book) {
+    book.add("ui/btn_play.png", playButton());
+    book.add("ui/btn_home.png", roundButton(colors::uiBlue, house(), 8, true));
+    book.add("ui/btn_info.png", info());
+    book.add("ui/btn_delete.png", trash());
+    book.add("ui/btn_quit.png", power());
+    book.add("ui/btn_left.png", roundButton(colors::uiBlue, arrow(false), 8, true));
+    book.add("ui/btn_right.png", roundButton(colors::uiBlue, arrow(true), 8, true));
+    book.add("ui/btn_close.png", roundButton(colors::uiRed, cross(120, 40), 28, false));
+    book.add("ui/btn_yes.png", yesNo(true));
+    book.add("ui/btn_no.png", yesNo(false));
+    book.add("ui/sound_on.png", sound(true));
+    book.add("ui/sound_off.png", sound(false));
+    book.add("ui/btn_level.png", levelButton());
+    book.add("ui/lock.png", lock());
+    book.add("ui/panel.png", panel());
+    book.add("ui/confirm.png", confirm());
+    book.add("ui/loading.png", loading());
+    book.add("ui/hint_tap.png", hintTap());
+    book.add("ui/frame.png", frame());
+}
+
+}  // namespace art
