@@ -59,17 +59,17 @@ Svg EndingOverlays::closingCard() {
     svg.rect(x, y + 12, w, h, fill("#0b1a2e", 0.25), 48);
     svg.rect(x, y, w, h, fillStroke(svg.linear(0, y, 0, y + h, {{0, "#ffffff"}, {1, Rgb::hex(0xe6f4ff)}}), colors::uiBlue, 10), 48);
     svg.rect(x + 22, y + 22, w - 44, h - 44, outline(colors::uiBlue.lighter(0.6), 4), 32);
-    svg.text(W / 2 + 80, y + 150, "Thanks for playing!", 54, fill(colors::uiInk));
-    svg.text(W / 2 + 80, y + 228, "See you soon!", 40, fill(colors::uiBlueDark), Svg::Anchor::Middle, false);
+    svg.text(720, y + 150, "Thanks for playing!", 44, fill(colors::uiInk));
+    svg.text(720, y + 215, "See you soon!", 36, fill(colors::uiBlueDark), Svg::Anchor::Middle, false);
     // the penguin waves goodbye with a fish at its feet
     PenguinLook look;
     look.scarf = Rgb::hex(0xff5fa2);
     look.turn = 0.3;
-    Penguin::draw(svg, Pose::Waving, x + 150, y + h - 40, 230, look);
+    Penguin::draw(svg, Pose::Waving, x + 130, y + h - 36, 190, look);
     GoldenFish::draw(svg, W / 2 + 20, y + h - 80, 70, -6);
     GoldenFish::draw(svg, W / 2 + 140, y + h - 100, 60, 8);
     GoldenFish::draw(svg, W / 2 + 250, y + h - 80, 56, -4);
-    for (auto [hx, hy] : {std::pair{x + w - 90, y + 70}, {x + w - 50, y + 120}}) Doodads::heart(svg, hx, hy, 26, Rgb::hex(0xff5fa2));
+    for (auto [hx, hy] : {std::pair{x + w - 100, y + 64}, {x + w - 62, y + 92}}) Doodads::heart(svg, hx, hy, 24, Rgb::hex(0xff5fa2));
     return svg;
 }
 
