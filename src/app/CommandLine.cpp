@@ -33,6 +33,7 @@ const char* CommandLine::Usage() {
            "  --audio-out FILE      write the headless mix as a WAV file\n"
            "  --replay FILE         touches from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
+           "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
            "  --help                this text\n";
 }
 
@@ -84,6 +85,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--screenshot") { if (!value(cl.engine.screenshot)) return std::nullopt; }
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
+        else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
         else {
             error = "unknown option: " + a;
             return std::nullopt;

@@ -9,6 +9,7 @@ struct CommandLine {
     engine::EngineSettings engine;
     std::optional<int> world, level;  // the shortcut into a level
     bool help = false;
+    std::string checkLevels;          // --check-levels DIR: check the world files and exit
 
     // nullopt with `error` set for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

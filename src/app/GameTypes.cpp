@@ -1,4 +1,6 @@
 #include "app/GameTypes.h"
+#include "audio/Sc_SoundManager.h"
+#include "core/SingletonEventSystem_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/DataTest_Sc.h"
 #include "level/LevelBuilder_SC.h"
@@ -15,6 +17,7 @@ void RegisterGameTypes() {
     engine::RegisterEngineTypes();
 
     // Shared singletons and events
+    TypeRegistry::Register<SingletonEventSystem_SC>("SingletonEventSystem_SC");
     // Level data and construction
     TypeRegistry::Register<DataReader_SC>("DataReader_SC");
     TypeRegistry::Register<LevelBuilder_SC>("LevelBuilder_SC");
@@ -25,4 +28,5 @@ void RegisterGameTypes() {
     // Menus and level selection
     // Story sequences
     // Audio
+    TypeRegistry::Register<Sc_SoundManager>("Sc_SoundManager");
 }

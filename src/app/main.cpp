@@ -1,6 +1,8 @@
 // penguin: the game. See README.md for the options.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "level/LevelChecker.h"
+#include <iostream>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
     GameApp app(*cl);
     if (!app.Start()) return 3;
     return app.Run();

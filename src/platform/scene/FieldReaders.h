@@ -112,4 +112,14 @@ struct FieldReader<T*> {
     }
 };
 
+template <class T>
+    requires IsAsset<T>
+struct FieldReader<const T*> {
+    static void read(const nlohmann::json& v, const T*& out, LoadContext& ctx) {
+        T* p = nullptr;
+        FieldReader<T*>::read(v, p, ctx);
+        out = p;
+    }
+};
+
 }  // namespace engine

@@ -1,0 +1,147 @@
+#include "level/LevelChecker.h"
+#include "level/TextCut.h"
+#include "platform/core/Files.h"
+#include <algorithm>
+
+namespace {
+
+const char* kPlayerBlocks[] = {"P_Square", "P_Rectangle", "P_TriangleLeft", "P_TriangleRight",
+                               "P_SmallTrapUpLeft", "P_SmallTrapUpRight", "P_BigTrapUpLeft", "P_BigTrapUpRight"};
+
+std::string shown(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return "\"" + out + "\"";
+}
+
+// One level text and where it starts in the file.
+struct Piece {
+    std::string text;
+    int firstLine;  // 1-based file line of the piece's line 0
+};
+
+void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault>& out) {
+    bool ending = level > LevelChecker::kLevels;
+    auto fault = [&](int lineInPiece, int column, std::string msg) {
+        out.push_back({world, level, piece.firstLine + lineInPiece, column, std::move(msg)});
+    };
+    auto lines = CutText(piece.text, '\n');
+    int first = level == 1 ? 0 : 1;  // from level 2 on, line 0 is the rest of the '/' line
+    int penguins = 0, goals = 0;
+    for (int r = 0; r < LevelChecker::kRows; ++r) {
+        int li = first + r;
+        if (li >= static_cast<int>(lines.size()) || (li == static_cast<int>(lines.size()) - 1 && lines[li].empty())) {
+            fault(li, 0, "row " + std::to_string(r + 1) + " is missing");
+            return;
+        }
+        const std::string& line = lines[static_cast<size_t>(li)];
+        if (!line.empty() && line[0] == '#') {
+            fault(li, 0, "row " + std::to_string(r + 1) + " is missing (the block list starts here)");
+            return;
+        }
+        auto cells = CutText(line, ',');
+        if (static_cast<int>(cells.size()) < LevelChecker::kColumns)
+            fault(li, static_cast<int>(cells.size()) + 1, "row " + std::to_string(r + 1) + " has " + std::to_string(cells.size()) +
+                                                              " cells; the game reads 8");
+        else if (static_cast<int>(cells.size()) > LevelChecker::kColumns)
+            fault(li, LevelChecker::kColumns + 1, "row " + std::to_string(r + 1) + " has " + std::to_string(cells.size()) +
+                                                      " cells; the game reads 8 and ignores the rest");
+        for (int c = 0; c < std::min<int>(LevelChecker::kColumns, static_cast<int>(cells.size())); ++c) {
+            const std::string& cell = cells[static_cast<size_t>(c)];
+            if (cell == "Penguin") ++penguins;
+            else if (cell == "ItemPlayer") ++goals;
+            else if (cell.empty() || cell == "CubeBase") continue;
+            else if (!cell.empty() && (cell.back() == ' ' || cell.back() == '\r' || cell.front() == ' '))
+                fault(li, c + 1, "cell " + shown(cell) + " has a space or carriage return and names nothing");
+            else fault(li, c + 1, "cell " + shown(cell) + " names nothing (CubeBase, Penguin, ItemPlayer or empty)");
+        }
+    }
+    // Lines after the rows: only empty ones, up to the block list.
+    size_t hash = piece.text.find('#');
+    int hashLine = 0;
+    if (hash != std::string::npos) hashLine = static_cast<int>(std::count(piece.text.begin(), piece.text.begin() + static_cast<long>(hash), '\n'));
+    for (int li = first + LevelChecker::kRows; li < static_cast<int>(lines.size()) && (hash == std::string::npos || li < hashLine); ++li)
+        if (!lines[static_cast<size_t>(li)].empty() && lines[static_cast<size_t>(li)].find_first_not_of(",") != std::string::npos)
+            fault(li, 0, "line after the last row holds cells the game never reads");
+    if (ending) {
+        if (penguins) fault(first, 0, "the ending stage has a penguin");
+        if (goals) fault(first, 0, "the ending stage has a goal item");
+    } else {
+        if (penguins == 0) fault(first, 0, "no penguin");
+        if (penguins > 1) fault(first, 0, std::to_string(penguins) + " penguins; a level has one");
+        if (goals == 0) fault(first, 0, "no goal item");
+        if (goals > 1) fault(first, 0, std::to_string(goals) + " goal items; a level has one");
+    }
+    if (hash == std::string::npos) {
+        fault(first + LevelChecker::kRows, 0, "no block list: the '#' is missing");
+        return;
+    }
+    std::string list = CutText(piece.text, '#')[1];
+    auto entries = CutText(list, ',');
+    int offered = 0;
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const std::string& e = entries[i];
+        if (e.size() < 2) break;  // the list ends here
+        size_t nl = e.find('\n');
+        if (nl != std::string::npos && LevelChecker::IsPlayerBlock(e.substr(0, nl))) {
+            fault(hashLine, static_cast<int>(i) + 1, "a line feed follows " + shown(e.substr(0, nl)) + ": the closing ',' is missing");
+            break;
+        }
+        if (!LevelChecker::IsPlayerBlock(e)) {
+            fault(hashLine, static_cast<int>(i) + 1, "block list entry " + shown(e) + " names no player block");
+            break;  // the panel stops at it
+        }
+        ++offered;
+    }
+    if (!ending && offered == 0) fault(hashLine, 0, "the block list offers no block");
+    if (ending && offered > 0) fault(hashLine, 0, "the ending stage offers blocks");
+}
+
+}  // namespace
+
+std::string LevelFault::text() const {
+    std::string where = "world " + std::to_string(world) + ", " + (level > LevelChecker::kLevels ? std::string("ending") : "level " + std::to_string(level)) +
+                        ", line " + std::to_string(line);
+    if (column > 0) where += ", column " + std::to_string(column);
+    return where + ": " + message;
+}
+
+bool LevelChecker::IsPlayerBlock(const std::string& name) {
+    return std::find(std::begin(kPlayerBlocks), std::end(kPlayerBlocks), name) != std::end(kPlayerBlocks);
+}
+
+std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& fileText) {
+    std::vector<LevelFault> out;
+    std::vector<Piece> pieces;
+    int line = 1;
+    for (auto& p : CutText(fileText, '/')) {
+        pieces.push_back({p, line});
+        line += static_cast<int>(std::count(p.begin(), p.end(), '\n'));
+    }
+    if (static_cast<int>(pieces.size()) != kLevels + 1)
+        out.push_back({world, 0, 1, 0, std::to_string(pieces.size()) + " pieces between '/'; a world has 9 levels and an ending stage (10)"});
+    for (size_t i = 0; i < pieces.size() && i < static_cast<size_t>(kLevels + 1); ++i) checkPiece(world, static_cast<int>(i) + 1, pieces[i], out);
+    return out;
+}
+
+int LevelChecker::CheckFolder(const std::string& dir, std::ostream& out) {
+    int faults = 0;
+    for (int w = 1; w <= 5; ++w) {
+        std::string path = dir + "/world" + std::to_string(w) + ".txt";
+        auto text = engine::Files::ReadText(path);
+        if (!text) {
+            out << "world " << w << ": cannot read " << path << "\n";
+            ++faults;
+            continue;
+        }
+        auto list = CheckWorld(w, *text);
+        for (auto& f : list) out << f.text() << "\n";
+        if (list.empty()) out << "world " << w << ": 9 levels and the ending, no faults\n";
+        faults += static_cast<int>(list.size());
+    }
+    return faults;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Checks a world file the way the game will read it and names every fault a level author
+// would want to hear about, with its world, level, line and column.
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct LevelFault {
+    int world = 0, level = 0;  // level 10 is the ending stage
+    int line = 0;              // 1-based line of the world file
+    int column = 0;            // 1-based cell of that line (0: the line as a whole)
+    std::string message;
+    std::string text() const;
+};
+
+class LevelChecker {
+public:
+    static constexpr int kRows = 6, kColumns = 8, kLevels = 9;
+    static std::vector<LevelFault> CheckWorld(int world, const std::string& fileText);
+    // Reads world1.txt .. world5.txt of dir, writes one line per fault (or a summary per
+    // world when it is clean); returns the number of faults.
+    static int CheckFolder(const std::string& dir, std::ostream& out);
+    static bool IsPlayerBlock(const std::string& name);
+};

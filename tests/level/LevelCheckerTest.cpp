@@ -1,0 +1,71 @@
+// The level author's check: every fault named with its world, level, line and column.
+#include "level/LevelChecker.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kEmpty = ",,,,,,,";
+std::string level(std::vector<std::string> rows, const std::string& list = "#,P_Square,") {
+    std::string t;
+    for (auto& r : rows) t += r + "\n";
+    return t + list + "\n";
+}
+std::string good() { return level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", "CubeBase,CubeBase,,,,,,CubeBase"}); }
+std::string ending() { return level({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}, "#,"); }
+// A world whose level 2 is `second`, the rest good.
+std::string world(const std::string& second, const std::string& last = ending()) {
+    std::string t = good();
+    t += "/" + kEmpty + "\n" + second;
+    for (int l = 3; l <= 9; ++l) t += "/" + kEmpty + "\n" + good();
+    return t + "/" + kEmpty + "\n" + last;
+}
+
+std::vector<std::string> faults(const std::string& text) {
+    std::vector<std::string> out;
+    for (auto& f : LevelChecker::CheckWorld(2, text)) out.push_back(f.text());
+    return out;
+}
+
+TEST(LevelChecker, ACleanWorldHasNoFaults) {
+    EXPECT_TRUE(faults(world(good())).empty());
+}
+
+TEST(LevelChecker, NamesEachFaultWhereItIs) {
+    // Level 2 starts on file line 8 (its line 0 is the rest of the '/' line); its rows are lines 9..14.
+    struct Case { std::string what, second; std::vector<std::string> expected; };
+    std::vector<Case> cases = {
+        {"missing row", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer"}),
+         {"world 2, level 2, line 14: row 6 is missing (the block list starts here)"}},
+        {"missing cell", level({kEmpty, ",,,", kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
+         {"world 2, level 2, line 10, column 5: row 2 has 4 cells; the game reads 8"}},
+        {"trailing space and return", level({"CubeBase ,,,,,,,CubeBase\r", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
+         {"world 2, level 2, line 9, column 1: cell \"CubeBase \" has a space or carriage return and names nothing",
+          "world 2, level 2, line 9, column 8: cell \"CubeBase\\r\" has a space or carriage return and names nothing"}},
+        {"no penguin, two goals", level({kEmpty, kEmpty, kEmpty, kEmpty, "ItemPlayer,,,,,,,ItemPlayer", kEmpty}),
+         {"world 2, level 2, line 9: no penguin", "world 2, level 2, line 9: 2 goal items; a level has one"}},
+        {"two penguins, no goal", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,Penguin,,,,,,", kEmpty}),
+         {"world 2, level 2, line 9: 2 penguins; a level has one", "world 2, level 2, line 9: no goal item"}},
+        {"unknown block", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#,P_Square,P_Circle,"),
+         {"world 2, level 2, line 15, column 3: block list entry \"P_Circle\" names no player block"}},
+        {"closing comma missing", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#,P_Square"),
+         {"world 2, level 2, line 15, column 2: a line feed follows \"P_Square\": the closing ',' is missing",
+          "world 2, level 2, line 15: the block list offers no block"}},
+        {"no hash", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, ""),
+         {"world 2, level 2, line 15: no block list: the '#' is missing"}},
+        {"cell names nothing", level({"cubebase,,,,,,,", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
+         {"world 2, level 2, line 9, column 1: cell \"cubebase\" names nothing (CubeBase, Penguin, ItemPlayer or empty)"}},
+    };
+    for (auto& c : cases) EXPECT_EQ(faults(world(c.second)), c.expected) << c.what;
+}
+
+TEST(LevelChecker, TheTenthPieceIsAnEndingStage) {
+    auto f = faults(world(good(), good()));
+    EXPECT_EQ(f, (std::vector<std::string>{"world 2, ending, line 73: the ending stage has a penguin",
+                                           "world 2, ending, line 73: the ending stage has a goal item",
+                                           "world 2, ending, line 79: the ending stage offers blocks"}));
+    auto missing = faults(good() + "/" + kEmpty + "\n" + good());
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing[0], "world 2, level 0, line 1: 2 pieces between '/'; a world has 9 levels and an ending stage (10)");
+}
+
+}  // namespace
