@@ -1,4 +1,5 @@
 #include "platform/app/EngineTypes.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace engine {
@@ -7,6 +8,7 @@ void RegisterEngineTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    TypeRegistry::Register<AudioSource>("AudioSource");
 }
 
 }  // namespace engine
