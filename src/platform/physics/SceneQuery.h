@@ -1,0 +1,36 @@
+#pragma once
+// Ray casts and sphere sweeps against the colliders in a Bullet world. Triggers are left
+// out unless asked for; only colliders on a layer of the mask count; the direction need
+// not be of unit length. A sweep ignores every collider that the sphere already touches
+// where it starts, so that a sweep along the ground it rests on does not hit the ground.
+#include <optional>
+#include <vector>
+
+#include "platform/physics/PhysicsTypes.h"
+
+class btCollisionWorld;
+
+namespace engine {
+
+class SceneQuery {
+public:
+    explicit SceneQuery(btCollisionWorld& world) : world_(world) {}
+
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                      bool includeTriggers) const;
+    // Every collider on the ray, nearest first.
+    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                       bool includeTriggers) const;
+    std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                         uint32_t layerMask, bool includeTriggers) const;
+
+    // How close counts as already touching at the start of a sweep.
+    static constexpr float kStartTouch = 0.001f;
+
+private:
+    std::vector<RaycastHit> castRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                    bool includeTriggers, bool all) const;
+    btCollisionWorld& world_;
+};
+
+}  // namespace engine

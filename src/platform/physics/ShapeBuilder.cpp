@@ -1,0 +1,82 @@
+#include "platform/physics/ShapeBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "platform/core/Log.h"
+#include "platform/physics/BulletMath.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSmallest = 1e-4f;  // keeps degenerate sizes from reaching Bullet
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+std::unique_ptr<btCollisionShape> hull(const std::vector<Vec3>& points) {
+    std::vector<float> coords;
+    coords.reserve(points.size() * 3);
+    for (Vec3 p : points) coords.insert(coords.end(), {p.x, p.y, p.z});
+    const int count = int(points.size());
+
+    // Shrink the hull by the margin so that hull plus margin is the mesh itself; a flat
+    // or tiny hull cannot shrink and keeps its points with a thin margin around them.
+    btConvexHullComputer computer;
+    btScalar shrunk = computer.compute(coords.data(), 3 * sizeof(float), count, ShapeBuilder::kConvexMargin, 0.25f);
+    btScalar margin = shrunk;
+    if (shrunk < kSmallest || computer.vertices.size() < 4) {
+        computer.compute(coords.data(), 3 * sizeof(float), count, 0, 0);
+        margin = ShapeBuilder::kConvexMargin;
+    }
+    auto shape = std::make_unique<btConvexHullShape>();
+    for (int i = 0; i < computer.vertices.size(); ++i) shape->addPoint(computer.vertices[i], false);
+    shape->recalcLocalAabb();
+    shape->setMargin(margin);
+    return shape;
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> ShapeBuilder::build(const ShapeDesc& desc) {
+    switch (desc.kind) {
+    case ShapeKind::Box: {
+        if (!finite(desc.size)) break;
+        btVector3 half(std::max(std::fabs(desc.size.x) * 0.5f, kSmallest), std::max(std::fabs(desc.size.y) * 0.5f, kSmallest),
+                       std::max(std::fabs(desc.size.z) * 0.5f, kSmallest));
+        auto box = std::make_unique<btBoxShape>(half);
+        // setMargin keeps the outer size; the margin must fit inside the box.
+        box->setMargin(std::min(kConvexMargin, half[half.minAxis()] * 0.5f));
+        return box;
+    }
+    case ShapeKind::Sphere:
+        if (!std::isfinite(desc.radius)) break;
+        return std::make_unique<btSphereShape>(std::max(std::fabs(desc.radius), kSmallest));
+    case ShapeKind::Capsule: {
+        if (!std::isfinite(desc.radius) || !std::isfinite(desc.height)) break;
+        float radius = std::max(std::fabs(desc.radius), kSmallest);
+        // Bullet's height is the straight part between the two caps.
+        float straight = std::max(std::fabs(desc.height) - 2 * radius, 0.0f);
+        return std::make_unique<btCapsuleShape>(radius, straight);
+    }
+    case ShapeKind::ConvexMesh: {
+        bool usable = !desc.points.empty() && std::all_of(desc.points.begin(), desc.points.end(), finite);
+        if (!usable) {
+            Log::Error(desc.points.empty() ? "Physics: a convex mesh collider has no points; it collides with nothing"
+                                           : "Physics: a convex mesh collider has a point that is not finite; it collides with nothing");
+            return nullptr;
+        }
+        return hull(desc.points);
+    }
+    }
+    Log::Error("Physics: a collider has a size that is not finite; it collides with nothing");
+    return nullptr;
+}
+
+}  // namespace engine
