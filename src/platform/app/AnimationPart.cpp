@@ -1,10 +1,23 @@
+#include "platform/app/Engine.h"
 #include "platform/app/EngineParts.h"
+#include "platform/ui/TweenSystem.h"
+#include "platform/ui/UiCamera.h"
 
 namespace engine {
 
-struct AnimationPart::State {};
-AnimationPart::AnimationPart(Engine& e) : engine(e) {}
+struct AnimationPart::State {
+    TweenSystem tweens;
+};
+
+AnimationPart::AnimationPart(Engine& e) : engine(e), state(std::make_unique<State>()) {
+    // The interface lays out for the configured size until a drawing surface gives its own.
+    UiCamera::SetScreenSize({static_cast<float>(e.settings().width), static_cast<float>(e.settings().height)});
+}
+
 AnimationPart::~AnimationPart() = default;
-void AnimationPart::advance(float, float) {}
+
+void AnimationPart::advance(float dt, float) {
+    state->tweens.Advance(dt);
+}
 
 }  // namespace engine

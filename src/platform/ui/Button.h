@@ -1,0 +1,51 @@
+#pragma once
+// A pressable rectangle. The event system presses it when the pointer goes down and up
+// on it (the topmost graphic there being this button's or one below it in the tree);
+// a press calls its bound operations in order, then the listeners added in code. Its
+// target graphic is tinted by state: normal, held, or not interactable.
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/BoundOperation.h"
+#include "platform/ui/Graphic.h"
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Button : public Component {
+public:
+    static void Describe(Fields<Button>& f);
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+    Graphic* targetGraphic() const { return targetGraphic_.get(); }
+    const std::vector<BoundOperation>& onClick() const { return onClick_; }
+    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+    // What a completed press does; nothing when not interactable.
+    void Press();
+    // Held under the pointer (the event system says so).
+    void setHeld(bool held);
+    bool held() const { return held_; }
+
+    void OnFieldsLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    bool wantsFrameCallbacks() const override { return false; }
+
+private:
+    void applyTint();
+
+    bool interactable_ = true;
+    Ref<Graphic> targetGraphic_;
+    Color normalColor_{1, 1, 1, 1};
+    Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
+    std::vector<BoundOperation> onClick_;
+    std::vector<std::function<void()>> listeners_;
+    bool held_ = false;
+};
+
+}  // namespace engine

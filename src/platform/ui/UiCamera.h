@@ -1,0 +1,30 @@
+#pragma once
+// What the interface needs to know of the screen and the main camera. The drawing part
+// sets both: the screen size whenever its drawable changes, the camera as a source asked
+// on each use (the camera component lives elsewhere). Without a window the size is the
+// configured one (1280x720 unless set).
+#include "platform/core/Math.h"
+#include "platform/render/CameraMath.h"
+#include <functional>
+#include <optional>
+
+namespace engine {
+
+class UiCamera {
+public:
+    using Source = std::function<std::optional<CameraParams>()>;
+
+    // The main camera now, or none (no camera in the scene, or no source set).
+    static std::optional<CameraParams> Main();
+    static void SetMainCameraSource(Source source);
+
+    // Pixels, origin bottom left, as touches and the pointer give them.
+    static Vec2 ScreenSize();
+    static void SetScreenSize(Vec2 pixels);
+
+private:
+    static inline Source s_source;
+    static inline Vec2 s_screen{1280, 720};
+};
+
+}  // namespace engine

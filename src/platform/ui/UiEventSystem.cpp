@@ -1,0 +1,61 @@
+#include "platform/ui/UiEventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRaycaster.h"
+
+namespace engine {
+
+void UiEventSystem::OnEnable() {
+    if (!s_current) s_current = this;
+}
+
+void UiEventSystem::OnDisable() {
+    release();
+    if (s_current == this) s_current = nullptr;
+}
+
+void UiEventSystem::OnDestroy() {
+    if (s_current == this) s_current = nullptr;
+}
+
+void UiEventSystem::Update() {
+    if (!s_current) s_current = this;
+    if (s_current != this) return;
+    if (Input::touchCount() > 0) {
+        Touch t = Input::GetTouch(0);
+        if (t.phase == TouchPhase::Began) pointerDown(t.position);
+        else if (t.phase == TouchPhase::Ended) pointerUp(t.position);
+        else if (t.phase == TouchPhase::Canceled) release();
+        return;
+    }
+    // A mouse that does not stand for a touch; down and up may come in one frame.
+    if (Input::GetMouseButtonDown(0)) pointerDown(Input::mousePosition());
+    if (Input::GetMouseButtonUp(0)) pointerUp(Input::mousePosition());
+}
+
+Button* UiEventSystem::buttonAt(Vec2 p) const {
+    auto camera = UiCamera::Main();
+    return UiRaycaster::ButtonFor(UiRaycaster::TopmostAt(p, UiCamera::ScreenSize(), camera ? &*camera : nullptr));
+}
+
+void UiEventSystem::pointerDown(Vec2 p) {
+    release();
+    Button* b = buttonAt(p);
+    if (!b || !b->interactable()) return;
+    held_ = b;
+    b->setHeld(true);
+}
+
+void UiEventSystem::pointerUp(Vec2 p) {
+    Button* b = held_.get();
+    release();
+    if (b && b == buttonAt(p)) b->Press();
+}
+
+void UiEventSystem::release() {
+    if (Button* b = held_.get()) b->setHeld(false);
+    held_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Turns the pointer into button presses, once per frame in its Update: the first touch,
+// or the mouse when there is no touch. A press is a down and an up on the same button;
+// whatever graphic lies on top at the down takes it, so a panel over a button blocks it.
+// Only one event system acts at a time (the first enabled one).
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+
+class Button;
+
+class UiEventSystem : public Component {
+public:
+    static void Describe(Fields<UiEventSystem>&) {}
+    static UiEventSystem* current() { return s_current; }
+
+    // The button under the pointer's down, until the up.
+    Button* held() const { return held_.get(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void pointerDown(Vec2 p);
+    void pointerUp(Vec2 p);
+    void release();
+    Button* buttonAt(Vec2 p) const;
+
+    Ref<Button> held_;
+    static inline UiEventSystem* s_current = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// The interface drawn on Mesa's offscreen context: overlay images where their layout puts
+// them, a sprite the right way up, a missing sprite drawn as its colour, text, and a
+// world-space canvas through the camera under the overlay.
+#include "UiWorld.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiRenderer.h"
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 128, kH = 72;  // a tenth of the 1280 x 720 reference
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+// 4 x 4: top half yellow, bottom half magenta.
+std::string twoBandPng() {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool top = y < 2;
+            px.insert(px.end(), {255, std::uint8_t(top ? 255 : 0), std::uint8_t(top ? 0 : 255), 255});
+        }
+    std::string out;
+    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
+                           &out, 4, 4, 4, px.data(), 16);
+    return out;
+}
+
+const char* kScene = R"({"name": "Game", "objects": [
+  {"name": "Board", "position": [-7, 3, 0], "components": [
+     {"type": "Canvas", "renderMode": "WorldSpace"}, {"type": "RectTransform", "size": [2, 2]}, {"type": "Image", "color": "#00ffff"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, {"type": "RectTransform"}],
+   "children": [
+     {"name": "Red", "components": [{"type": "RectTransform", "size": [400, 200]}, {"type": "Image", "color": "#ff0000"}]},
+     {"name": "Faded", "components": [{"type": "RectTransform", "size": [400, 200]}, {"type": "Image", "color": [0, 0, 1, 0.5]}]},
+     {"name": "Missing", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "anchoredPosition": [50, 50], "size": [200, 100]},
+        {"type": "Image", "sprite": "sprites/none.png", "color": "#00ff00"}]},
+     {"name": "Bands", "components": [
+        {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "anchoredPosition": [-50, -50], "size": [400, 400]},
+        {"type": "Image", "sprite": "sprites/bands.png"}]},
+     {"name": "Caption", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [400, -20], "size": [300, 140]},
+        {"type": "Text", "text": "HI", "fontSize": 120, "color": "#ffffff"}]}]}]})";
+
+}  // namespace
+
+TEST(UiDraw, OverlayAndWorldCanvasesShowWhereTheyAreLaidOut) {
+    GraphicsDevice device;
+    ASSERT_TRUE(device.open({.title = "ui test", .width = kW, .height = kH, .headless = true}));
+    UiWorld w({{"scenes/Game.json", kScene}, {"sprites/bands.png", twoBandPng()}}, {kW, kH});
+    ASSERT_TRUE(w.load());
+    ASSERT_EQ(w.errors.size(), 1u) << "only the missing sprite";
+    EXPECT_NE(w.errors[0].find("sprites/none.png"), std::string::npos) << w.errors[0];
+    EXPECT_NE(w.errors[0].find("Canvas/Missing"), std::string::npos) << w.errors[0];
+    EXPECT_EQ(w.get<Image>("Canvas/Missing")->sprite(), nullptr);
+    ASSERT_NE(w.get<Image>("Canvas/Bands")->sprite(), nullptr);
+    EXPECT_EQ(w.get<Image>("Canvas/Bands")->sprite()->name(), "bands");
+    w.frame();
+
+    Renderer renderer(device);
+    CameraParams camera;
+    camera.orthoSize = 5;
+    camera.position = {0, 0, -10};
+    float aspect = float(kW) / kH;
+    renderer.begin({0, 0, 0, 1}, CameraMath::ViewMatrix(camera), CameraMath::ProjectionMatrix(camera, aspect));
+    UiDrawStats stats = UiRenderer::Draw(renderer, &camera, {kW, kH});
+    renderer.end();
+    EXPECT_EQ(stats.canvases, 2);
+    EXPECT_EQ(stats.graphics, 6);
+    auto px = device.readPixels();
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &px[(static_cast<size_t>(y) * kW + x) * 4];
+        return Rgb{p[0], p[1], p[2]};
+    };
+
+    EXPECT_EQ(at(2, 2), (Rgb{0, 0, 0})) << "clear colour";
+    // Red 40 x 20 px in the middle (44..84 x 26..46) under half-transparent blue.
+    for (Vec2 p : {Vec2{64, 36}, Vec2{45, 27}}) {
+        Rgb c = at(int(p.x), int(p.y));
+        EXPECT_NEAR(c.r, 128, 2) << "red, then blue at half alpha: " << c;
+        EXPECT_EQ(c.g, 0) << c;
+        EXPECT_NEAR(c.b, 128, 2) << c;
+    }
+    EXPECT_EQ(at(42, 36), (Rgb{0, 0, 0})) << "left of the red image";
+    EXPECT_EQ(at(64, 47), (Rgb{0, 0, 0})) << "above it";
+    // The missing sprite draws as its colour: 20 x 10 px from (5, 5).
+    EXPECT_EQ(at(6, 6), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(24, 14), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(26, 6), (Rgb{0, 0, 0}));
+    // The picture's top half is yellow at the top: 40 x 40 px ending 5 px from the top right.
+    EXPECT_EQ(at(103, 62), (Rgb{255, 255, 0})) << "top band";
+    EXPECT_EQ(at(103, 32), (Rgb{255, 0, 255})) << "bottom band";
+    // The world-space board: 2 units = 14.4 px around world (-7, 3) = pixel (13.6, 57.6).
+    EXPECT_EQ(at(14, 58), (Rgb{0, 255, 255}));
+    EXPECT_EQ(at(14, 66), (Rgb{0, 0, 0}));
+    // The caption shows near-white glyphs inside its rectangle (40..70 x 56..70 px) and nowhere else.
+    int lit = 0, outside = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (Rgb c = at(x, y); c.r > 200 && c.g > 200 && c.b > 200) (x >= 40 && x < 70 && y >= 56 && y < 70 ? lit : outside)++;
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(outside, 0);
+}

@@ -1,0 +1,149 @@
+#pragma once
+// The interface parts of the engine over scene files written by a test: a scene manager,
+// a scheduler and a tween system run in the frame's order (input, starts, updates,
+// sequences, tweens, end of frame), with no window. A Clicker behaviour records the bound
+// operations that buttons call.
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TweenSystem.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiEventSystem.h"
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+inline std::vector<std::string>& Clicks() {
+    static std::vector<std::string> clicks;
+    return clicks;
+}
+
+class Clicker : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<Clicker>& f) {
+        f.operation("Tap", &Clicker::Tap).operation("Toggle", &Clicker::Toggle).operation("Pick", &Clicker::Pick);
+    }
+    void Tap() { Clicks().push_back(object().name() + ".Tap"); }
+    void Toggle(bool on) { Clicks().push_back(object().name() + ".Toggle(" + (on ? "true" : "false") + ")"); }
+    void Pick(int n) { Clicks().push_back(object().name() + ".Pick(" + std::to_string(n) + ")"); }
+};
+
+inline void RegisterUiTestTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using engine::TypeRegistry;
+    TypeRegistry::Register<engine::RectTransform>("RectTransform");
+    TypeRegistry::Register<engine::Canvas>("Canvas");
+    TypeRegistry::Register<engine::Image>("Image");
+    TypeRegistry::Register<engine::Text>("Text");
+    TypeRegistry::Register<engine::Button>("Button");
+    TypeRegistry::Register<engine::UiEventSystem>("UiEventSystem");
+    TypeRegistry::Register<Clicker>("Clicker");
+}
+
+class UiWorld {
+public:
+    // files: relative path -> text (scenes/*.json, templates, sprites); the first scene
+    // in name order is loaded by load().
+    explicit UiWorld(std::map<std::string, std::string> files = {}, engine::Vec2 screen = {1280, 720}) {
+        RegisterUiTestTypes();
+        static int n = 0;
+        root_ = (std::filesystem::temp_directory_path() / ("ui-world-" + std::to_string(::getpid()) + "-" + std::to_string(n++))).string();
+        std::filesystem::remove_all(root_);
+        for (auto& [rel, text] : files) {
+            auto p = std::filesystem::path(root_) / rel;
+            std::filesystem::create_directories(p.parent_path());
+            std::ofstream(p, std::ios::binary) << text;
+            if (rel.rfind("scenes/", 0) == 0) scenePaths_.push_back(rel);
+        }
+        engine::Assets::Clear();
+        engine::SceneManager::ForgetFiles();
+        engine::Assets::SetRoots({root_});
+        engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
+            (l == engine::LogLevel::Error ? errors : infos).push_back(t);
+        });
+        engine::Log::SetConsoleQuiet(getenv("FIXTURE_LOG") == nullptr);
+        engine::SceneManager::SetCurrent(&scenes);
+        engine::Scheduler::SetCurrent(&scheduler);
+        engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Input::SetMouseStandsForTouch(true);
+        engine::UiCamera::SetScreenSize(screen);
+        engine::UiCamera::SetMainCameraSource(nullptr);
+        Clicks().clear();
+        scenes.SetBuildList(scenePaths_);
+    }
+    ~UiWorld() {
+        scenes.DestroyAll();
+        scheduler.clear();
+        engine::SceneManager::SetCurrent(nullptr);
+        engine::Scheduler::SetCurrent(nullptr);
+        engine::UiCamera::SetMainCameraSource(nullptr);
+        engine::Input::Reset();
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetConsoleQuiet(false);
+        engine::Assets::Clear();
+        engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
+        std::filesystem::remove_all(root_);
+    }
+
+    bool load(int index = 0) { return scenes.LoadNow(index); }
+    void frame() {
+        engine::Time::BeginFrame(1.0f / 60);
+        engine::Input::BeginFrame();
+        scenes.RunStarts();
+        scenes.RunUpdates();
+        scheduler.resumeDue();
+        tweens.Advance(engine::Time::deltaTime());
+        scenes.FlushDestroyed();
+        scenes.PerformPendingLoad();
+    }
+    void frames(int count) { for (int i = 0; i < count; ++i) frame(); }
+
+    // By path from a top-level object: "Canvas/Panel/Icon".
+    engine::Object* find(const std::string& path) const {
+        size_t slash = path.find('/');
+        engine::Object* o = nullptr;
+        for (auto& obj : scenes.objects())
+            if (obj->alive() && !obj->transform().parent() && obj->name() == path.substr(0, slash)) o = obj.get();
+        while (o && slash != std::string::npos) {
+            size_t next = path.find('/', slash + 1);
+            std::string part = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+            engine::Object* child = nullptr;
+            for (auto* t : o->transform().children())
+                if (t->object().name() == part) child = &t->object();
+            o = child;
+            slash = next;
+        }
+        return o;
+    }
+    template <class T> T* get(const std::string& path) const {
+        engine::Object* o = find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+    engine::SceneManager scenes;
+    engine::Scheduler scheduler;
+    engine::TweenSystem tweens;
+    std::vector<std::string> errors, infos;
+    const std::string& root() const { return root_; }
+
+private:
+    std::string root_;
+    std::vector<std::string> scenePaths_;
+};
