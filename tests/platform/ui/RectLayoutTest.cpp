@@ -1,6 +1,7 @@
 // The anchor-pivot layout of interface rectangles, their world corners and the depth-axis
 // hit test.
 #include "UiWorld.h"
+#include "platform/scene/Template.h"
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -180,4 +181,27 @@ TEST(RectLayout, DepthRayHitTest) {
         r->transform().setLocalScale(c.scale);
         EXPECT_EQ(r->HitByDepthRay(c.point), c.hit) << c.name;
     }
+}
+
+TEST(RectLayout, TemplateCopiedUnderAPanelIsLaidOutFromIt) {
+    // A world-space panel 4 x 6 units with its pivot at (9, -1); an icon template hangs
+    // from the panel's top edge, 0.5 below it.
+    const char* scene = R"({"name": "Game", "objects": [
+      {"name": "Panel", "position": [9, -1, 0], "components": [
+         {"type": "Canvas", "renderMode": "WorldSpace"}, {"type": "RectTransform", "size": [4, 6]}]}]})";
+    const char* icon = R"({"name": "Icon", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+       "anchoredPosition": [0, -0.5], "size": [1, 2]},
+      {"type": "Image"}]})";
+    UiWorld w({{"scenes/Game.json", scene}, {"templates/Icon.json", icon}});
+    ASSERT_TRUE(w.load());
+    Object* panel = w.find("Panel");
+    Object* copy = w.scenes.Instantiate(Assets::Get<Template>("Icon"), &panel->transform());
+    ASSERT_NE(copy, nullptr);
+    copy->transform().SetAsFirstSibling();
+    expectNear(copy->transform().position(), {9, 1.5f, 0}, "the icon's pivot: panel top (2) less 0.5");
+    auto* r = copy->GetComponent<RectTransform>();
+    EXPECT_TRUE(r->HitByDepthRay({9.4f, 0}));
+    EXPECT_FALSE(r->HitByDepthRay({9.4f, -1}));
+    EXPECT_TRUE(w.errors.empty());
 }
