@@ -1,5 +1,10 @@
 #include "platform/app/EngineTypes.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +26,11 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Text>("Text");
     TypeRegistry::Register<Button>("Button");
     TypeRegistry::Register<UiEventSystem>("UiEventSystem");
+    TypeRegistry::Register<RigidBody>("RigidBody");
+    TypeRegistry::Register<BoxCollider>("BoxCollider");
+    TypeRegistry::Register<SphereCollider>("SphereCollider");
+    TypeRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    TypeRegistry::Register<MeshCollider>("MeshCollider");
 }
 
 }  // namespace engine

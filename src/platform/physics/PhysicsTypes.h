@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
+
+class Collider;
+class RigidBody;
 
 constexpr int kLayerCount = 32;
 constexpr uint32_t kAllLayers = 0xffffffffu;
@@ -96,6 +100,12 @@ struct RaycastHit {
     Vec3 normal;
     float distance = 0;  // along the cast, from its origin
     ColliderRef hit;
+    // Filled by the scene queries (Physics::Raycast); empty from the world itself. They
+    // read as empty once their object is destroyed. object carries the collider's rigid
+    // body, or the collider itself when it has none.
+    Ref<Collider> collider;
+    Ref<RigidBody> rigidbody;
+    Ref<Object> object;
 };
 
 enum class ContactKind { ContactBegin, TriggerStay, TriggerExit };

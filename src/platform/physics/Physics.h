@@ -1,0 +1,35 @@
+#pragma once
+// The scene queries behaviours use: ray casts and sphere sweeps against the colliders of
+// the current physics system, nearest hit first, only on the layers of the mask. The hit
+// names the collider, its rigid body and the object that carries them.
+#include <cstdint>
+#include <limits>
+
+#include "platform/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class Physics {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+                        uint32_t layerMask = kAllLayers);
+    static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+    // Colliders that the sphere already touches where it starts are not hit.
+    static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
+                           uint32_t layerMask = kAllLayers);
+
+    static Vec3 gravity();
+    static void setGravity(Vec3 gravity);
+    // The length of a physics step in seconds (the frame loop's fixed step).
+    static float stepLength();
+    // Whether queries see trigger colliders (they do by default).
+    static bool queriesHitTriggers() { return s_hitTriggers; }
+    static void setQueriesHitTriggers(bool on) { s_hitTriggers = on; }
+
+private:
+    static inline bool s_hitTriggers = true;
+};
+
+}  // namespace engine

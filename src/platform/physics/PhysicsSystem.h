@@ -1,0 +1,50 @@
+#pragma once
+// The scene's physics: one PhysicsWorld and the RigidBody and Collider components that
+// live in it. A step brings the bodies of destroyed objects out, runs one world step,
+// writes the moved bodies' poses back to their Transforms and then calls the contact and
+// trigger callbacks of both objects of each pair, outside Bullet, so that a callback may
+// destroy, move or create anything. The engine owns one and makes it current; without a
+// current system the components stay out of any world.
+#include "platform/physics/PhysicsWorld.h"
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+
+class PhysicsSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem();
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    static PhysicsSystem* current();
+    static void SetCurrent(PhysicsSystem* system);
+
+    PhysicsWorld& world() { return world_; }
+    const PhysicsWorld& world() const { return world_; }
+
+    void step(float dt);
+    // Takes the bodies and colliders of objects marked for destruction out of the world at
+    // once (their components go at the end of the frame): queries and steps never see them.
+    void dropDestroyed();
+
+    // Called by the components.
+    void add(RigidBody* body);
+    void remove(RigidBody* body);
+    void add(Collider* collider);
+    void remove(Collider* collider);
+
+private:
+    void writeBack();
+    void dispatch();
+
+    PhysicsWorld world_;
+    std::vector<RigidBody*> bodies_;      // in the order they came, for repeatable runs
+    std::vector<Collider*> colliders_;
+    std::vector<ContactEvent> events_;    // this step's, copied: callbacks may change the world
+};
+
+}  // namespace engine

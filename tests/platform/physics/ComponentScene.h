@@ -1,0 +1,72 @@
+#pragma once
+// Scene objects with physics components in a physics system, without the rest of the
+// engine: a scene manager, a scheduler and the frame's physics step done by hand.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
+
+namespace engine::test {
+
+// Notes every contact and trigger callback as "<self> <kind> <other>".
+class ContactLog : public Behaviour {
+public:
+    static inline std::vector<std::string> lines;
+    // When set, a contact makes this object destroy the other one.
+    bool destroyOther = false;
+    void OnCollisionEnter(const Collision& c) override {
+        lines.push_back(object().name() + " enter " + (c.object ? c.object->name() : "?"));
+        if (destroyOther && c.object) Destroy(c.object.get());
+    }
+    void OnTriggerStay(Collider& other) override { lines.push_back(object().name() + " stay " + other.object().name()); }
+    void OnTriggerExit(Collider& other) override { lines.push_back(object().name() + " exit " + other.object().name()); }
+};
+
+struct ComponentScene {
+    static constexpr float kStep = 0.02f;
+    SceneManager scenes;
+    Scheduler scheduler;
+    std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>();
+
+    ComponentScene() {
+        SceneManager::SetCurrent(&scenes);
+        Scheduler::SetCurrent(&scheduler);
+        PhysicsSystem::SetCurrent(physics.get());
+        ContactLog::lines.clear();
+    }
+    ~ComponentScene() {
+        scenes.DestroyAll();
+        physics.reset();
+        SceneManager::SetCurrent(nullptr);
+        Scheduler::SetCurrent(nullptr);
+    }
+
+    // An object at a place, on a layer; components are added by the caller.
+    Object* object(const std::string& name, Vec3 position, int layer = 0) {
+        Object* o = scenes.CreateObject(name);
+        o->setLayer(layer);
+        o->transform().setPosition(position);
+        return o;
+    }
+    Object* box(const std::string& name, Vec3 position, Vec3 size = {1, 1, 1}, bool body = false, int layer = 0) {
+        Object* o = object(name, position, layer);
+        if (body) o->AddComponent<RigidBody>();
+        o->AddComponent<BoxCollider>()->setSize(size);
+        return o;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            physics->step(kStep);
+            scenes.FlushDestroyed();
+        }
+    }
+};
+
+}  // namespace engine::test
