@@ -1,5 +1,6 @@
 #include "platform/app/Engine.h"
 #include "platform/app/EngineParts.h"
+#include "platform/anim/AnimationStep.h"
 #include "platform/ui/TweenSystem.h"
 #include "platform/ui/UiCamera.h"
 
@@ -16,8 +17,9 @@ AnimationPart::AnimationPart(Engine& e) : engine(e), state(std::make_unique<Stat
 
 AnimationPart::~AnimationPart() = default;
 
-void AnimationPart::advance(float dt, float) {
+void AnimationPart::advance(float dt, float unscaledDt) {
     state->tweens.Advance(dt);
+    AnimationStep::Advance(dt, unscaledDt);
 }
 
 }  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// A scene without the engine loop: objects made by code, animation files written to a
+// private asset folder (searched before the game's own), and the error lines logged.
+#include "platform/core/Log.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace animtest {
+
+constexpr float kFrame = 1.0f / 60;
+
+class AnimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        dir = std::filesystem::temp_directory_path() / ("anim-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        std::filesystem::create_directories(dir);
+        engine::SceneManager::SetCurrent(&scenes);
+        engine::Scheduler::SetCurrent(&scheduler);
+        engine::Assets::Clear();
+        engine::Assets::SetRoots({dir.string(), PENGUIN_ASSETS_DIR});
+        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) errors.push_back(line);
+        });
+        engine::Log::SetConsoleQuiet(true);
+    }
+    void TearDown() override {
+        scenes.DestroyAll();
+        engine::Scheduler::SetCurrent(nullptr);
+        engine::SceneManager::SetCurrent(nullptr);
+        engine::Assets::Clear();
+        engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
+        engine::Log::SetSink(nullptr);
+        engine::Log::SetConsoleQuiet(false);
+        std::filesystem::remove_all(dir);
+    }
+    void write(const std::string& rel, const std::string& text) {
+        auto p = dir / rel;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+    }
+    // A root with children given by paths from it ("Model", "Model/Body"), parents first.
+    engine::Object* tree(const std::string& rootName, std::initializer_list<const char*> paths) {
+        engine::Object* root = scenes.CreateObject(rootName);
+        for (std::string path : paths) {
+            auto slash = path.rfind('/');
+            engine::Transform* parent = &root->transform();
+            if (slash != std::string::npos) parent = child(root, path.substr(0, slash));
+            scenes.CreateObject(path.substr(slash == std::string::npos ? 0 : slash + 1), parent);
+        }
+        return root;
+    }
+    static engine::Transform* child(engine::Object* root, const std::string& path) {
+        engine::Transform* at = &root->transform();
+        size_t begin = 0;
+        while (at && begin <= path.size()) {
+            size_t end = path.find('/', begin);
+            if (end == std::string::npos) end = path.size();
+            engine::Transform* next = nullptr;
+            for (auto* c : at->children())
+                if (c->object().name() == path.substr(begin, end - begin)) next = c;
+            at = next;
+            begin = end + 1;
+        }
+        return at;
+    }
+
+    std::filesystem::path dir;
+    engine::SceneManager scenes;
+    engine::Scheduler scheduler;
+    std::vector<std::string> errors;
+};
+
+inline void ExpectNear(engine::Vec3 got, engine::Vec3 want, float tol = 1e-4f) {
+    EXPECT_NEAR(got.x, want.x, tol);
+    EXPECT_NEAR(got.y, want.y, tol);
+    EXPECT_NEAR(got.z, want.z, tol);
+}
+
+}  // namespace animtest
