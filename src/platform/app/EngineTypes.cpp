@@ -1,4 +1,6 @@
 #include "platform/app/EngineTypes.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -20,6 +22,8 @@ void RegisterEngineTypes() {
     if (done) return;
     done = true;
     TypeRegistry::Register<AudioSource>("AudioSource");
+    TypeRegistry::Register<Animator>("Animator");
+    TypeRegistry::Register<ClipPlayer>("ClipPlayer");
     TypeRegistry::Register<RectTransform>("RectTransform");
     TypeRegistry::Register<Canvas>("Canvas");
     TypeRegistry::Register<Image>("Image");
