@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/GridLayout.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Text>("Text");
     TypeRegistry::Register<Button>("Button");
     TypeRegistry::Register<UiEventSystem>("UiEventSystem");
+    TypeRegistry::Register<GridLayout>("GridLayout");
     TypeRegistry::Register<RigidBody>("RigidBody");
     TypeRegistry::Register<BoxCollider>("BoxCollider");
     TypeRegistry::Register<SphereCollider>("SphereCollider");
