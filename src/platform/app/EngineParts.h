@@ -37,6 +37,8 @@ struct DrawPart {
     void close();
     void pollEvents();
     void draw();
+    int drawFrame();            // draws now; the GL draw calls (0 with no device)
+    int lastDrawCalls() const;  // of the last drawn frame
     bool screenshot(const std::string& path);
     float realFrameSeconds();
     void waitForNextFrame();

@@ -7,6 +7,10 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -37,6 +41,10 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<SphereCollider>("SphereCollider");
     TypeRegistry::Register<CapsuleCollider>("CapsuleCollider");
     TypeRegistry::Register<MeshCollider>("MeshCollider");
+    TypeRegistry::Register<Camera>("Camera");
+    TypeRegistry::Register<MeshFilter>("MeshFilter");
+    TypeRegistry::Register<MeshRenderer>("MeshRenderer");
+    TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // a renderer that needs its own look takes a copy, and changing the copy changes only it.
 // The texture is not owned; whoever loaded it (the asset cache) keeps it alive.
 #include "platform/core/Math.h"
+#include <memory>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +17,12 @@ struct Material {
     bool lit = true;
 
     bool operator==(const Material&) const = default;
+
+    // A material file: {"color": [r, g, b, a] or "#rrggbb", "texture": "sprites/x.png",
+    // "lit": true}, every key optional. A fault in it is one error line naming the file
+    // and the key, and the rest of the file still counts; a missing texture file is one
+    // error line and the material draws untextured.
+    static std::unique_ptr<Material> LoadAsset(const std::string& file, const std::string& path);
 };
 
 }  // namespace engine

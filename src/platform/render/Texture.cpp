@@ -54,6 +54,18 @@ std::unique_ptr<Texture> Texture::load(const std::string& path) {
     return t;
 }
 
+std::unique_ptr<Texture> Texture::open(const std::string& path) {
+    std::unique_ptr<Texture> t(new Texture());
+    int channels = 0;
+    if (!stbi_info(path.c_str(), &t->width_, &t->height_, &channels)) {
+        const char* why = stbi_failure_reason();
+        Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
+        return nullptr;
+    }
+    t->path_ = path;  // handle() decodes it on first use
+    return t;
+}
+
 std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, AlphaMode alpha) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
         Log::Error("Texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels given " +
@@ -72,11 +84,13 @@ unsigned Texture::handle() const {
     if (context == 0) return 0;
     if (handle_ && context_ == context) return handle_;
     handle_ = 0;
+    if (broken_) return 0;
     if (pixels_.empty() && !path_.empty()) {
         int w = 0, h = 0;
         if (!decodeFile(path_, w, h, pixels_) || w != width_ || h != height_) {
-            Log::Error("Texture could not be loaded again: " + path_);
+            Log::Error("Texture could not be loaded: " + path_);
             pixels_.clear();
+            broken_ = true;  // said once; drawn untextured from now on
             return 0;
         }
     }

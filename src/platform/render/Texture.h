@@ -29,7 +29,10 @@ public:
     // A PNG (or any picture stb_image reads); straight alpha as files have it. A missing or
     // broken file logs one error line naming it and gives no texture.
     static std::unique_ptr<Texture> load(const std::string& path);
-    static std::unique_ptr<Texture> LoadAsset(const std::string& file, const std::string&) { return load(file); }
+    // The same, reading only the file's size now and its pixels on the first draw, so that
+    // runs that never draw (headless) never decode pictures. The asset cache uses this.
+    static std::unique_ptr<Texture> open(const std::string& path);
+    static std::unique_ptr<Texture> LoadAsset(const std::string& file, const std::string&) { return open(file); }
     // width * height RGBA pixels, rows top first as in a picture file. Wrong sizes log one
     // error line and give no texture.
     static std::unique_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba,
@@ -53,6 +56,7 @@ private:
     mutable std::vector<std::uint8_t> pixels_;
     mutable unsigned handle_ = 0;
     mutable unsigned context_ = 0;
+    mutable bool broken_ = false;  // its file went bad after the header was read
 };
 
 }  // namespace engine
