@@ -2,8 +2,6 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# Until the main menu leads into a level, play starts in the first level.
-ARGS ?= --world 1 --level 1
 
 .PHONY: play test deps configure build bench fuzz clean
 

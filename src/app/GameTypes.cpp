@@ -5,6 +5,17 @@
 #include "level/DataTest_Sc.h"
 #include "level/LevelBuilder_SC.h"
 #include "progress/ItemPlayer_SC.h"
+#include "story/AnimationPlayer.h"
+#include "ui/BackKey_SC.h"
+#include "ui/BackToHome_CS.h"
+#include "ui/ChangeSprite_SC.h"
+#include "ui/LevelSet_Script.h"
+#include "ui/LoadingCircle.h"
+#include "ui/LoadingCircle_SC.h"
+#include "ui/MuteButton_SC.h"
+#include "ui/MuteChangeImage_SC.h"
+#include "ui/SetLevelUi_SC.h"
+#include "ui/UiMenu_SC.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -26,7 +37,18 @@ void RegisterGameTypes() {
     // Progress and saving
     TypeRegistry::Register<ItemPlayer_SC>("ItemPlayer_SC");
     // Menus and level selection
+    TypeRegistry::Register<UiMenu_SC>("UiMenu_SC");
+    TypeRegistry::Register<SetLevelUi_SC>("SetLevelUi_SC");
+    TypeRegistry::Register<LevelSet_Script>("LevelSet_Script");
+    TypeRegistry::Register<BackToHome_CS>("BackToHome_CS");
+    TypeRegistry::Register<ChangeSprite_SC>("ChangeSprite_SC");
+    TypeRegistry::Register<MuteChangeImage_SC>("MuteChangeImage_SC");
+    TypeRegistry::Register<MuteButton_SC>("MuteButton_SC");
+    TypeRegistry::Register<LoadingCircle>("LoadingCircle");
+    TypeRegistry::Register<LoadingCircle_SC>("LoadingCircle_SC");
+    TypeRegistry::Register<BackKey_SC>("BackKey_SC");
     // Story sequences
+    TypeRegistry::Register<AnimationPlayer>("AnimationPlayer");
     // Audio
     TypeRegistry::Register<Sc_SoundManager>("Sc_SoundManager");
 }

@@ -1,0 +1,6 @@
+#include "ui/ChangeSprite_SC.h"
+
+void ChangeSprite_SC::Start() {
+    MuteChangeImage_SC::Start();
+    ChangeImage();
+}

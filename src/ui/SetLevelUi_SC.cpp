@@ -1,0 +1,119 @@
+#include "ui/SetLevelUi_SC.h"
+
+#include "level/DataReader_SC.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+#include "progress/SaveSystem_SC.h"
+
+using namespace engine;
+
+namespace {
+const int kGameScene = 1;
+
+Image* ImageOf(Button& b) { return b.object().GetComponent<Image>(); }
+
+void SetAlpha(Button& b, float alpha) {
+    if (Image* image = ImageOf(b)) {
+        Color c = image->color();
+        c.a = alpha;
+        image->setColor(c);
+    }
+}
+
+bool IsFirstOfAWorld(int i) { return i == 0 || i == 9 || i == 18 || i == 27 || i == 36; }
+}  // namespace
+
+void SetLevelUi_SC::Describe(Fields<SetLevelUi_SC>& f) {
+    f.field("buttonLevel", &SetLevelUi_SC::buttonLevel)
+     .field("right", &SetLevelUi_SC::right)
+     .field("left", &SetLevelUi_SC::left)
+     .field("center", &SetLevelUi_SC::center)
+     .field("BlockTouchPanel", &SetLevelUi_SC::BlockTouchPanel)
+     .field("backgroundLevel", &SetLevelUi_SC::backgroundLevel)
+     .field("backgroundMenu", &SetLevelUi_SC::backgroundMenu)
+     .field("ButtonCenterAnimation", &SetLevelUi_SC::ButtonCenterAnimation)
+     .operation("SwapWord", &SetLevelUi_SC::SwapWord)
+     .operation("SetWord", &SetLevelUi_SC::SetWord);
+}
+
+void SetLevelUi_SC::OnEnable() {
+    Log::Info("Check");
+    CheckWord();
+    SwapImageButton();
+}
+
+void SetLevelUi_SC::CheckWord() {
+    if (currentWord < 1 || currentWord > 5) return;
+    currentLevel = (currentWord - 1) * 9;
+    SetUILevel();
+}
+
+void SetLevelUi_SC::SwapImageButton() {
+    if (currentWord < 1 || currentWord > 5) return;
+    const size_t w = static_cast<size_t>(currentWord - 1);
+    if (Button* c = center.get(); c && w < backgroundLevel.size())
+        if (Image* image = ImageOf(*c)) image->setSprite(backgroundLevel[w]);
+    if (Image* own = object().GetComponent<Image>(); own && w < backgroundMenu.size()) own->setSprite(backgroundMenu[w]);
+}
+
+void SetLevelUi_SC::SetUILevel() {
+    std::optional<SaveItemn_SC> record;
+    if (Files::Exists(SaveSystem_SC::SavePath())) {
+        record = SaveSystem_SC::LoadSave();
+        // A file that vanished between the two looks: a new record rather than none.
+        if (!record) record = SaveSystem_SC::NewRecord();
+    }
+    for (int i = 0; i < static_cast<int>(buttonLevel.size()); ++i) {
+        Button* b = buttonLevel[static_cast<size_t>(i)].get();
+        if (!b) continue;
+        const size_t entry = static_cast<size_t>(currentLevel + i);
+        if (record && entry < record->boolItemDifficultyNormalSave.size() && record->boolItemDifficultyNormalSave[entry]) {
+            Log::Info("True");
+            b->setInteractable(true);
+            SetAlpha(*b, 1);
+        } else if (IsFirstOfAWorld(i)) {
+            b->setInteractable(true);
+        } else {
+            b->setInteractable(false);
+            SetAlpha(*b, 0.5f);
+        }
+    }
+}
+
+void SetLevelUi_SC::SwapWord(bool Right) {
+    if (Right) {
+        currentWord += 1;
+        if (currentWord >= 2) {
+            if (left && !left->isActiveAndEnabled()) left->object().SetActive(true);
+            else if (currentWord >= 5 && right) right->object().SetActive(false);
+        }
+    } else {
+        currentWord -= 1;
+        if (currentWord <= 4) {
+            if (right && !right->isActiveAndEnabled()) right->object().SetActive(true);
+            else if (currentWord <= 1 && left) left->object().SetActive(false);
+        }
+    }
+    CheckWord();
+    SwapImageButton();
+}
+
+void SetLevelUi_SC::SetWord() {
+    if (DataReader_SC* reader = DataReader_SC::Instance()) reader->SetSelectedWorld(currentWord);
+    AnimationSwapLevel();
+}
+
+void SetLevelUi_SC::AnimationSwapLevel() {
+    ClipPlayer* anim = ButtonCenterAnimation.get();
+    if (anim && anim->isPlaying()) return;
+    if (anim) anim->Play();
+    if (Object* block = BlockTouchPanel.get()) block->SetActive(true);
+    StartSequence(SwapLevel());
+}
+
+Sequence SetLevelUi_SC::SwapLevel() {
+    co_await WaitReal(2);
+    Scenes::Load(kGameScene);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The world and level selection screen: one world at a time, its picture on the centre
+// button, its own background, left and right steps between worlds 1 to 5, and nine level
+// buttons opened by the progress file. Choosing the world starts the game scene after the
+// centre button's animation.
+#include "platform/anim/ClipPlayer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Sequence.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
+#include <vector>
+
+class SetLevelUi_SC : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<SetLevelUi_SC>& f);
+
+    std::vector<engine::Ref<engine::Button>> buttonLevel;  // button i is level i + 1
+    engine::Ref<engine::Button> right;
+    engine::Ref<engine::Button> left;
+    engine::Ref<engine::Button> center;
+    engine::Ref<engine::Object> BlockTouchPanel;
+    std::vector<engine::Sprite*> backgroundLevel;  // the centre picture of each world
+    std::vector<engine::Sprite*> backgroundMenu;   // the screen's background of each world
+    engine::Ref<engine::ClipPlayer> ButtonCenterAnimation;
+    int currentLevel = 0;  // entry index of the shown world's first level
+    int currentWord = 1;
+
+    void SwapWord(bool Right);
+    void SetWord();
+
+protected:
+    void OnEnable() override;
+
+private:
+    void CheckWord();
+    void SwapImageButton();
+    void SetUILevel();
+    void AnimationSwapLevel();
+    engine::Sequence SwapLevel();
+};

@@ -1,0 +1,133 @@
+#include "ui/UiMenu_SC.h"
+
+#include "audio/Sc_SoundManager.h"
+#include "platform/app/Application.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Tween.h"
+#include "progress/ItemPlayer_SC.h"
+#include "progress/SaveSystem_SC.h"
+
+using namespace engine;
+
+namespace {
+const Vec2 kPlayTarget{0, -125};
+const Vec2 kImageOnePivot{0, 0.5f};
+// 1.001 rather than 1: the right picture stops a hair past the edge it slides to.
+const Vec2 kImageTwoPivot{1.001f, 0.5f};
+
+void SetActive(const Ref<Object>& o, bool active) {
+    if (Object* p = o.get()) p->SetActive(active);
+}
+}  // namespace
+
+void UiMenu_SC::Describe(Fields<UiMenu_SC>& f) {
+    f.field("PanelWord", &UiMenu_SC::PanelWord)
+     .field("PanelHome", &UiMenu_SC::PanelHome)
+     .field("infoPanel", &UiMenu_SC::infoPanel)
+     .field("panelDeleteSave", &UiMenu_SC::panelDeleteSave)
+     .field("loadingPanel", &UiMenu_SC::loadingPanel)
+     .field("confermationImage", &UiMenu_SC::confermationImage)
+     .field("Player", &UiMenu_SC::Player)
+     .field("ButtonPlay", &UiMenu_SC::ButtonPlay)
+     .field("ImageOne", &UiMenu_SC::ImageOne)
+     .field("ImageTwo", &UiMenu_SC::ImageTwo)
+     .operation("OpenClosePanelWord", &UiMenu_SC::OpenClosePanelWord)
+     .operation("OpenClosePanelHome", &UiMenu_SC::OpenClosePanelHome)
+     .operation("OpenInfo", &UiMenu_SC::OpenInfo)
+     .operation("OpenPanelDeleteSaveGame", &UiMenu_SC::OpenPanelDeleteSaveGame)
+     .operation("DeleteSaveGame", &UiMenu_SC::DeleteSaveGame)
+     .operation("ExitGame", &UiMenu_SC::ExitGame)
+     .operation("ButtonPress", &UiMenu_SC::ButtonPress)
+     .operation("ManageMute", &UiMenu_SC::ManageMute);
+}
+
+void UiMenu_SC::Start() {
+    StartSequence(AnimationStart());
+    if (Sc_SoundManager* sound = Sc_SoundManager::Instance()) sound->PlaySound("StartMenu");
+}
+
+void UiMenu_SC::OnDisable() {
+    // Also when the menu scene goes; at quit the manager may be gone before us.
+    if (Sc_SoundManager* sound = Sc_SoundManager::Instance()) sound->StopSound("StartMenu");
+}
+
+Sequence UiMenu_SC::AnimationStart() {
+    ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
+    if (holder && !holder->initGame) {
+        co_await Wait(10);
+        Tween::AnchoredPosition(ButtonPlay.get(), kPlayTarget, 4, Ease::InOutBack);
+        Tween::Pivot(ImageOne.get(), kImageOnePivot, 4);
+        Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 4);
+        co_return;
+    }
+    Tween::AnchoredPosition(ButtonPlay.get(), kPlayTarget, 0);
+    Tween::Pivot(ImageOne.get(), kImageOnePivot, 0);
+    Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 0);
+}
+
+void UiMenu_SC::HidePlayer() {
+    if (Object* player = Player.get()) {
+        player->SetActive(false);
+        StartSequence(AnimationStart());
+    }
+}
+
+void UiMenu_SC::OpenClosePanelWord(bool close) {
+    if (close) {
+        HidePlayer();
+        SetActive(PanelWord, false);
+    } else {
+        SetActive(PanelWord, true);
+        HidePlayer();
+    }
+}
+
+void UiMenu_SC::OpenClosePanelHome(bool close) { SetActive(PanelHome, !close); }
+
+void UiMenu_SC::OpenInfo(bool close) {
+    SetActive(infoPanel, !close);
+    HidePlayer();
+}
+
+void UiMenu_SC::OpenPanelDeleteSaveGame(bool close) { SetActive(panelDeleteSave, !close); }
+
+void UiMenu_SC::OpenLoadingSave(bool close) {
+    if (!close) {
+        SetActive(loadingPanel, true);
+        return;
+    }
+    SetActive(loadingPanel, false);
+    SetActive(panelDeleteSave, false);
+}
+
+void UiMenu_SC::DeleteSaveGame() {
+    SetActive(loadingPanel, true);
+    StartSequence(LoadingCircle());
+    const std::string path = SaveSystem_SC::SavePath();
+    if (!Files::Exists(path)) return;
+    // A file that stays would come back on the next launch: keep the flags that match it.
+    if (!Files::Delete(path)) {
+        Log::Error("UiMenu_SC: could not delete the progress file " + path);
+        return;
+    }
+    if (ItemPlayer_SC* holder = ItemPlayer_SC::Instance()) holder->ResetVariable();
+}
+
+Sequence UiMenu_SC::LoadingCircle() {
+    co_await Wait(3);
+    SetActive(confermationImage, true);
+    co_await Wait(1);
+    OpenLoadingSave(true);
+    SetActive(confermationImage, false);
+}
+
+void UiMenu_SC::ExitGame() { Application::Quit(); }
+
+void UiMenu_SC::ButtonPress() {
+    if (Sc_SoundManager* sound = Sc_SoundManager::Instance()) sound->PlaySound("Tap");
+}
+
+void UiMenu_SC::ManageMute() {
+    if (Sc_SoundManager* sound = Sc_SoundManager::Instance()) sound->Mute();
+}

@@ -1,0 +1,98 @@
+// Deleting the progress from the main menu, by taps: the waiting panel at once, the
+// confirmation after three seconds, everything gone one second later; the file and every
+// flag gone; the selection screen back to the first levels; and what the next win writes.
+#include "MenuScreen.h"
+#include "level/DataReader_SC.h"
+#include "platform/core/Files.h"
+#include "platform/ui/Button.h"
+#include "progress/ItemPlayer_SC.h"
+#include "progress/SaveSystem_SC.h"
+#include "ui/SetLevelUi_SC.h"
+#include "ui/UiMenu_SC.h"
+#include <gtest/gtest.h>
+
+using namespace engine;
+using menu::Get;
+using menu::Shown;
+
+namespace {
+int CountTrue(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+}  // namespace
+
+TEST(DeleteProgress, WaitingPanelThenConfirmationThenNothingLeft) {
+    const double yes = 2.0;
+    TestWorld w({.extraArgs = {"--screenshot", "/dev/null", "--replay",
+                               menu::ReplayFile({{1.5, menu::kDelete}, {yes, menu::kDeleteYes}, {9.0, menu::kPlayAtStart}})}});
+    ASSERT_TRUE(w.started());
+    menu::StepTo(w, 1.9);
+    ASSERT_TRUE(Shown("Canvas/PanelDeleteSave")) << "the delete button asks first";
+    ASSERT_TRUE(Files::Exists(SaveSystem_SC::SavePath()));
+    menu::Shot asking = menu::TakeShot(w, "asking");
+
+    struct Moment {
+        double after;  // seconds after the tap on "yes"
+        bool loading, confirmation, question;
+    };
+    const Moment moments[] = {{0.2, true, false, true}, {2.9, true, false, true}, {3.2, true, true, true},
+                              {4.0, true, true, true}, {4.3, false, false, false}};
+    for (const Moment& m : moments) {
+        menu::StepTo(w, yes + m.after);
+        const std::string at = std::to_string(m.after) + " s after yes";
+        EXPECT_EQ(Shown("Canvas/LoadingPanel"), m.loading) << at;
+        EXPECT_EQ(Shown("Canvas/ConfirmationImage"), m.confirmation) << at;
+        EXPECT_EQ(Shown("Canvas/PanelDeleteSave"), m.question) << at;
+        if (m.after == 0.2) {
+            EXPECT_FALSE(Files::Exists(SaveSystem_SC::SavePath())) << "the file goes at once";
+            menu::Shot waiting = menu::TakeShot(w, "waiting");
+            ASSERT_TRUE(asking.ok() && waiting.ok());
+            EXPECT_LT(waiting.brightness(), 0.75 * asking.brightness()) << "the waiting panel darkens the screen";
+        }
+    }
+    ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
+    EXPECT_EQ(holder->boolItemDifficultyNormal.size(), 45u);
+    EXPECT_EQ(CountTrue(holder->boolItemDifficultyNormal) + CountTrue(holder->boolItemDifficultyHight), 0) << "all 90 flags";
+
+    // The selection screen, opened at 9 s: level 1 of each world, nothing logged as collected.
+    w.clearLog();
+    menu::StepTo(w, 9.3);
+    ASSERT_TRUE(Shown("Canvas/PanelWord"));
+    for (int world = 1; world <= 5; ++world) {
+        for (int level = 1; level <= 9; ++level)
+            EXPECT_EQ(Get<Button>("Canvas/PanelWord/Levels/Level" + std::to_string(level))->interactable(), level == 1)
+                << "world " << world << ", level " << level;
+        if (world < 5) w.get<SetLevelUi_SC>()->SwapWord(true);
+    }
+    EXPECT_EQ(w.count("True"), 0);
+}
+
+TEST(DeleteProgress, TheNextWinWritesOnlyItsOwnEntry) {
+    TestWorld w;
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(1.5);
+    w.get<UiMenu_SC>()->DeleteSaveGame();
+    ASSERT_FALSE(Files::Exists(SaveSystem_SC::SavePath()));
+    DataReader_SC::Instance()->SetSelectedWorld(2);
+    ItemPlayer_SC::Instance()->GetItem(3);
+    auto record = SaveSystem_SC::LoadSave();
+    ASSERT_TRUE(record.has_value());
+    std::vector<bool> want(45, false);
+    want[11] = true;
+    EXPECT_EQ(record->boolItemDifficultyNormalSave, want);
+    EXPECT_EQ(record->boolItemDifficultyHightSave, std::vector<bool>(45, false));
+}
+
+TEST(DeleteProgress, WithNoFileTheSequenceStillRuns) {
+    TestWorld w;
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(1.5);
+    ASSERT_TRUE(Files::Delete(SaveSystem_SC::SavePath()));
+    ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
+    auto* menuBehaviour = w.get<UiMenu_SC>();
+    menuBehaviour->OpenPanelDeleteSaveGame(false);
+    menuBehaviour->DeleteSaveGame();
+    EXPECT_EQ(CountTrue(holder->boolItemDifficultyNormal), 5) << "the lists in memory stay as they are";
+    w.stepSeconds(3.1);
+    EXPECT_TRUE(Shown("Canvas/ConfirmationImage"));
+    w.stepSeconds(1);
+    EXPECT_FALSE(Shown("Canvas/LoadingPanel") || Shown("Canvas/PanelDeleteSave") || Shown("Canvas/ConfirmationImage"));
+}

@@ -1,0 +1,94 @@
+// The main menu's first launch: its music, the opening layout held for ten seconds, then
+// the play button and the two pictures moving into place; and a return to the menu, where
+// everything is in place from the first frame.
+#include "MenuScreen.h"
+#include "audio/Sc_SoundManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BackToHome_CS.h"
+#include <gtest/gtest.h>
+
+using namespace engine;
+using menu::Get;
+
+namespace {
+
+struct Layout {
+    Vec2 play, pivotOne, pivotTwo;
+};
+
+Layout Read() {
+    return {Get<RectTransform>("Canvas/PanelHome/ButtonPlay")->anchoredPosition(),
+            Get<RectTransform>("Canvas/PanelHome/ImageOne")->pivot(), Get<RectTransform>("Canvas/PanelHome/ImageTwo")->pivot()};
+}
+
+void ExpectNear(Vec2 got, Vec2 want, const std::string& what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+}
+
+bool Playing(const std::string& name) {
+    for (auto& s : Sc_SoundManager::Instance()->SoundsArray)
+        if (s.Name == name) return s.Source && s.Source->isPlaying();
+    return false;
+}
+
+const Layout kFinal{{0, -125}, {0, 0.5f}, {1.001f, 0.5f}};
+
+}  // namespace
+
+TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenMovesIntoPlace) {
+    TestWorld w({.extraArgs = {"--screenshot", "/dev/null"}});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(1);  // the menu's first frame: its start
+    EXPECT_TRUE(Playing("StartMenu"));
+    const Layout start = Read();
+    EXPECT_FALSE(start.play == kFinal.play);
+
+    menu::StepTo(w, 5);
+    menu::Shot before = menu::TakeShot(w, "before");
+    menu::StepTo(w, 1.0 / 60 + 9.95);
+    Layout held = Read();
+    ExpectNear(held.play, start.play, "the play button during the first ten seconds");
+    ExpectNear(held.pivotOne, start.pivotOne, "the first picture during the first ten seconds");
+    ExpectNear(held.pivotTwo, start.pivotTwo, "the second picture during the first ten seconds");
+
+    // In-out back: a little past the start at first and past the end before it settles.
+    float highest = start.play.y, lowest = start.play.y;
+    while (Time::time() < 1.0 / 60 + 14.1) {
+        w.stepFrames(1);
+        highest = std::max(highest, Read().play.y);
+        lowest = std::min(lowest, Read().play.y);
+    }
+    EXPECT_GT(highest, start.play.y + 1) << "overshoots at its start";
+    EXPECT_LT(lowest, kFinal.play.y - 1) << "overshoots at its end";
+    Layout done = Read();
+    ExpectNear(done.play, kFinal.play, "the play button after the opening");
+    ExpectNear(done.pivotOne, kFinal.pivotOne, "the first picture after the opening");
+    ExpectNear(done.pivotTwo, kFinal.pivotTwo, "the second picture after the opening");
+
+    // On screen: the button now shows where it went, and the pictures have come in from
+    // the sides over what was the backdrop.
+    menu::Shot after = menu::TakeShot(w, "after");
+    ASSERT_TRUE(before.ok() && after.ok());
+    EXPECT_LT(menu::Distance(after.at(menu::kPlay), before.at(menu::kPlayAtStart)), 0.08f) << "the button's face moved down";
+    EXPECT_GT(menu::Distance(after.at({60, 120}), before.at({60, 120})), 0.15f) << "the first picture came in at the left";
+    EXPECT_GT(menu::Distance(after.at({1170, 268}), before.at({1170, 268})), 0.15f) << "the second picture came in at the right";
+    EXPECT_LT(menu::Distance(after.at({640, 700}), before.at({640, 700})), 0.05f) << "the title above stays";
+}
+
+TEST(MenuOpening, ReturningFromTheGameFindsTheLayoutInPlace) {
+    TestWorld w({.world = 1, .level = 1});
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(1.5);  // past the progress holder's first second
+    ASSERT_EQ(w.scenes().activeSceneIndex(), 1);
+    w.get<BackToHome_CS>()->Back();
+    w.stepFrames(2);  // the load, then the menu's first frame
+    ASSERT_EQ(Scenes::ActiveName(), "MainMenu");
+    Layout now = Read();
+    ExpectNear(now.play, kFinal.play, "the play button");
+    ExpectNear(now.pivotOne, kFinal.pivotOne, "the first picture");
+    ExpectNear(now.pivotTwo, kFinal.pivotTwo, "the second picture");
+    EXPECT_TRUE(Playing("StartMenu"));
+}

@@ -1,0 +1,138 @@
+// The world and level selection screen driven by taps from a replay file: stepping through
+// the worlds with the arrows hiding at the ends, the level buttons that the progress file
+// opens, and choosing a world, which loads the game scene two real seconds later.
+#include "MenuScreen.h"
+#include "level/DataReader_SC.h"
+#include "platform/core/Files.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "progress/SaveSystem_SC.h"
+#include "ui/SetLevelUi_SC.h"
+#include "ui/UiMenu_SC.h"
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace engine;
+using menu::Get;
+using menu::Shown;
+
+namespace {
+
+const std::string kPanel = "Canvas/PanelWord";
+
+std::string LevelPath(int level) { return kPanel + "/Levels/Level" + std::to_string(level); }
+
+// Which level buttons of the shown world can be pressed, and which are drawn at alpha 1.
+struct Levels {
+    std::set<int> open, opaque;
+    bool operator==(const Levels&) const = default;
+};
+
+Levels Read() {
+    Levels l;
+    for (int level = 1; level <= 9; ++level) {
+        if (Get<Button>(LevelPath(level))->interactable()) l.open.insert(level);
+        if (Get<Image>(LevelPath(level))->color().a == 1.0f) l.opaque.insert(level);
+        else EXPECT_EQ(Get<Image>(LevelPath(level))->color().a, 0.5f) << "level " << level;
+    }
+    return l;
+}
+
+std::string Named(const Sprite* s) { return s ? s->name() : "none"; }
+
+}  // namespace
+
+TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
+    using menu::Tap;
+    std::vector<Tap> taps = {{1.5, menu::kPlayAtStart}};
+    for (int i = 0; i < 4; ++i) taps.push_back({2.0 + 0.5 * i, menu::kWorldRight});
+    for (int i = 0; i < 4; ++i) taps.push_back({4.0 + 0.5 * i, menu::kWorldLeft});
+    taps.push_back({6.0, menu::kWorldRight});
+    taps.push_back({6.5, menu::kWorldCenter});
+    TestWorld w({.extraArgs = {"--replay", menu::ReplayFile(taps)}});
+    ASSERT_TRUE(w.started());
+
+    menu::StepTo(w, 1.8);
+    ASSERT_TRUE(Shown(kPanel)) << "the play button opens the world panel";
+    EXPECT_FALSE(Shown("Canvas/PanelHome"));
+    EXPECT_FALSE(Shown("MenuPenguin"));
+    auto* screen = Get<SetLevelUi_SC>(kPanel);
+    struct Step {
+        double time;
+        int world;
+        bool left, right;
+    };
+    const Step steps[] = {{1.8, 1, false, true}, {2.3, 2, true, true}, {2.8, 3, true, true}, {3.3, 4, true, true},
+                          {3.8, 5, true, false}, {4.3, 4, true, true}, {4.8, 3, true, true}, {5.3, 2, true, true},
+                          {5.8, 1, false, true}};
+    const Levels onlyFirst{{1}, {1}};
+    for (const Step& s : steps) {
+        w.clearLog();
+        menu::StepTo(w, s.time);
+        const std::string at = "at " + std::to_string(s.time) + " s";
+        EXPECT_EQ(screen->currentWord, s.world) << at;
+        EXPECT_EQ(screen->currentLevel, (s.world - 1) * 9) << at;
+        EXPECT_EQ(Shown(kPanel + "/ButtonLeft"), s.left) << at;
+        EXPECT_EQ(Shown(kPanel + "/ButtonRight"), s.right) << at;
+        EXPECT_EQ(Named(Get<Image>(kPanel + "/ButtonCenter")->sprite()), "world_w" + std::to_string(s.world)) << at;
+        EXPECT_EQ(Named(Get<Image>(kPanel)->sprite()), "menu_w" + std::to_string(s.world)) << at;
+        EXPECT_TRUE(Read() == onlyFirst) << at << ": a new record opens level 1 only";
+        if (s.time > 2) EXPECT_EQ(w.count("True"), 1) << at << ": the first level's flag, once per refresh";
+    }
+
+    // World 2 chosen at 6.5 s; the wait is in real seconds, so a slower game clock does not
+    // stretch it.
+    menu::StepTo(w, 6.62);
+    EXPECT_TRUE(Shown("Canvas/BlockTouchPanel")) << "touches are blocked during the wait";
+    EXPECT_TRUE(Get<ClipPlayer>(kPanel + "/ButtonCenter")->isPlaying());
+    EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
+    const double chosen = Time::realtime();
+    Time::setTimeScale(0.25f);
+    ASSERT_TRUE(w.stepUntil([] { return Scenes::ActiveName() != "MainMenu"; }, 3));
+    Time::setTimeScale(1);
+    EXPECT_NEAR(Time::realtime() - chosen, 2.0, 0.2);
+    EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
+    EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
+    EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 1);
+}
+
+TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {
+    // The fixture: levels 1-4 of worlds 1 and 2 and the first level of the others at normal
+    // difficulty; the hard list's last entry, which the screen never reads.
+    const std::string fixture = std::string(PENGUIN_SOURCE_DIR) + "/../shared/fixtures/peer-progress.Save";
+    struct Case {
+        const char* name;
+        std::string file;  // "" for none
+        std::vector<std::set<int>> collected;  // per world
+    };
+    const Case cases[] = {
+        {"another program's file", fixture, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1}, {1}, {1}}},
+        {"a file damaged while the menu runs: a new record", "damaged", {{1}, {1}, {1}, {1}, {1}}},
+        {"a new record", "", {{1}, {1}, {1}, {1}, {1}}},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = TestWorld::TempDir("progress");
+        if (!c.file.empty() && c.file != "damaged") std::filesystem::copy_file(c.file, dir + "/SaveItem.Save");
+        {
+            TestWorld w({.dataDir = dir});
+            ASSERT_TRUE(w.started()) << c.name;
+            w.stepSeconds(1.5);
+            if (c.file == "damaged") Files::WriteText(SaveSystem_SC::SavePath(), "not a progress file");
+            auto* screen = Get<SetLevelUi_SC>(kPanel);
+            w.clearLog();
+            w.get<UiMenu_SC>()->OpenClosePanelWord(false);
+            for (int world = 1; world <= 5; ++world) {
+                const std::string at = std::string(c.name) + ", world " + std::to_string(world);
+                EXPECT_EQ(screen->currentWord, world) << at;
+                const std::set<int>& got = c.collected[static_cast<size_t>(world - 1)];
+                EXPECT_TRUE(Read() == (Levels{got, got})) << at;
+                EXPECT_EQ(w.count("True"), static_cast<int>(got.size())) << at;
+                w.clearLog();
+                if (world < 5) screen->SwapWord(true);
+            }
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
