@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/GameManager_SC.h"
+#include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/DataTest_Sc.h"
 #include "level/LevelBuilder_SC.h"
@@ -34,6 +36,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LevelBuilder_SC>("LevelBuilder_SC");
     TypeRegistry::Register<DataTest_Sc>("DataTest_Sc");
     // Gameplay
+    TypeRegistry::Register<GameManager_SC>("GameManager_SC");
+    TypeRegistry::Register<Player_SC>("Player_SC");
     // Progress and saving
     TypeRegistry::Register<ItemPlayer_SC>("ItemPlayer_SC");
     // Menus and level selection

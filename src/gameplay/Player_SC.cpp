@@ -1,0 +1,230 @@
+#include "gameplay/Player_SC.h"
+
+#include "audio/Sc_SoundManager.h"
+#include "core/SingletonEventSystem_SC.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+// Runs a bound operation of the component of that type name on the object, if it has one.
+void CallOperation(Object* object, const std::string& type, const std::string& operation) {
+    if (!object) return;
+    for (auto& c : object->components()) {
+        if (c->typeName() != type) continue;
+        const TypeInfo* info = TypeRegistry::Find(type);
+        if (const OperationInfo* op = info ? info->findOperation(operation) : nullptr) op->call(c.get(), OperationArg{});
+        return;
+    }
+}
+
+}  // namespace
+
+void Player_SC::Describe(Fields<Player_SC>& f) {
+    f.field("speed", &Player_SC::speed)
+        .field("maxSpeed", &Player_SC::maxSpeed)
+        .field("delayAnimationUp", &Player_SC::delayAnimationUp)
+        .field("delayAnimationDown", &Player_SC::delayAnimationDown)
+        .field("maxDirectionRayCastUp", &Player_SC::maxDirectionRayCastUp)
+        .field("maxDirectionRayCastDown", &Player_SC::maxDirectionRayCastDown)
+        .field("xForward", &Player_SC::xForward)
+        .field("yForward", &Player_SC::yForward)
+        .field("zForward", &Player_SC::zForward)
+        .field("xforwardCube", &Player_SC::xforwardCube)
+        .field("xDown", &Player_SC::xDown)
+        .field("yDown", &Player_SC::yDown)
+        .field("zDown", &Player_SC::zDown)
+        .operation("StartGame", &Player_SC::StartGame);
+}
+
+void Player_SC::PlaySound(const std::string& name) {
+    if (Sc_SoundManager* sounds = Sc_SoundManager::Instance()) sounds->PlaySound(name);
+}
+
+void Player_SC::StopSound(const std::string& name) {
+    if (Sc_SoundManager* sounds = Sc_SoundManager::Instance()) sounds->StopSound(name);
+}
+
+void Player_SC::SwapAnimation(const std::string& name) {
+    if (animatorPlayer) {
+        animatorPlayer->SetBool(LastAnimation, false);
+        animatorPlayer->SetBool(name, true);
+    }
+    LastAnimation = name;
+}
+
+void Player_SC::ShowOutcome(const std::string& name) {
+    if (!animatorPlayer) return;
+    animatorPlayer->SetBool(LastAnimation, false);
+    animatorPlayer->SetBool(name, true);
+}
+
+void Player_SC::Start() {
+    rigidbody = object().GetComponent<RigidBody>();
+    animatorPlayer = object().GetComponent<Animator>();
+    if (animatorPlayer) animatorPlayer->SetBool("Idle1", true);
+    LastAnimation = "Idle1";
+    StartSequence(AnimationIdle());
+}
+
+Sequence Player_SC::AnimationIdle() {
+    for (;;) {
+        co_await Wait(Random::Range(5, 15));
+        SwapAnimation(Random::Range(0, 2) == 1 ? "Idle3" : "Idle2");
+        PlaySound("PenguinCry");
+        // Read before the machine has advanced: still the state before the switch.
+        co_await Wait(animatorPlayer ? animatorPlayer->currentStateLength(0) : 0.0f);
+        SwapAnimation("Idle1");
+    }
+}
+
+void Player_SC::StartGame() {
+    if (isPlay) return;
+    isPlay = true;
+    if (rigidbody) rigidbody->setKinematic(false);
+    if (SingletonEventSystem_SC* hub = SingletonEventSystem_SC::Instance()) hub->MovePlayer();
+    SwapAnimation("Move");
+    StopAllSequences();
+    PlaySound("Steps");
+}
+
+// Before the run the first contact of any kind pins the penguin where it is.
+void Player_SC::OnCollisionEnter(const Collision& collision) {
+    if (!isPlay) {
+        if (rigidbody) rigidbody->setKinematic(true);
+        return;
+    }
+    if (collision.object && collision.object->CompareTag("ItemPlayer")) {
+        StopSound("Steps");
+        StartSequence(DelayVictory());
+    }
+}
+
+// Each step starts from no speed along x, so the pace never builds up; the clamp bounds falls.
+void Player_SC::Move() {
+    Vec3 v = rigidbody->velocity();
+    rigidbody->setVelocity(ClampMagnitude(Vec3{0, v.y, v.z}, maxSpeed));
+    rigidbody->AddForce(Vec3{speed * Time::fixedDeltaTime(), 0, 0});
+}
+
+void Player_SC::FixedUpdate() {
+    if (isPlay && rigidbody) Move();
+}
+
+void Player_SC::Update() {
+    if (!isPlay || gameOver) return;
+    RayCastDownPlayer();
+    SphereCastForwardPlayer();
+}
+
+void Player_SC::RayCastDownPlayer() {
+    rayDownPlayer = {transform().position() + Vec3{xDown, yDown, zDown}, Vec3{0, -1, 0}};
+    if (Physics::Raycast(rayDownPlayer.origin, rayDownPlayer.direction, hitCube, maxDirectionRayCastDown, layer)) {
+        bHitCube = true;
+        // The object that carries the hit collider's rigid body; a static collider's own.
+        if (hitCube.object) SwitchAnimationPlayer(hitCube.object->tag());
+    } else {
+        bHitCube = false;
+        StartSequence(CheckHitCube());
+    }
+}
+
+void Player_SC::SwitchAnimationPlayer(const std::string& nameCube) {
+    if (currentAnimation && *currentAnimation == nameCube) return;
+    if (nameCube == "P_Square" || nameCube == "P_Rectangle") {
+        SwapAnimation("Move");
+        PlaySound("Steps");
+        xDown = 0.2f;
+    } else if (nameCube == "P_TriangleLeft") {
+        SwapAnimation("GoingUp");
+        PlaySound("Steps");
+        xDown = 0.05f;
+        StartSequence(DelayGoingUp());
+    } else if (nameCube == "P_SmallTrapUpLeft") {
+        SwapAnimation("GoingUp");
+        PlaySound("Steps");
+        xDown = 0.1f;
+        StartSequence(DelayGoingUp());
+    } else if (nameCube == "P_BigTrapUpLeft") {
+        StopSound("Steps");
+        SwapAnimation("GoingUp");
+        xDown = 0.05f;
+        StartSequence(DelayGoingUp());
+    } else if (nameCube == "P_TriangleRight") {
+        SwapAnimation("GoingDown");
+        StopSound("Steps");
+        xDown = 0.05f;
+    } else if (nameCube == "P_SmallTrapUpRight") {
+        StopSound("Steps");
+        delayAnimationDown = 0.9f;
+        StartSequence(DelayGoingDown());
+        xDown = 0.05f;
+    } else if (nameCube == "P_BigTrapUpRight") {
+        StopSound("Steps");
+        delayAnimationDown = 1.6f;
+        xDown = 0.1f;
+        StartSequence(DelayGoingDown());
+    }
+    currentAnimation = nameCube;
+    Log::Info(nameCube);
+}
+
+Sequence Player_SC::DelayGoingUp() {
+    co_await Wait(delayAnimationUp);
+    SwapAnimation("Move");
+}
+
+Sequence Player_SC::DelayGoingDown() {
+    co_await Wait(delayAnimationDown);  // the value set just before the start
+    StopSound("Steps");
+    SwapAnimation("GoingDown");
+}
+
+void Player_SC::SphereCastForwardPlayer() {
+    Vec3 origin = transform().position() + Vec3{xForward, yForward, zForward};
+    rayForwardPlayer = {origin, Vec3{1, 0, 0}};
+    Vec3 direction = transform().rotation() * rayForwardPlayer.direction;
+    if (Physics::SphereCast(origin, xforwardCube, direction, hitCube, maxDirectionRayCastUp, layer)) FailStop();
+}
+
+Sequence Player_SC::CheckHitCube() {
+    co_await Wait(0.15);
+    if (bHitCube) co_return;
+    FailStop();
+}
+
+void Player_SC::FailStop() {
+    speed = 0;
+    StopSound("Steps");
+    if (rigidbody) rigidbody->setKinematic(true);
+    if (MeshRenderer* renderer = object().GetComponentInChildren<MeshRenderer>()) renderer->material()->color = Color{0, 0, 1, 1};
+    gameOver = true;
+    StartSequence(SwapLevel());
+}
+
+Sequence Player_SC::SwapLevel() {
+    ShowOutcome("Fail");
+    WordCanvas = FindWithTag("WordCanvas");
+    co_await WaitReal(1);
+    // The curtain, when the scene has one; the level comes again either way.
+    CallOperation(WordCanvas.get(), "Animation_SC", "AnimationSixCloseLevel");
+    co_await WaitReal(2);
+    Scenes::Load(1);
+}
+
+Sequence Player_SC::DelayVictory() {
+    gameOver = true;
+    co_await Wait(0.05);
+    if (rigidbody) rigidbody->setKinematic(true);
+    ShowOutcome("Victory");
+}
