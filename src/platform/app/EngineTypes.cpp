@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -44,6 +45,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<MeshFilter>("MeshFilter");
     TypeRegistry::Register<MeshRenderer>("MeshRenderer");
+    TypeRegistry::Register<ParticleBurst>("ParticleBurst");
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 

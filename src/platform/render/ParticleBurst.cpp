@@ -85,10 +85,15 @@ void ParticleBurst::Update() {
         p.age += dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
-    if (!particles_.empty() || !destroyWhenDone) return;
-    for (ParticleBurst* other : object().GetComponents<ParticleBurst>())
-        if (!other->finished() && other->isActiveAndEnabled()) return;
-    Destroy(&object());
+    if (particles_.empty() && destroyWhenDone && SubtreeDone(object())) Destroy(&object());
+}
+
+bool ParticleBurst::SubtreeDone(const Object& o) {
+    for (ParticleBurst* b : o.GetComponents<ParticleBurst>())
+        if (!b->finished() && b->isActiveAndEnabled()) return false;
+    for (const Transform* child : o.transform().children())
+        if (child->object().alive() && !SubtreeDone(child->object())) return false;
+    return true;
 }
 
 float ParticleBurst::sizeOf(const Particle& p) const {

@@ -2,7 +2,9 @@
 // A one-shot burst of sprites or small meshes: on its first frame it throws `count`
 // particles out of its object's position in a fan of the object's x-y plane; they fly,
 // fall with gravity, spin, shrink and fade over about `lifetime` seconds. When the last one
-// is gone (and every other burst on the same object is done) the object destroys itself.
+// is gone and every other burst on the object and below it is done, the object destroys
+// itself: an effect of several bursts puts them on child objects (one per object, since
+// scene data gives an object one component of a type) and goes as a whole.
 // Each burst draws one number from the engine's Random and runs its own generator from it,
 // so a seeded run repeats and a burst never shifts the random draws of anything else.
 #include "platform/core/Math.h"
@@ -71,6 +73,7 @@ protected:
     void Update() override;
 
 private:
+    static bool SubtreeDone(const Object& o);
     float nextFloat();  // [0, 1)
     float range(float lo, float hi) { return lo + (hi - lo) * nextFloat(); }
 

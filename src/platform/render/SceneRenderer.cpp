@@ -1,6 +1,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include <algorithm>
@@ -63,6 +64,8 @@ SceneRenderer::Stats SceneRenderer::Draw(Renderer& renderer, const Camera* camer
         renderer.drawQuad(corners, s->sprite(), s->color());
         ++stats.sprites;
     }
+    // Bursts last: their fading quads blend over the whole world.
+    ParticleBurst::DrawAll(renderer, cam.rotation);
     return stats;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world part of a frame through a camera: clears to its background colour,
 // then every active, enabled MeshRenderer that has a mesh (opaque ones first, then the
-// faded ones farthest first), then the SpriteRenderers in sorting order, farthest first.
+// faded ones farthest first), then the SpriteRenderers in sorting order, farthest first,
+// then the particle bursts.
 // Leaves the renderer in its world pass, so the interface can follow.
 #include "platform/render/Renderer.h"
 

@@ -136,18 +136,21 @@ TEST_F(ParticleBurstTest, TimeScaleAndGravity) {
     }
 }
 
-TEST_F(ParticleBurstTest, TheObjectStaysUntilItsLastBurstIsDone) {
-    Object* o = scenes.CreateObject("Effect");
-    Ref<Object> obj(o);
-    auto* quick = o->AddComponent<ParticleBurst>();
-    auto* slow = o->AddComponent<ParticleBurst>();
+TEST_F(ParticleBurstTest, AnEffectStaysUntilTheLastBurstBelowItIsDone) {
+    Object* root = scenes.CreateObject("Effect");
+    Object* child = scenes.CreateObject("Confetti", &root->transform());
+    Ref<Object> rootRef(root), childRef(child);
+    auto* quick = root->AddComponent<ParticleBurst>();
+    auto* slow = child->AddComponent<ParticleBurst>();
     quick->lifetime = 0.5f;
     slow->lifetime = 1.5f;
     step(0.7);
     EXPECT_TRUE(quick->finished());
-    EXPECT_TRUE(obj);
+    EXPECT_TRUE(rootRef);
+    EXPECT_TRUE(childRef);
     step(1.0);
-    EXPECT_FALSE(obj);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(rootRef);
 }
 
 // Drawn for real on Mesa: the particles leave coloured pixels around the burst while they
