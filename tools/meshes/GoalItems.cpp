@@ -34,7 +34,8 @@ MeshBuilder GoalFish() {
     b.surface(
         [](float u, float v) {
             float theta = u * 2 * kPi;
-            float profile = std::pow(std::sin(kPi * v), 0.75f);
+            // sin(pi) comes out a hair below zero in float, and pow of that is NaN.
+            float profile = std::pow(std::max(0.0f, std::sin(kPi * v)), 0.75f);
             return Vec3{-0.2f + 0.46f * v, 0.145f * profile * std::sin(theta), 0.07f * profile * std::cos(theta)};
         },
         8, 7, false, {0.03f, 0, 0});
