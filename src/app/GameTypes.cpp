@@ -3,6 +3,8 @@
 #include "core/SingletonEventSystem_SC.h"
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/Player_SC.h"
+#include "gameplay/ItemObject_SC.h"
+#include "gameplay/LevelAdvancer_CS.h"
 #include "level/DataReader_SC.h"
 #include "level/DataTest_Sc.h"
 #include "level/LevelBuilder_SC.h"
@@ -38,6 +40,8 @@ void RegisterGameTypes() {
     // Gameplay
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
+    TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");
+    TypeRegistry::Register<LevelAdvancer_CS>("LevelAdvancer_CS");
     // Progress and saving
     TypeRegistry::Register<ItemPlayer_SC>("ItemPlayer_SC");
     // Menus and level selection

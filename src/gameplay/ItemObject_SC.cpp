@@ -1,0 +1,134 @@
+#include "gameplay/ItemObject_SC.h"
+#include "level/DataReader_SC.h"
+#include "level/LevelBuilder_SC.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+#include "progress/ItemPlayer_SC.h"
+#include <string>
+
+using namespace engine;
+
+namespace {
+// Number of worlds: one mesh and one material each.
+constexpr int kWorlds = 5;
+}  // namespace
+
+void ItemObject_SC::Describe(Fields<ItemObject_SC>& f) {
+    f.field("levelBuilder", &ItemObject_SC::levelBuilder)
+        .field("MeshObject", &ItemObject_SC::MeshObject)
+        .field("MaterialObject", &ItemObject_SC::MaterialObject)
+        .field("AnimationVictory", &ItemObject_SC::AnimationVictory);
+}
+
+void ItemObject_SC::Awake() {
+    meshFilter = object().GetComponent<MeshFilter>();
+    rigidbody = object().GetComponent<RigidBody>();
+    if (!rigidbody) {
+        Log::Error("ItemObject_SC on \"" + object().path() + "\": the goal item has no RigidBody");
+        return;
+    }
+    // The item neither turns nor falls.
+    rigidbody->setFreezeRotation(true);
+    rigidbody->setUseGravity(false);
+}
+
+void ItemObject_SC::Start() {
+    DataReader_SC* reader = DataReader_SC::Instance();
+    const int w = reader ? reader->getSelectedWorld() : 0;
+    Log::Info(std::to_string(w - 1));
+    const std::string where = "ItemObject_SC on \"" + object().path() + "\": ";
+    if (w < 1 || w > kWorlds) {
+        Log::Error(where + "no look for world " + std::to_string(w) + "; the item keeps its template's look");
+        return;
+    }
+    const size_t k = static_cast<size_t>(w - 1);
+    if (k >= MeshObject.size()) {
+        Log::Error(where + "MeshObject has no element " + std::to_string(k));
+        return;
+    }
+    if (!meshFilter) {
+        Log::Error(where + "the goal item has no MeshFilter");
+        return;
+    }
+    // A null element is a missing mesh file, already reported: the template's mesh stays.
+    if (MeshObject[k]) meshFilter->setMesh(MeshObject[k]);
+    if (k >= MaterialObject.size()) {
+        Log::Error(where + "MaterialObject has no element " + std::to_string(k));
+        return;
+    }
+    MeshRenderer* renderer = object().GetComponent<MeshRenderer>();
+    if (!renderer) {
+        Log::Error(where + "the goal item has no MeshRenderer");
+        return;
+    }
+    if (MaterialObject[k]) renderer->setMaterial(MaterialObject[k]);
+}
+
+void ItemObject_SC::OnCollisionEnter(const Collision& collision) {
+    if (!collision.object || !collision.object->CompareTag("Player")) return;
+    MeshCollider* collider = object().GetComponent<MeshCollider>();
+    // Off already: a second contact reported in the step of the win.
+    if (collider && !collider->enabled()) return;
+    if (ItemPlayer_SC* progress = ItemPlayer_SC::Instance()) {
+        if (DataReader_SC* reader = DataReader_SC::Instance()) progress->GetItem(reader->getSelectedLevel());
+    } else {
+        Log::Error("ItemObject_SC: no progress holder; the win is not recorded");
+    }
+    if (collider) collider->setEnabled(false);
+    StartSequence(SwapLevel());
+}
+
+Sequence ItemObject_SC::SwapLevel() {
+    Player = FindWithTag("Player");
+    const Vec3 at = transform().position();
+    if (Player) {
+        transform().setPosition({Player->transform().position().x + 0.1f, at.y + 1.2f, at.z});
+    } else {
+        Log::Error("ItemObject_SC: no object tagged \"Player\"; the item rises where it is");
+        transform().setPosition({at.x, at.y + 1.2f, at.z});
+    }
+    if (AnimationVictory) Instantiate(AnimationVictory, transform().position(), transform().rotation());
+    else Log::Error("ItemObject_SC on \"" + object().path() + "\": no victory effect (AnimationVictory)");
+
+    co_await WaitReal(2);
+    CloseCurtain();
+    co_await WaitReal(2);
+    AdvanceLevel();
+    Scenes::Load(1);
+}
+
+void ItemObject_SC::CloseCurtain() {
+    WordCanvas = FindWithTag("WordCanvas");
+    if (!WordCanvas) {
+        Log::Error("ItemObject_SC: no object tagged \"WordCanvas\"; the curtain stays open");
+        return;
+    }
+    // Through the type registry: the story canvas is found by its registered name alone.
+    const TypeInfo* type = TypeRegistry::Find("Animation_SC");
+    const OperationInfo* close = type ? type->findOperation("AnimationSixCloseLevel") : nullptr;
+    for (auto& c : WordCanvas->components()) {
+        if (close && c->typeName() == "Animation_SC") {
+            close->call(c.get(), OperationArg{});
+            return;
+        }
+    }
+    Log::Error("ItemObject_SC: \"" + WordCanvas->path() + "\" has no Animation_SC to close the curtain");
+}
+
+void ItemObject_SC::AdvanceLevel() {
+    if (LevelBuilder_SC* builder = levelBuilder ? levelBuilder->GetComponent<LevelBuilder_SC>() : nullptr) {
+        builder->ResetLevel();
+        return;
+    }
+    // Without the builder the win still moves the player on.
+    Log::Error("ItemObject_SC: levelBuilder has no LevelBuilder_SC; selecting the next level directly");
+    if (DataReader_SC* reader = DataReader_SC::Instance()) reader->SetSelectedLevel(reader->getSelectedLevel() + 1);
+}
