@@ -39,6 +39,9 @@ std::unique_ptr<btCollisionShape> hull(const std::vector<Vec3>& points) {
     for (int i = 0; i < computer.vertices.size(); ++i) shape->addPoint(computer.vertices[i], false);
     shape->recalcLocalAabb();
     shape->setMargin(margin);
+    // Faces for clipping: a hull resting on a face gets the whole patch of contacts, not
+    // one point a step, so it neither rocks nor sinks when pressed down with rotation free.
+    shape->initializePolyhedralFeatures();
     return shape;
 }
 
@@ -53,6 +56,7 @@ std::unique_ptr<btCollisionShape> ShapeBuilder::build(const ShapeDesc& desc) {
         auto box = std::make_unique<btBoxShape>(half);
         // setMargin keeps the outer size; the margin must fit inside the box.
         box->setMargin(std::min(kConvexMargin, half[half.minAxis()] * 0.5f));
+        box->initializePolyhedralFeatures();  // hull against box clips faces too
         return box;
     }
     case ShapeKind::Sphere:
