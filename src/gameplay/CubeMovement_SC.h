@@ -1,0 +1,72 @@
+#pragma once
+// A player block taken from the panel: it follows the finger while held, snaps to a whole
+// cell of the level on release (or goes home to its icon), drops at a fixed speed, settles
+// upright, and locks when the run starts.
+#include "platform/core/Math.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+#include <string>
+
+namespace engine {
+class Mesh;
+class MeshCollider;
+class RigidBody;
+}  // namespace engine
+
+class CubeMovement_SC : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<CubeMovement_SC>& f);
+
+    // From the icon that made the block, before the block's first frame: where it goes
+    // back to (the icon's x and y, at depth -1) and which icon to show again.
+    void BlockInit(engine::Vec3 passedPos, engine::Object* passedImage);
+
+    // A block below this height has passed under the level with nothing left to land on.
+    static constexpr float kLostBelow = -6;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    friend struct CubeMovementProbe;  // tests read the block's state
+
+    void DisableBlock();
+    void BlockStartMove();
+    void SetBlockMovementOption(bool state);
+    engine::Vec3 GetMouseWorlPos() const;
+    bool canBeSnapped();
+    void ReturnBlock();
+    void CheckReturn();
+    void ManageBlockReturn();
+    engine::Sequence CheckLanding(float v);
+    void PlaySound(const std::string& name) const;
+
+    engine::RigidBody* rb = nullptr;
+    engine::RaycastHit hit;
+    bool moveAllowed = true;
+    float mouseZPos = 0;
+    engine::Vec3 returnPos;
+    engine::Vec3 snapPos;
+    engine::Vec3 snapVel;
+    bool isReturning = false;
+    std::string collidingObj;
+    bool isLanded = false;
+    engine::Quat baseRotation;
+    engine::Ref<engine::Object> relatedImage;
+    bool canPlayerMoveBlock = true;
+    bool isTriangle = false;
+    const engine::Mesh* cubeMesh = nullptr;
+    const engine::Mesh* originalMesh = nullptr;
+    bool velocityChecker = true;
+    const engine::Vec3 constVel{0, -5, 0};
+
+    engine::MeshCollider* meshCollider = nullptr;
+    bool handedOut = false;  // BlockInit ran: an icon made this block
+};
