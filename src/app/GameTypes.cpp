@@ -8,6 +8,9 @@
 #include "level/DataReader_SC.h"
 #include "level/DataTest_Sc.h"
 #include "level/LevelBuilder_SC.h"
+#include "level/PlayerBlocksBuilder.h"
+#include "level/PlayerItemImage_CS.h"
+#include "gameplay/CubeMovement_SC.h"
 #include "progress/ItemPlayer_SC.h"
 #include "story/AnimationPlayer.h"
 #include "ui/BackKey_SC.h"
@@ -37,7 +40,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DataReader_SC>("DataReader_SC");
     TypeRegistry::Register<LevelBuilder_SC>("LevelBuilder_SC");
     TypeRegistry::Register<DataTest_Sc>("DataTest_Sc");
+    TypeRegistry::Register<PlayerBlocksBuilder>("PlayerBlocksBuilder");
+    TypeRegistry::Register<PlayerItemImage_CS>("PlayerItemImage_CS");
     // Gameplay
+    TypeRegistry::Register<CubeMovement_SC>("CubeMovement_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
     TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");
