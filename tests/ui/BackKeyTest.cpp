@@ -32,7 +32,7 @@ TEST(BackToHome, LeavesTheLevelForTheMenu) {
     };
     const Case cases[] = {
         {"the home button, tapped", [] {
-             Input::Queue({InputEvent::Kind::TouchDown, 0, {70, 650}});
+             Input::Queue({InputEvent::Kind::TouchDown, 0, {40, 680}});
          }},
         {"the Escape key", [] { PressKey(Key::Escape); }},
         {"the phone's back key", [] { PressKey(Key::Back); }},
@@ -46,7 +46,7 @@ TEST(BackToHome, LeavesTheLevelForTheMenu) {
         Sc_SoundManager::Instance()->PlaySound("MainSong");
         c.press();
         w.stepFrames(1);
-        Input::Queue({InputEvent::Kind::TouchUp, 0, {70, 650}});
+        Input::Queue({InputEvent::Kind::TouchUp, 0, {40, 680}});
         w.stepFrames(2);
         EXPECT_EQ(Scenes::ActiveName(), "MainMenu") << c.name;
         EXPECT_FALSE(MainSongPlaying()) << c.name;
@@ -86,5 +86,9 @@ TEST(BackKey, InTheMenuClosesThePanelOnTopOrQuits) {
         for (auto& p : c.shownAfter) EXPECT_TRUE(Shown(p)) << c.name << ": " << p;
         for (auto& p : c.hiddenAfter) EXPECT_FALSE(Shown(p)) << c.name << ": " << p;
         EXPECT_EQ(w.engine().quitRequested(), c.quits) << c.name;
+        if (c.quits) {
+            w.engine().Shutdown();  // what the frame loop does once quit is asked
+            EXPECT_EQ(Sc_SoundManager::Instance(), nullptr) << "the quit notification reached the singletons";
+        }
     }
 }
