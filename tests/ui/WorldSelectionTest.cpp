@@ -2,7 +2,9 @@
 // the worlds with the arrows hiding at the ends, the level buttons that the progress file
 // opens, and choosing a world, which loads the game scene two real seconds later.
 #include "MenuScreen.h"
+#include "audio/Sc_SoundManager.h"
 #include "level/DataReader_SC.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Files.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -96,6 +98,8 @@ TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
     EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 1);
+    for (auto& s : Sc_SoundManager::Instance()->SoundsArray)
+        if (s.Name == "StartMenu") EXPECT_FALSE(s.Source->isPlaying()) << "the menu music stops with the menu";
 }
 
 TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {
