@@ -16,7 +16,7 @@ Object* Penguin() { return menu::At("MenuPenguin"); }
 
 // A fixture asset root whose menu penguin idles for `seconds` a pass.
 std::string IdleLasting(double seconds) {
-    return TestWorld::WriteFiles({{"animations/menu_penguin_idle.json",
+    return menu::ScratchFiles({{"animations/menu_penguin_idle.json",
                                    "{\"length\": " + std::to_string(seconds) + ", \"loop\": true, \"curves\": []}"}});
 }
 

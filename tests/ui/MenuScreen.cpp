@@ -4,9 +4,26 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include <cmath>
+#include <filesystem>
 #include <stb/stb_image.h>
 
 namespace menu {
+
+namespace {
+struct ScratchFolders {
+    std::vector<std::string> dirs;
+    ~ScratchFolders() {
+        std::error_code ec;
+        for (auto& d : dirs) std::filesystem::remove_all(d, ec);
+    }
+};
+}  // namespace
+
+std::string ScratchFiles(const std::map<std::string, std::string>& files) {
+    static ScratchFolders folders;
+    folders.dirs.push_back(TestWorld::WriteFiles(files));
+    return folders.dirs.back();
+}
 
 engine::Object* At(const std::string& path) {
     for (auto& o : engine::SceneManager::current().objects())

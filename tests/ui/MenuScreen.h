@@ -5,7 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Object.h"
 #include <cstdint>
-#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +25,9 @@ struct Tap {
     Vec2 at;
 };
 
+// Files below a new temporary folder (removed when the test program ends); the folder.
+std::string ScratchFiles(const std::map<std::string, std::string>& files);
+
 // A replay file of taps (down, and up a tenth of a second later); its path.
 inline std::string ReplayFile(const std::vector<Tap>& taps) {
     std::string text;
@@ -32,8 +35,7 @@ inline std::string ReplayFile(const std::vector<Tap>& taps) {
         const std::string xy = " " + std::to_string(t.at.x) + " " + std::to_string(t.at.y) + "\n";
         text += std::to_string(t.time) + " begin" + xy + std::to_string(t.time + 0.1) + " end" + xy;
     }
-    std::string dir = TestWorld::WriteFiles({{"taps.replay", text}});
-    return dir + "/taps.replay";
+    return ScratchFiles({{"taps.replay", text}}) + "/taps.replay";
 }
 
 // The live object at this path ("Canvas/PanelWord/ButtonLeft"), or null.
