@@ -23,6 +23,12 @@
 #include "ui/MuteChangeImage_SC.h"
 #include "ui/SetLevelUi_SC.h"
 #include "ui/UiMenu_SC.h"
+#include "story/Animation_SC.h"
+#include "story/AutoSize_SC.h"
+#include "story/AutoSizePanelAnimatio_SC.h"
+#include "story/AutoSwapMaterial.h"
+#include "story/DeleteThis.h"
+#include "story/SwapImageBackroundGame_SC.h"
 #include "platform/app/EngineTypes.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -63,6 +69,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<BackKey_SC>("BackKey_SC");
     // Story sequences
     TypeRegistry::Register<AnimationPlayer>("AnimationPlayer");
+    TypeRegistry::Register<Animation_SC>("Animation_SC");
+    TypeRegistry::Register<AutoSize_SC>("AutoSize_SC");
+    TypeRegistry::Register<AutoSizePanelAnimatio_SC>("AutoSizePanelAnimatio_SC");
+    TypeRegistry::Register<SwapImageBackroundGame_SC>("SwapImageBackroundGame_SC");
+    TypeRegistry::Register<AutoSwapMaterial>("AutoSwapMaterial");
+    TypeRegistry::Register<DeleteThis>("DeleteThis");
     // Audio
     TypeRegistry::Register<Sc_SoundManager>("Sc_SoundManager");
 }

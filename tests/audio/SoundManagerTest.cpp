@@ -251,6 +251,7 @@ TEST(SoundManagerData, TheMenuHoldsTheSevenNamedSounds) {
     const Case cases[] = {{"StartMenu", true, "Music"}, {"Tap", false, "Effects"},   {"MainSong", true, "Music"},
                           {"Pick", false, "Effects"},   {"Release", false, "Effects"}, {"Steps", true, "Effects"},
                           {"PenguinCry", false, "Effects"}};
+    world.stepFrames(1);  // the menu starts its music before its first frame
     for (const Case& c : cases) m->StopSound(c.name);
     Mix mix;
     world.stepSeconds(0.2);

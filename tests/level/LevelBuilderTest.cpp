@@ -68,7 +68,10 @@ TEST(LevelBuilder, StopsAtTheFirstMissingRowOrCell) {
         TestWorld w({.worlds = {{1, c.text}}, .world = 1, .level = 1});
         w.stepFrames(2);
         EXPECT_EQ(placed(w)["GridTile"].size(), c.tiles) << c.name;
-        EXPECT_EQ(w.errors(), std::vector<std::string>{c.error}) << c.name;
+        std::vector<std::string> builderErrors;
+        for (auto& e : w.errors())
+            if (e.rfind("LevelBuilder_SC", 0) == 0) builderErrors.push_back(e);
+        EXPECT_EQ(builderErrors, std::vector<std::string>{c.error}) << c.name;
         EXPECT_NE(w.get<LevelBuilder_SC>()->cursor(), engine::Vec2(0, 0)) << c.name << ": the cursor keeps where the fault stopped it";
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Dresses its own mesh in the selected world's material, once, before the first frame.
+#include "platform/render/Material.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include <vector>
+
+class AutoSwapMaterial : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<AutoSwapMaterial>& f);
+
+    // Element w - 1 is the material of world w.
+    std::vector<engine::Material*> materialWorlds;
+
+protected:
+    void Start() override;
+};
