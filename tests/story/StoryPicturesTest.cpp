@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <fstream>
 
 using engine::Vec2;
@@ -242,7 +243,9 @@ TEST(StoryPictures, MissingPictureIsOneErrorLineAndTheGroupShowsWithoutIt) {
     auto tpl = nlohmann::json::parse(in);
     for (auto& c : tpl["components"])
         if (c["type"] == "Animation_SC") c["backgroundAnimationSeven"][1] = "sprites/story/w2_intro_gone.png";
-    TestWorld w({.world = 2, .level = 1, .assetRoot = TestWorld::WriteFiles({{"templates/StoryCanvas.json", tpl.dump()}})});
+    std::string root = TestWorld::WriteFiles({{"templates/StoryCanvas.json", tpl.dump()}});
+    struct Remove { std::string dir; ~Remove() { std::filesystem::remove_all(dir); } } removeRoot{root};
+    TestWorld w({.world = 2, .level = 1, .assetRoot = root});
     ASSERT_TRUE(w.started());
     StoryProbe s(w);
     s.firstLoad();
