@@ -20,7 +20,6 @@ struct DrawPart::State {
     std::unique_ptr<Renderer> renderer;
     std::chrono::steady_clock::time_point lastFrame{};
     bool clockStarted = false;
-    bool drawnSincePresent = false;
     int drawCalls = 0;
 };
 
@@ -107,12 +106,14 @@ int DrawPart::drawFrame() {
     if (camera) params = camera->params();
     UiRenderer::Draw(r, params ? &*params : nullptr, screen);
     r.end();
-    state->drawnSincePresent = true;
     state->drawCalls = r.drawCalls();
     return state->drawCalls;
 }
 
-void DrawPart::draw() { drawFrame(); }
+// Headless runs keep no screen to show: they draw only for the screenshot.
+void DrawPart::draw() {
+    if (!engine.settings().headless) drawFrame();
+}
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
 
@@ -121,8 +122,8 @@ bool DrawPart::screenshot(const std::string& path) {
         Log::Error("Screenshot not taken, no graphics device: " + path);
         return false;
     }
-    // The last frame is still in the back buffer unless it was shown (see waitForNextFrame).
-    if (!state->drawnSincePresent) drawFrame();
+    // Drawn afresh: a shown frame's buffer is gone, and headless runs draw nothing before.
+    drawFrame();
     return state->device->screenshot(path);
 }
 
@@ -137,12 +138,7 @@ float DrawPart::realFrameSeconds() {
 }
 
 void DrawPart::waitForNextFrame() {
-    GraphicsDevice* d = state->device.get();
-    if (!d) return;
-    // The last frame stays unshown so the screenshot can read it back.
-    if (engine.quitRequested() && !engine.settings().screenshot.empty()) return;
-    d->present();
-    state->drawnSincePresent = false;
+    if (GraphicsDevice* d = state->device.get()) d->present();
 }
 
 }  // namespace engine

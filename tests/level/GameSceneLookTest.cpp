@@ -1,0 +1,232 @@
+// The game scene as the player sees it: the main camera's framing, and the pixels of a
+// drawn level (world 1, level 1: penguin at (0, -4), goal at (7, -4), a floor of blocks in
+// row 5 with a gap at column 4).
+#include "platform/app/EngineParts.h"
+#include "platform/app/EngineServices.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using engine::Camera;
+using engine::Vec3;
+
+// A screenshot and the camera it was taken through (pixel rows from the top, as in the file).
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    float unit = 0;  // pixels per world unit
+    Vec3 origin;     // the screen point of world (0, 0, 0)
+
+    static Picture Load(const std::string& file, const Camera& cam) {
+        Picture p;
+        int n = 0;
+        unsigned char* data = stbi_load(file.c_str(), &p.w, &p.h, &n, 3);
+        if (!data) return p;
+        p.rgb.assign(data, data + static_cast<size_t>(p.w) * p.h * 3);
+        stbi_image_free(data);
+        p.origin = cam.WorldToScreenPoint({0, 0, 0});
+        p.unit = cam.WorldToScreenPoint({1, 0, 0}).x - p.origin.x;
+        return p;
+    }
+    std::array<int, 3> at(float wx, float wy) const {
+        int x = static_cast<int>(origin.x + wx * unit), y = h - 1 - static_cast<int>(origin.y + wy * unit);
+        const unsigned char* q = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+        return {q[0], q[1], q[2]};
+    }
+    // The mean colour of a square of `half` units around a world point.
+    std::array<int, 3> mean(float wx, float wy, float half = 0.05f) const {
+        long s[3] = {0, 0, 0};
+        int n = 0;
+        for (float dy = -half; dy <= half; dy += 1 / unit)
+            for (float dx = -half; dx <= half; dx += 1 / unit, ++n)
+                for (int c = 0; c < 3; ++c) s[c] += at(wx + dx, wy + dy)[c];
+        return {int(s[0] / n), int(s[1] / n), int(s[2] / n)};
+    }
+    // The share of a cell's pixels that pass a test.
+    template <class F> float share(float wx, float wy, F test) const {
+        int hit = 0, n = 0;
+        for (float dy = -0.45f; dy <= 0.45f; dy += 1 / unit)
+            for (float dx = -0.45f; dx <= 0.45f; dx += 1 / unit, ++n) hit += test(at(wx + dx, wy + dy)) ? 1 : 0;
+        return float(hit) / float(n);
+    }
+};
+
+bool dark(std::array<int, 3> c) { return c[0] < 60 && c[1] < 60 && c[2] < 75; }
+bool gold(std::array<int, 3> c) { return c[0] > 170 && c[1] > 110 && c[2] < 90; }
+bool blockFace(std::array<int, 3> c) { return c[0] >= 120 && c[0] <= 200 && c[2] - c[0] >= 40; }
+bool tileFace(std::array<int, 3> c) { return c[0] >= 190 && c[2] >= 230; }
+int distance(std::array<int, 3> a, std::array<int, 3> b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+std::string temp(const std::string& name) { return TestWorld::TempDir("look") + "/" + name; }
+
+}  // namespace
+
+TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
+    struct Case {
+        const char* size;
+        float w, h;
+    } cases[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"2340x1080", 2340, 1080}, {"720x720", 720, 720}};
+    for (auto& c : cases) {
+        TestWorld w({.world = 1, .level = 1, .extraArgs = {"--size", c.size}});
+        ASSERT_TRUE(w.started()) << c.size;
+        w.stepFrames(2);
+        Camera* cam = Camera::main();
+        ASSERT_TRUE(cam) << c.size;
+        EXPECT_EQ(cam->object().tag(), "MainCamera");
+        // The frame around the grid, and the panel's area to its right, all on screen.
+        for (Vec3 p : {Vec3{-0.9f, 0.9f, 0}, Vec3{7.9f, -5.9f, 0}, Vec3{8.35f, 1.1f, 0}, Vec3{11.75f, -6.1f, 0}}) {
+            Vec3 s = cam->WorldToScreenPoint(p);
+            EXPECT_GT(s.x, 0) << c.size << " x of " << p.x << "," << p.y;
+            EXPECT_LT(s.x, c.w) << c.size << " x of " << p.x << "," << p.y;
+            EXPECT_GT(s.y, 0) << c.size << " y of " << p.x << "," << p.y;
+            EXPECT_LT(s.y, c.h) << c.size << " y of " << p.x << "," << p.y;
+        }
+        // A screen point maps back to the plane of the grid at any depth (an orthographic
+        // view along +z), and the tap ray runs along +z.
+        Vec3 s = cam->WorldToScreenPoint({7, -5, 0});
+        Vec3 back = cam->ScreenToWorldPoint({s.x, s.y, 0});
+        EXPECT_NEAR(back.x, 7, 1e-3f) << c.size;
+        EXPECT_NEAR(back.y, -5, 1e-3f) << c.size;
+        EXPECT_NEAR(cam->ScreenPointToRay(s).direction.z, 1, 1e-6f) << c.size;
+    }
+    TestWorld w({.world = 1, .level = 1});
+    w.stepFrames(2);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    struct Point {
+        Vec3 world, pixel;
+    } points[] = {{{0, 0, 0}, {142.6f, 596.8f, 10}}, {{7, -5, 0}, {805.8f, 123.2f, 10}}};
+    for (auto& p : points) {
+        Vec3 s = cam->WorldToScreenPoint(p.world);
+        EXPECT_NEAR(s.x, p.pixel.x, 0.5f) << p.world.x << "," << p.world.y;
+        EXPECT_NEAR(s.y, p.pixel.y, 0.5f) << p.world.x << "," << p.world.y;
+        EXPECT_NEAR(s.z, p.pixel.z, 1e-4f);
+    }
+}
+
+// The command a player's machine runs with no display at all.
+TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
+    std::string png = temp("s.png"), data = TestWorld::TempDir("look-data");
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_CONF=/dev/null " + std::string(PENGUIN_EXE) +
+                      " --headless --world 1 --level 1 --seconds 5 --screenshot " + png + " --data-dir " + data +
+                      " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    int pw = 0, ph = 0, n = 0;
+    ASSERT_TRUE(stbi_info(png.c_str(), &pw, &ph, &n)) << "no PNG written";
+    EXPECT_EQ(pw, 1280);
+    EXPECT_EQ(ph, 720);
+
+    TestWorld w({.world = 1, .level = 1});  // the same scene data, for the camera's conversions
+    w.stepFrames(2);
+    ASSERT_TRUE(Camera::main());
+    Picture pic = Picture::Load(png, *Camera::main());
+    ASSERT_EQ(pic.w, 1280);
+
+    auto background = pic.mean(-1.3f, -2.5f);
+    for (int col : {0, 1, 2, 3, 5, 6, 7}) {
+        auto c = pic.mean(col, -5);
+        EXPECT_TRUE(blockFace(c)) << "block at column " << col << ": " << c[0] << "," << c[1] << "," << c[2];
+        EXPECT_GT(distance(c, background), 60) << "block at column " << col;
+    }
+    for (auto [x, y] : {std::pair{4.0f, -5.0f}, {3.0f, -2.0f}, {6.0f, 0.0f}}) {
+        auto c = pic.mean(x + 0.25f, y + 0.25f);  // beside the snowflake in the middle
+        EXPECT_TRUE(tileFace(c)) << "tile at " << x << "," << y << ": " << c[0] << "," << c[1] << "," << c[2];
+        EXPECT_FALSE(blockFace(c)) << "no block in the gap " << x << "," << y;
+    }
+    // The tiles' edges: darker lines between the cells of a row, where the camera draws
+    // the tiles (at the back of the cells).
+    Vec3 slant = Camera::main()->obliqueOffset(Camera::main()->WorldToScreenPoint({0, 0, 0.5f}).z);
+    for (int col = 0; col < 7; ++col) {
+        int inside = pic.mean(col + 0.25f + slant.x, -2.25f, 0.02f)[0];
+        int edge = pic.mean(col + 0.5f + slant.x, -2.25f + slant.y, 0.01f)[0];
+        EXPECT_GT(inside - edge, 40) << "grid line after column " << col;
+    }
+    EXPECT_GT(pic.share(0, -4, dark), 0.2f) << "the penguin's dark body";
+    EXPECT_LT(pic.share(3, -4, dark), 0.01f) << "nothing dark in an empty cell";
+    EXPECT_GT(pic.share(7, -4, gold), 0.05f) << "the golden fish";
+    EXPECT_LT(pic.share(6, -4, gold), 0.01f);
+    auto frame = pic.mean(-0.7f, -2.5f);
+    EXPECT_GT(distance(frame, background), 30) << "the frame stands out from the backdrop";
+}
+
+TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
+    std::string png = temp("blue.png");
+    TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(3);
+    engine::Object* penguin = engine::FindWithTag("Player");
+    ASSERT_TRUE(penguin);
+    auto child = [](engine::Object* o, const std::string& name) -> engine::Object* {
+        if (o)
+            for (auto* c : o->transform().children())
+                if (c->object().name() == name) return &c->object();
+        return nullptr;
+    };
+    engine::Object* bodyObject = child(child(penguin, "Model"), "Body");
+    engine::Object* headObject = child(bodyObject, "Head");
+    ASSERT_TRUE(bodyObject && headObject);
+    auto* body = bodyObject->GetComponent<engine::MeshRenderer>();
+    auto* head = headObject->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(body && head);
+    ASSERT_EQ(body->sharedMaterial(), head->sharedMaterial()) << "one dark material for both in the data";
+    body->material()->color = {0.1f, 0.3f, 1, 1};
+    ASSERT_TRUE(w.engine().services().screenshot(png));
+
+    Picture pic = Picture::Load(png, *Camera::main());
+    auto bodyPx = pic.mean(-0.17f, -4.1f, 0.03f), headPx = pic.mean(-0.05f, -3.62f, 0.03f);
+    EXPECT_GT(bodyPx[2], 140) << "the body is blue: " << bodyPx[0] << "," << bodyPx[1] << "," << bodyPx[2];
+    EXPECT_LT(bodyPx[0], 80);
+    EXPECT_TRUE(dark(headPx)) << "the head stays dark: " << headPx[0] << "," << headPx[1] << "," << headPx[2];
+    EXPECT_EQ(head->drawnMaterial().color, head->sharedMaterial()->color);
+    EXPECT_NEAR(head->sharedMaterial()->color.b, 0.18f, 1e-4f) << "the shared material is untouched";
+}
+
+TEST(GameSceneLook, DrawCallsOfALevelFrame) {
+    TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(3);
+    int meshes = 0;
+    for (auto* r : engine::FindObjectsOfType<engine::MeshRenderer>())
+        if (r->enabled() && r->mesh()) ++meshes;
+    int calls = w.engine().services().drawing().drawFrame();
+    std::cout << "[ figures  ] " << meshes << " meshes, " << calls << " draw calls per frame\n";
+    EXPECT_GE(calls, meshes) << "one call a mesh";
+    EXPECT_LE(calls, meshes + 30) << "sprites and the interface go out in batches";
+    EXPECT_EQ(w.engine().services().drawing().lastDrawCalls(), calls);
+}
+
+TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
+    std::string root = TestWorld::WriteFiles({
+        {"templates/CubeBase.json", R"({ "name": "CubeBase", "tag": "CubeBase", "layer": 7,
+            "components": [ { "type": "MeshFilter", "mesh": "meshes/no_such_block.obj" },
+                            { "type": "MeshRenderer", "material": "materials/block_w1.json" } ] })"},
+        {"materials/tile_w1.json", R"({ "texture": "sprites/tiles/no_such_tile.png", "lit": false })"},
+    });
+    std::string png = temp("missing.png");
+    TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
+    ASSERT_TRUE(w.started()) << "missing files do not stop the game";
+    w.stepFrames(3);
+    ASSERT_TRUE(w.engine().services().screenshot(png));
+    auto naming = [&](const std::string& what) {
+        int n = 0;
+        for (auto& e : w.errors()) n += e.find(what) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(naming("meshes/no_such_block.obj"), 1);
+    EXPECT_EQ(naming("sprites/tiles/no_such_tile.png"), 1);
+    Picture pic = Picture::Load(png, *Camera::main());
+    EXPECT_FALSE(blockFace(pic.mean(1, -5))) << "the meshless blocks draw nothing";
+    EXPECT_GT(pic.share(0, -4, dark), 0.2f) << "the penguin still draws";
+    auto tile = pic.mean(3.25f, -2.25f);
+    EXPECT_GT(tile[0], 200) << "untextured tiles draw in their colour";
+    std::filesystem::remove_all(root);
+}
