@@ -22,6 +22,10 @@ constexpr float kSettleSeconds = 0.5f;
 constexpr float kMaxTiltDegrees = 20;
 // The snap area: 8 columns and 6 rows of unit cells, the first at the origin.
 constexpr float kMinX = 0, kMaxX = 7, kMinY = -5, kMaxY = 0;
+// "More than one unit above the penguin": the penguin's collider reaches half a unit above
+// its centre, so a block that comes down on its head touches it exactly one unit above;
+// the margin keeps that case from hanging on rounding.
+constexpr float kAbovePenguin = 1 - 0.05f;
 }  // namespace
 
 void CubeMovement_SC::Describe(Fields<CubeMovement_SC>& f) {
@@ -169,7 +173,7 @@ void CubeMovement_SC::OnTriggerExit(Collider&) { collidingObj.clear(); }
 void CubeMovement_SC::OnCollisionEnter(const Collision& collision) {
     Object* other = collision.object.get();
     if (!other) return;
-    bool fromAbovePenguin = other->CompareTag("Player") && other->transform().position().y - transform().position().y < -1;
+    bool fromAbovePenguin = other->CompareTag("Player") && other->transform().position().y - transform().position().y < -kAbovePenguin;
     if (fromAbovePenguin || other->CompareTag("ItemPlayer")) {
         isReturning = true;
         ManageBlockReturn();

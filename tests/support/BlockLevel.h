@@ -113,6 +113,11 @@ public:
         auto all = blocks();
         return i < all.size() ? all[i] : nullptr;
     }
+    CubeMovement_SC* block(const std::string& kind) const {
+        for (auto* b : blocks())
+            if (b->object().name() == kind) return b;
+        return nullptr;
+    }
     static CubeMovementProbe probe(const CubeMovement_SC* b) { return {*b}; }
     static engine::Vec3 at(const CubeMovement_SC* b) { return b->transform().position(); }
 
