@@ -210,6 +210,7 @@ TEST(DraggableBlock, TheRunStartLocksBlocksButNotTheOneHeld) {
     EXPECT_FALSE(BlockLevel::probe(block).canPlayerMoveBlock());
     level.world().stepSeconds(0.15);
     EXPECT_NEAR(BlockLevel::at(block).x, 3, 1e-3f) << "still follows the finger";
+    EXPECT_NEAR(BlockLevel::at(block).z, -2, 1e-3f) << "a unit nearer the camera than at its icon";
     ASSERT_EQ(StepToRelease(level), block);
     EXPECT_EQ(BlockLevel::at(block), (Vec3{3, -2, 0}));
     ASSERT_TRUE(level.world().stepUntil([&] { return Settled(block); }, 1.5));
@@ -244,6 +245,7 @@ TEST(DraggableBlock, PickingUpWhileSettling) {
         double contactAt = Time::time();
         ASSERT_TRUE(level.world().stepUntil([&] { return Held(block); }, 0.4)) << "picked up again";
         EXPECT_LT(Time::time() - contactAt, 0.5);
+        EXPECT_TRUE(Playing("Pick"));
         if (!c.settlesWhileHeld) EXPECT_EQ(BlockLevel::probe(block).collisionMesh(), Assets::Get<Mesh>("meshes/cube.obj"));
         level.world().stepSeconds(contactAt + 0.55 - Time::time());
         ASSERT_TRUE(Held(block));

@@ -201,3 +201,30 @@ TEST(BlockPanel, ResetPlayerPanelOnlyListsTheIcons) {
     level.world().stepFrames(1);
     EXPECT_EQ(level.icons().size(), 2u);
 }
+
+// A block name without '_' names no sprite: its icon is made and hands out its block with
+// the icon template's own look, and the filling stops after it.
+TEST(BlockPanel, ANameWithoutAnUnderscoreEndsTheFillingAfterItsIcon) {
+    const char* scene = R"({"name": "Game", "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [5.25, -2.5, -10],
+       "components": [{"type": "Camera", "orthographicSize": 3.8, "minimumWidth": 13.5}]},
+      {"name": "EventSystem", "components": [{"type": "SingletonEventSystem_SC"}]},
+      {"name": "BlockPanel", "position": [10.05, -2.5, 0], "components": [
+        {"type": "Canvas", "renderMode": "WorldSpace"}, {"type": "RectTransform", "size": [3.4, 7.2]},
+        {"type": "GridLayout", "cellSize": [1.5, 1.5], "spacing": [0.15, 0.15], "columns": 2, "padding": 0.2},
+        {"type": "PlayerBlocksBuilder", "playerBlockSmall": "IconSmall", "playerBlockMedium": "IconMedium",
+         "playerBlockLarge": "IconLarge", "playerBlocksArray": ["Plain", "P_Square"]}]}]})";
+    BlockLevel::Setup s;
+    s.blockList = "#,Plain,P_Square,";
+    s.touches = Touches().begin(0.3, IconSlot(0)).text;
+    s.assetRoot = TestWorld::WriteFiles({{"scenes/Game.json", scene}, {"templates/Plain.json", SizedTemplate("Plain", 1)}});
+    BlockLevel level(s);
+    auto icons = level.icons();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(AssignedName(icons[0]), "Plain");
+    EXPECT_EQ(SpriteName(icons[0]), "");
+    EXPECT_EQ(level.world().errors().size(), 1u);
+    level.world().stepSeconds(0.35);
+    EXPECT_EQ(BlockNames(level), std::vector<std::string>{"Plain"});
+    std::filesystem::remove_all(s.assetRoot);
+}
