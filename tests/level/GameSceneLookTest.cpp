@@ -158,11 +158,17 @@ TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
     EXPECT_GT(distance(frame, background), 30) << "the frame stands out from the backdrop";
 }
 
+// The intro picture covers the level for its first seconds; these checks look at the level.
+void hideStoryPictures() {
+    if (engine::Object* story = engine::FindWithTag("WordCanvas")) story->SetActive(false);
+}
+
 TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     std::string png = temp("blue.png");
     TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
     w.stepFrames(3);
+    hideStoryPictures();
     engine::Object* penguin = engine::FindWithTag("Player");
     ASSERT_TRUE(penguin);
     auto child = [](engine::Object* o, const std::string& name) -> engine::Object* {
@@ -215,6 +221,7 @@ TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
     TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
     ASSERT_TRUE(w.started()) << "missing files do not stop the game";
     w.stepFrames(3);
+    hideStoryPictures();
     ASSERT_TRUE(w.engine().services().screenshot(png));
     auto naming = [&](const std::string& what) {
         int n = 0;
