@@ -380,3 +380,40 @@ TEST(DraggableBlock, OverTheReturnerABlockWaitsAtHome) {
     EXPECT_EQ(BlockLevel::at(block), (Vec3{3, -2, 0}));
     EXPECT_TRUE(BlockLevel::probe(block).collidingObj().empty());
 }
+
+// Whatever the finger does, the block ends placed in the level (landed, upright, inside the
+// grid) or back at its icon.
+TEST(DraggableBlock, NoInputLosesABlock) {
+    struct Case {
+        const char* name;
+        std::string touches;
+    };
+    const Case cases[] = {
+        {"let go inside a level block", Touches().drag(0.3, kIcon, {3, -5}).text},
+        {"let go on the penguin", Touches().drag(0.3, kIcon, {0, -4}).text},
+        {"let go on the goal item", Touches().drag(0.3, kIcon, {7, -4}).text},
+        {"let go off the screen", Touches().drag(0.3, kIcon, {-3, 4}).text},
+        {"the touch cancelled, then another one", Touches().begin(0.3, kIcon).move(0.4, {4, -1}).cancel(0.5, {4, -1})
+                                                      .begin(1.0, {2, -1}).move(1.1, {5, -2}).end(1.2, {5, -2}).text},
+        {"picked up and let go on another block", Touches().drag(0.3, kIcon, {4, -3}).drag(2.0, IconSlot(1), {5, -3})
+                                                       .drag(3.5, {4, -4}, {5, -4}).text},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockLevel::Setup s;
+        s.blockList = "#,P_Square,P_Square,";
+        s.touches = c.touches;
+        BlockLevel level(s);
+        level.world().stepSeconds(7);
+        for (CubeMovement_SC* b : level.blocks()) {
+            Vec3 p = BlockLevel::at(b);
+            auto probe = BlockLevel::probe(b);
+            EXPECT_TRUE(probe.isLanded() && !probe.isReturning() && !Held(b)) << "settled at " << p.x << ", " << p.y;
+            EXPECT_LT(Tilt(b), 0.5f);
+            EXPECT_TRUE(p.x > -0.6f && p.x < 7.6f && p.y > -5.6f && p.y < 0.6f) << "in the grid: " << p.x << ", " << p.y;
+        }
+        int shown = 0;
+        for (Object* icon : level.icons()) shown += icon->activeSelf();
+        EXPECT_EQ(shown + int(level.blocks().size()), 2) << "each block placed or its icon back";
+    }
+}
