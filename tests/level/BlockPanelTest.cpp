@@ -114,6 +114,11 @@ TEST(BlockPanel, ATouchThatBeginsOnAnIconHandsOutOneBlock) {
                     .move(0.5, IconSlot(1))
                     .text;
     BlockLevel level(s);
+    for (int i = 0; i < 3; ++i) {
+        Vec3 p = level.icons()[size_t(i)]->transform().position();
+        EXPECT_NEAR(p.x, IconSlot(i).x, 1e-4f) << "the layout puts icon " << i << " in its cell";
+        EXPECT_NEAR(p.y, IconSlot(i).y, 1e-4f) << "the layout puts icon " << i << " in its cell";
+    }
     level.world().stepSeconds(0.32);
     EXPECT_EQ(BlockNames(level), std::vector<std::string>{"P_Square"});
     level.world().stepSeconds(0.3);

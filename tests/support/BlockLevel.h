@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,46 @@ inline std::string LevelTextOf(const LevelGrid& grid, const std::string& blockLi
     return text + blockList + "\n/,,,,,,,\n";
 }
 
-// The game scene's panel lays its icons out in two columns of cells from its top: child i
-// (the icon of the i-th entry from the end of the block list) stands here.
+// Where child i of the game scene's block panel (the icon of the i-th entry from the end
+// of the block list) stands: the centre of its cell, worked out from the scene file so that
+// replays written before the game starts touch it.
 inline engine::Vec2 IconSlot(int child) {
-    return {9.225f + float(child % 2) * 1.65f, 0.15f - float(child / 2) * 1.65f};
+    struct Panel {
+        engine::Vec2 position, size, pivot{0.5f, 0.5f}, cell{1, 1}, spacing;
+        int columns = 1;
+        float padding = 0;
+    };
+    static const Panel panel = [] {
+        Panel p;
+        auto vec = [](const nlohmann::json& j, engine::Vec2 fallback) {
+            return j.is_array() ? engine::Vec2{j[0].get<float>(), j[1].get<float>()} : fallback;
+        };
+        std::ifstream in(std::string(PENGUIN_SOURCE_DIR) + "/assets/scenes/Game.json");
+        nlohmann::json scene = nlohmann::json::parse(in);
+        for (auto& o : scene["objects"]) {
+            if (o.value("name", "") != "BlockPanel") continue;
+            p.position = vec(o.value("position", nlohmann::json()), {});
+            for (auto& c : o["components"]) {
+                std::string type = c.value("type", "");
+                if (type == "RectTransform") {
+                    p.size = vec(c.value("size", nlohmann::json()), {100, 100});
+                    p.pivot = vec(c.value("pivot", nlohmann::json()), p.pivot);
+                } else if (type == "GridLayout") {
+                    p.cell = vec(c.value("cellSize", nlohmann::json()), p.cell);
+                    p.spacing = vec(c.value("spacing", nlohmann::json()), p.spacing);
+                    p.columns = c.value("columns", 1);
+                    p.padding = c.value("padding", 0.0f);
+                }
+            }
+        }
+        return p;
+    }();
+    int row = child / panel.columns, column = child % panel.columns;
+    engine::Vec2 pitch = panel.cell + panel.spacing;
+    engine::Vec2 low = panel.position - panel.pivot * panel.size;
+    float middle = low.x + panel.size.x * 0.5f, top = low.y + panel.size.y - panel.padding;
+    return {middle + (float(column) - float(panel.columns - 1) * 0.5f) * pitch.x,
+            top - float(row) * pitch.y - panel.cell.y * 0.5f};
 }
 
 // A replay file's lines, in world units.
