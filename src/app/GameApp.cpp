@@ -5,6 +5,9 @@
 
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();
+    cl_.engine.title = "Penguin Path";
+    cl_.engine.organisation = "SmallStudio";
+    cl_.engine.application = "PenguinPath";
     engine_ = std::make_unique<engine::Engine>(cl_.engine);
     if (cl_.world) {
         int w = *cl_.world, l = *cl_.level;

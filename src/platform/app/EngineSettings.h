@@ -18,7 +18,8 @@ struct EngineSettings {
     std::string replay;           // touches from a file
     std::string dumpScene;        // JSON of the live objects at quit
     bool mouseStandsForTouch = true;
-    std::string title = "Penguin Path";
+    std::string title = "Game";
+    std::string organisation = "Studio", application = "Game";  // name the per-user data folder
     bool validateData = true;     // check every scene and template file at start
 };
 

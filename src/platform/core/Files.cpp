@@ -9,12 +9,13 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 std::string g_dataPath;
+std::string g_organisation = "Studio", g_application = "Game";
 bool (*g_atomicHook)(const std::string&) = nullptr;
 }
 
 const std::string& Files::PersistentDataPath() {
     if (g_dataPath.empty()) {
-        if (char* p = SDL_GetPrefPath("SmallStudio", "PenguinPath")) {
+        if (char* p = SDL_GetPrefPath(g_organisation.c_str(), g_application.c_str())) {
             std::string s = p;
             SDL_free(p);
             while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
@@ -24,6 +25,11 @@ const std::string& Files::PersistentDataPath() {
         }
     }
     return g_dataPath;
+}
+
+void Files::SetApplicationName(const std::string& organisation, const std::string& application) {
+    g_organisation = organisation;
+    g_application = application;
 }
 
 void Files::SetPersistentDataPath(const std::string& dir) {

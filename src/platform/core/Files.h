@@ -13,6 +13,8 @@ public:
     // The application's persistent data folder, without a trailing separator.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(const std::string& dir);  // creates it if missing
+    // The names of the per-user default folder (used when no path was set).
+    static void SetApplicationName(const std::string& organisation, const std::string& application);
     static bool Exists(const std::string& path);
     static bool Delete(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);

@@ -15,7 +15,7 @@ public:
     virtual ~Component() = default;
     Object& object() const { return *object_; }
     Transform& transform() const;
-    // The registered type name ("LevelBuilder_SC"), used in messages and the scene files.
+    // The registered type name ("Spinner"), used in messages and the scene files.
     const std::string& typeName() const { return typeName_; }
     // Live and not marked for destruction.
     bool alive() const;

@@ -22,7 +22,7 @@ public:
     static bool hasCurrent();
     static void SetCurrent(SceneManager* s);
 
-    // The scenes by build index, from assets/build.json ({"scenes": ["scenes/MainMenu.json", ...]}).
+    // The scenes by build index, from assets/build.json ({"scenes": ["scenes/Menu.json", ...]}).
     bool LoadBuildList(const std::string& buildFile = "build.json");
     void SetBuildList(std::vector<std::string> scenePaths) { build_ = std::move(scenePaths); }
     int sceneCount() const { return static_cast<int>(build_.size()); }

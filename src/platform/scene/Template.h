@@ -20,7 +20,7 @@ public:
     template <class T> T* GetComponent() { return prototype().template GetComponent<T>(); }
 
     static std::unique_ptr<Template> LoadAsset(const std::string& file, const std::string& path);
-    // "Penguin" -> "templates/Penguin.json"
+    // "Crate" -> "templates/Crate.json"
     static std::string NormalizePath(const std::string& given);
     static std::unique_ptr<Template> FromJson(nlohmann::json data, std::string file);
 
