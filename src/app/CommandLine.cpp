@@ -34,6 +34,9 @@ const char* CommandLine::Usage() {
            "  --replay FILE         touches from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
+           "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
+           "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
+           "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --help                this text\n";
 }
 
@@ -86,10 +89,31 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
         else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
+        else if (a == "--solutions") { if (!value(cl.solutions)) return std::nullopt; }
+        else if (a == "--solve") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 5) { error = "--solve: not a world from 1 to 5: " + v; return std::nullopt; }
+            cl.solve = static_cast<int>(n);
+        } else if (a == "--par") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 5) { error = "--par: not a world from 1 to 5: " + v; return std::nullopt; }
+            cl.parWorld = static_cast<int>(n);
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 0 || n > 9) { error = "--par: not a level from 0 to 9: " + v; return std::nullopt; }
+            cl.parLevel = static_cast<int>(n);
+        }
         else {
             error = "unknown option: " + a;
             return std::nullopt;
         }
+    }
+    if (cl.solve && cl.parWorld) {
+        error = "--solve and --par do not go together";
+        return std::nullopt;
+    }
+    if ((cl.solve || cl.parWorld) && cl.world) {
+        error = "--solve and --par choose their own levels; leave out --world and --level";
+        return std::nullopt;
     }
     if (cl.world.has_value() != cl.level.has_value()) {
         error = "--world and --level go together";

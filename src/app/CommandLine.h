@@ -10,6 +10,9 @@ struct CommandLine {
     std::optional<int> world, level;  // the shortcut into a level
     bool help = false;
     std::string checkLevels;          // --check-levels DIR: check the world files and exit
+    int solve = 0;                    // --solve W: play world W's solutions
+    int parWorld = 0, parLevel = 0;   // --par W L: search the fewest blocks (L 0: every level)
+    std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
 
     // nullopt with `error` set for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,9 +1,71 @@
 // penguin: the game. See README.md for the options.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/ParSearch.h"
+#include "app/SolutionFile.h"
+#include "app/Solver.h"
 #include "level/LevelChecker.h"
-#include <iostream>
+#include "platform/core/Files.h"
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Runs the game with a driver called at the end of every frame; its exit code.
+template <class Driver> int RunDriven(CommandLine cl, Driver& driver, const char* what) {
+    GameApp app(cl);
+    if (!app.Start()) return 3;
+    auto shortcut = app.engine().onFrameEnd;
+    app.engine().onFrameEnd = [shortcut, &driver](engine::Engine& e) {
+        if (shortcut) shortcut(e);
+        driver.Frame(e);
+    };
+    app.Run();
+    if (!driver.finished()) {
+        std::fprintf(stderr, "penguin: the game ended before the %s was done\n", what);
+        return 1;
+    }
+    return driver.exitCode();
+}
+
+int Solve(CommandLine cl) {
+    std::vector<LevelSolution> solutions;
+    std::string error;
+    if (!SolutionFile::Read(SolutionFile::PathOf(cl.solve, cl.solutions), solutions, error)) {
+        std::fprintf(stderr, "penguin: %s\n", error.c_str());
+        return 1;
+    }
+    cl.world = cl.solve;
+    cl.level = 1;
+    Solver solver(cl.solve, std::move(solutions), cl.engine.headless ? LevelDriver::Fast() : LevelDriver::Human(), std::cout);
+    return RunDriven(cl, solver, "solving");
+}
+
+int Par(CommandLine cl) {
+    cl.engine.headless = true;
+    std::string tempData;
+    if (cl.engine.dataDir.empty()) {
+        // Wins write the progress file: never the player's own.
+        tempData = (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string();
+        cl.engine.dataDir = tempData;
+    }
+    std::vector<int> levels;
+    if (cl.parLevel == 0)
+        for (int l = 1; l <= 9; ++l) levels.push_back(l);
+    else
+        levels.push_back(cl.parLevel);
+    cl.world = cl.parWorld;
+    cl.level = levels.front();
+    ParSearch search(cl.parWorld, levels, std::cout);
+    int rc = RunDriven(cl, search, "search");
+    if (!tempData.empty()) std::filesystem::remove_all(tempData);
+    return rc;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +80,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
+    if (cl->solve) return Solve(*cl);
+    if (cl->parWorld) return Par(*cl);
     GameApp app(*cl);
     if (!app.Start()) return 3;
     return app.Run();

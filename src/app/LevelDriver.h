@@ -1,0 +1,76 @@
+#pragma once
+// Plays one attempt at the level of the running game scene through the real input path:
+// for each block, a touch on its icon dragged to the block's cell and lifted, a wait for the
+// block to settle, then a tap on the penguin, and a watch for the outcome. Called at the end
+// of every frame.
+#include "app/LevelSolution.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+class LevelDriver {
+public:
+    enum class Outcome { Running, Won, Failed, Stuck, Broken };
+    struct Pacing {
+        double touchGap = 2.0 / 60;  // between two touch events
+        int moveSteps = 2;           // moves of the finger from the icon to the cell
+        double settleStill = 0.6;    // a block that has not moved for this long has settled
+        double beforeTap = 0;        // a pause after the last block
+    };
+    static Pacing Fast() { return {}; }
+    static Pacing Human() { return {0.04, 15, 0.7, 0.8}; }
+
+    // Where a placed block came to rest (its pivot's cell), or gone back to its icon.
+    struct Landing {
+        BlockPlacement released;
+        engine::Vec3 restedAt;
+        bool returned = false;
+        engine::Vec3 endedAt;  // where it was when the attempt ended (the penguin may shove it)
+    };
+
+    // Starts on a freshly loaded game scene.
+    // `delayFrames` more frames before the first touch try the same attempt at another
+    // phase of the physics steps.
+    void Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter = 60, int delayFrames = 0);
+    Outcome Frame(engine::Engine& e);
+
+    Outcome outcome() const { return outcome_; }
+    const std::string& message() const { return message_; }
+    double startedAt() const { return startedAt_; }
+    double endedAt() const { return endedAt_; }
+    // The penguin's x when the attempt ended (where it failed).
+    float penguinX() const { return penguinX_; }
+    float penguinStartX() const { return penguinStartX_; }
+    const std::vector<Landing>& landings() const { return landings_; }
+
+private:
+    enum class Step { WaitPanel, Place, Settle, Tap, WaitStart, Walk, Done };
+    Outcome finish(Outcome o, const std::string& message);
+    void queueTouch(engine::Engine& e, double at, int action, engine::Vec3 world);
+    bool placeNext(engine::Engine& e);
+
+    std::vector<BlockPlacement> blocks_;
+    Pacing pacing_;
+    double stuckAfter_ = 60;
+    Step step_ = Step::Done;
+    Outcome outcome_ = Outcome::Running;
+    std::string message_;
+    size_t next_ = 0;
+    int framesInStep_ = 0;
+    int delayFrames_ = 0;
+    double stepTime_ = 0, startedAt_ = 0, endedAt_ = 0, stillSince_ = 0, touchesDoneAt_ = 0;
+    float penguinX_ = 0, penguinStartX_ = 0;
+    engine::Ref<engine::Object> block_, penguin_;
+    engine::Vec3 lastBlockPos_;
+    std::vector<engine::Object*> blocksBefore_;
+    std::vector<Landing> landings_;
+    std::vector<engine::Ref<engine::Object>> placed_;
+    bool seenRun_ = false;
+    bool blockFound_ = false;  // the block has been seen; an empty block_ then means it went home
+};
