@@ -1,0 +1,99 @@
+// penguin --solve W run as a player would run it: each world's solutions win every level
+// from the menu's start-up to the ending; the five worlds in turn on one data folder leave
+// all 45 normal flags in the progress file; a broken solution is a line and exit code 1.
+#include "progress/ItemPlayer_SC.h"
+#include "support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct SolveRun {
+    int code;
+    std::string out;
+};
+
+// The solver's own lines only (the game's console goes to stderr and is dropped).
+SolveRun Solve(int world, const std::string& dataDir, const std::string& extra = "") {
+    std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=/tmp " +
+                      std::string(PENGUIN_EXE) + " --headless --data-dir " + dataDir + " --solve " + std::to_string(world) + " " +
+                      extra + " 2>/dev/null";
+    SolveRun r{0, ""};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// Only the solver's lines: "level N: ..." and "world W: ...".
+std::vector<std::string> SolverLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("level ", 0) == 0 || l.rfind("world ", 0) == 0) lines.push_back(l);
+    return lines;
+}
+
+void ExpectWholeWorldWon(int world, const SolveRun& r) {
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::vector<std::string> lines = SolverLines(r.out);
+    ASSERT_EQ(lines.size(), 10u) << r.out;
+    for (int l = 1; l <= 9; ++l)
+        EXPECT_TRUE(std::regex_match(lines[static_cast<size_t>(l - 1)], std::regex("level " + std::to_string(l) + ": won in [0-9]+\\.[0-9] s")))
+            << lines[static_cast<size_t>(l - 1)];
+    EXPECT_EQ(lines[9], "world " + std::to_string(world) + ": all 9 levels won; the ending shows");
+}
+
+// From the first start (no progress file) to world 5's ending, one world after another.
+TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
+    std::string data = TestWorld::TempDir("playthrough");
+    for (int w = 1; w <= 5; ++w) {
+        SCOPED_TRACE("world " + std::to_string(w));
+        ExpectWholeWorldWon(w, Solve(w, data));
+    }
+    TestWorld after({.dataDir = data});
+    ASSERT_TRUE(after.started());
+    after.stepFrames(2);
+    ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isLoadedFromFile());
+    EXPECT_EQ(progress->boolItemDifficultyNormal, std::vector<bool>(45, true));
+    std::filesystem::remove_all(data);
+}
+
+TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
+    struct Case {
+        std::string file, line;
+    };
+    std::vector<Case> cases = {
+        {"level 1\ntap\n", "level 1: failed, the penguin stopped at x "},
+        {"level 1\nplace P_TriangleRight 3 0\ntap\n", "level 1: no free icon of P_TriangleRight in the panel"},
+        {"level 2\nplace P_Square 4 0\ntap\n", "level 1: no solution"},
+    };
+    for (const Case& c : cases) {
+        std::string dir = TestWorld::TempDir("solutions");
+        std::ofstream(dir + "/world1.txt") << c.file;
+        SolveRun r = Solve(1, dir + "/data", "--solutions " + dir);
+        EXPECT_EQ(r.code, 1) << c.file;
+        std::vector<std::string> lines = SolverLines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << r.out;
+        EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << lines[0];
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir = TestWorld::TempDir("solutions");
+    std::ofstream(dir + "/world1.txt") << "level 1\njump\n";
+    SolveRun r = Solve(1, dir + "/data", "--solutions " + dir);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(SolverLines(r.out).empty()) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
