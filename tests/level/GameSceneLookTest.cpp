@@ -5,6 +5,7 @@
 #include "platform/app/EngineServices.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/PlainWorlds.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
@@ -68,6 +69,14 @@ int distance(std::array<int, 3> a, std::array<int, 3> b) {
 
 std::string temp(const std::string& name) { return TestWorld::TempDir("look") + "/" + name; }
 
+// The level these pictures are checked against, kept here as the bundled levels change:
+// one gap at column 4 of the bottom row, the penguin and the goal item at the row's ends.
+const std::string kLookWorld =
+    ",,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\nPenguin,,,,,,,ItemPlayer\n"
+    "CubeBase,CubeBase,CubeBase,CubeBase,,CubeBase,CubeBase,CubeBase\n#,P_Square,\n"
+    "/,,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\n"
+    "CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase\n#,\n";
+
 }  // namespace
 
 TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
@@ -76,7 +85,7 @@ TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
         float w, h;
     } cases[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"2340x1080", 2340, 1080}, {"720x720", 720, 720}};
     for (auto& c : cases) {
-        TestWorld w({.world = 1, .level = 1, .extraArgs = {"--size", c.size}});
+        TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--size", c.size}});
         ASSERT_TRUE(w.started()) << c.size;
         w.stepFrames(2);
         Camera* cam = Camera::main();
@@ -98,7 +107,7 @@ TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
         EXPECT_NEAR(back.y, -5, 1e-3f) << c.size;
         EXPECT_NEAR(cam->ScreenPointToRay(s).direction.z, 1, 1e-6f) << c.size;
     }
-    TestWorld w({.world = 1, .level = 1});
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1});
     w.stepFrames(2);
     Camera* cam = Camera::main();
     ASSERT_TRUE(cam);
@@ -118,6 +127,7 @@ TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
     std::string png = temp("s.png"), data = TestWorld::TempDir("look-data");
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_CONF=/dev/null " + std::string(PENGUIN_EXE) +
                       " --headless --world 1 --level 1 --seconds 5 --screenshot " + png + " --data-dir " + data +
+                      " --worlds " + TestWorld::WriteWorlds({{1, kLookWorld}}) +
                       " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     int pw = 0, ph = 0, n = 0;
@@ -125,7 +135,7 @@ TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
     EXPECT_EQ(pw, 1280);
     EXPECT_EQ(ph, 720);
 
-    TestWorld w({.world = 1, .level = 1});  // the same scene data, for the camera's conversions
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1});  // the same scene data, for the camera's conversions
     w.stepFrames(2);
     ASSERT_TRUE(Camera::main());
     Picture pic = Picture::Load(png, *Camera::main());
@@ -165,7 +175,7 @@ void hideStoryPictures() {
 
 TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     std::string png = temp("blue.png");
-    TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
     w.stepFrames(3);
     hideStoryPictures();
@@ -197,7 +207,7 @@ TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
 }
 
 TEST(GameSceneLook, DrawCallsOfALevelFrame) {
-    TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
     w.stepFrames(3);
     int meshes = 0;
@@ -218,7 +228,7 @@ TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
         {"materials/tile_w1.json", R"({ "texture": "sprites/tiles/no_such_tile.png", "lit": false })"},
     });
     std::string png = temp("missing.png");
-    TestWorld w({.world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
     ASSERT_TRUE(w.started()) << "missing files do not stop the game";
     w.stepFrames(3);
     hideStoryPictures();

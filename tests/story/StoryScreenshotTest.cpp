@@ -4,6 +4,7 @@
 #include "ScreenPicture.h"
 #include "StoryProbe.h"
 #include "level/PlayerItemImage_CS.h"
+#include "support/PlainWorlds.h"
 #include "platform/app/EngineServices.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Assets.h"
@@ -38,7 +39,7 @@ TEST(StoryScreenshots, IntroAndCurtainShowTheWorldsPictures) {
     for (int world = 1; world <= 5; ++world) {
         SCOPED_TRACE("world " + std::to_string(world));
         std::string k = std::to_string(world), other = std::to_string(world % 5 + 1);
-        TestWorld w({.world = world, .level = 1, .extraArgs = Args(shots, "1280x720")});
+        TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = Args(shots, "1280x720")});
         ASSERT_TRUE(w.started());
         StoryProbe s(w);
         s.firstLoad();
@@ -141,11 +142,22 @@ std::array<float, 3> CheckLevel(TestWorld& w, const ScreenPicture& shot, int wor
 
 }  // namespace
 
+// Level 2 of every world with a square in the panel, whose icon fills its rectangle, kept
+// here as the bundled levels change.
+std::map<int, std::string> SquareLevelWorlds() {
+    const std::string level =
+        ",,,,,,,\n,,,,,,,\n,,,,,,,\nPenguin,,,,,,,ItemPlayer\nCubeBase,CubeBase,CubeBase,,CubeBase,CubeBase,CubeBase,CubeBase\n"
+        "CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase\n#,P_Square,\n";
+    std::map<int, std::string> worlds;
+    for (int w = 1; w <= 5; ++w) worlds[w] = level + "/,,,,,,,\n" + level;
+    return worlds;
+}
+
 TEST(StoryScreenshots, LevelOfEachWorldFitsEveryScreen) {
     ShotFolder shots;
     for (const char* size : {"1280x720", "2340x1080", "1024x768"}) {
         SCOPED_TRACE(size);
-        TestWorld w({.world = 1, .level = 2, .extraArgs = Args(shots, size)});
+        TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = Args(shots, size)});
         ASSERT_TRUE(w.started());
         StoryProbe s(w);
         s.firstLoad();
