@@ -97,3 +97,48 @@ TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// penguin --par on two small levels: two gaps and a rectangle that fits neither (par 2),
+// and a level that the tap alone wins (par 0).
+TEST(ParSearch, FindsTheFewestBlocksAndPrintsThemAsASolution) {
+    std::string dir = TestWorld::TempDir("parworlds");
+    std::string twoGaps = ",,,,,,,\n,,,,,,,\n,,,,,,,\nPenguin,,,,,,,ItemPlayer\n"
+                          "CubeBase,CubeBase,,CubeBase,CubeBase,,CubeBase,CubeBase\n"
+                          "CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase\n#,P_Rectangle,P_Square,P_Square,\n";
+    std::string flat = "/,,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\nPenguin,,,,,,,ItemPlayer\n"
+                       "CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase\n#,P_Square,\n";
+    std::ofstream(dir + "/world1.txt") << twoGaps << flat;
+    for (int w = 2; w <= 5; ++w)
+        std::filesystem::copy_file(std::string(PENGUIN_SOURCE_DIR) + "/assets/worlds/world" + std::to_string(w) + ".txt",
+                                   dir + "/world" + std::to_string(w) + ".txt");
+    std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=/tmp " +
+                      std::string(PENGUIN_EXE) + " --worlds " + dir + " --par 1 ";
+    for (int level : {1, 2}) {
+        FILE* p = ::popen((cmd + std::to_string(level) + " 2>/dev/null").c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buf;
+        while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+        ::pclose(p);
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("world 1 level", 0) == 0 || l.rfind("level ", 0) == 0 || l.rfind("par ", 0) == 0 ||
+                l.rfind("place ", 0) == 0 || l == "tap")
+                lines.push_back(l);
+        ASSERT_FALSE(lines.empty()) << out;
+        if (level == 1) {
+            EXPECT_EQ(lines[0].rfind("world 1 level 1: par 2, ", 0), 0u) << lines[0];
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+                      (std::vector<std::string>{"level 1", "par 2", "place P_Square 2 0", "place P_Square 5 0", "tap"}));
+        } else {
+            EXPECT_EQ(lines[0].rfind("world 1 level 2: par 0, ", 0), 0u) << lines[0];
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+                      (std::vector<std::string>{"level 2", "par 0", "tap"}));
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
