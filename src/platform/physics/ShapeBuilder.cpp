@@ -8,7 +8,11 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <LinearMath/btConvexHullComputer.h>
+#include <cstring>
+#include <unordered_map>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/physics/BulletMath.h"
@@ -20,11 +24,49 @@ constexpr float kSmallest = 1e-4f;  // keeps degenerate sizes from reaching Bull
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Hulls and face data cost far more to work out than to copy, and a level makes the same
+// few shapes again and again (every cube, every block of a kind): work each out once.
+struct Worked {
+    btAlignedObjectArray<btVector3> vertices;
+    btScalar margin = 0;
+    std::unique_ptr<btConvexPolyhedron> faces;
+};
+
+std::string keyOf(char kind, const float* values, size_t count) {
+    std::string key(1, kind);
+    key.append(reinterpret_cast<const char*>(values), count * sizeof(float));
+    return key;
+}
+
+std::unordered_map<std::string, Worked>& worked() {
+    static std::unordered_map<std::string, Worked> cache;
+    return cache;
+}
+
+// Gives the shape the face data worked out for `key`, working it out the first time.
+void addFaces(btPolyhedralConvexShape& shape, Worked& w) {
+    if (!w.faces) {
+        shape.initializePolyhedralFeatures();
+        w.faces = std::make_unique<btConvexPolyhedron>(*shape.getConvexPolyhedron());
+    } else {
+        shape.setPolyhedralFeatures(*w.faces);
+    }
+}
+
 std::unique_ptr<btCollisionShape> hull(const std::vector<Vec3>& points) {
     std::vector<float> coords;
     coords.reserve(points.size() * 3);
     for (Vec3 p : points) coords.insert(coords.end(), {p.x, p.y, p.z});
     const int count = int(points.size());
+    Worked& w = worked()[keyOf('h', coords.data(), coords.size())];
+    if (w.faces) {
+        auto shape = std::make_unique<btConvexHullShape>();
+        for (int i = 0; i < w.vertices.size(); ++i) shape->addPoint(w.vertices[i], false);
+        shape->recalcLocalAabb();
+        shape->setMargin(w.margin);
+        addFaces(*shape, w);
+        return shape;
+    }
 
     // Shrink the hull by the margin so that hull plus margin is the mesh itself; a flat
     // or tiny hull cannot shrink and keeps its points with a thin margin around them.
@@ -39,9 +81,11 @@ std::unique_ptr<btCollisionShape> hull(const std::vector<Vec3>& points) {
     for (int i = 0; i < computer.vertices.size(); ++i) shape->addPoint(computer.vertices[i], false);
     shape->recalcLocalAabb();
     shape->setMargin(margin);
+    w.vertices = computer.vertices;
+    w.margin = margin;
     // Faces for clipping: a hull resting on a face gets the whole patch of contacts, not
     // one point a step, so it neither rocks nor sinks when pressed down with rotation free.
-    shape->initializePolyhedralFeatures();
+    addFaces(*shape, w);
     return shape;
 }
 
@@ -56,7 +100,8 @@ std::unique_ptr<btCollisionShape> ShapeBuilder::build(const ShapeDesc& desc) {
         auto box = std::make_unique<btBoxShape>(half);
         // setMargin keeps the outer size; the margin must fit inside the box.
         box->setMargin(std::min(kConvexMargin, half[half.minAxis()] * 0.5f));
-        box->initializePolyhedralFeatures();  // hull against box clips faces too
+        float key[4] = {half.x(), half.y(), half.z(), box->getMargin()};
+        addFaces(*box, worked()[keyOf('b', key, 4)]);  // hull against box clips faces too
         return box;
     }
     case ShapeKind::Sphere:

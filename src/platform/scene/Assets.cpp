@@ -35,8 +35,8 @@ std::string Assets::Resolve(const std::string& path) {
 
 std::string Assets::StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
-std::map<std::type_index, std::map<std::string, Assets::Slot>>& Assets::cache() {
-    static std::map<std::type_index, std::map<std::string, Slot>> c;
+std::map<std::type_index, std::unordered_map<std::string, Assets::Slot>>& Assets::cache() {
+    static std::map<std::type_index, std::unordered_map<std::string, Slot>> c;
     return c;
 }
 

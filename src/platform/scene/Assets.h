@@ -5,6 +5,7 @@
 // and may offer static std::string NormalizePath(const std::string&) for short names.
 #include <concepts>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -49,7 +50,7 @@ public:
 
 private:
     struct Slot { bool loaded = false; std::shared_ptr<void> asset; };
-    static std::map<std::type_index, std::map<std::string, Slot>>& cache();
+    static std::map<std::type_index, std::unordered_map<std::string, Slot>>& cache();
     static void missing(const std::string& path, LoadContext* ctx);
 };
 

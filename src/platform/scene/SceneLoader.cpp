@@ -107,7 +107,7 @@ std::shared_ptr<Object> SceneLoader::buildObject(const nlohmann::json& desc, Obj
 }
 
 void SceneLoader::readComponent(Object& o, const nlohmann::json& desc, LoadContext& ctx) {
-    ctx.setObject(o.path());
+    // The context already names this object (buildObject reads components before children).
     if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
         ctx.error("a component must be written as { \"type\": \"Name\", ... }");
         return;
