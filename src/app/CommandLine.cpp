@@ -35,6 +35,7 @@ const char* CommandLine::Usage() {
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
+           "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --help                this text\n";
@@ -89,6 +90,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
         else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
+        else if (a == "--from-menu") cl.fromMenu = true;
         else if (a == "--solutions") { if (!value(cl.solutions)) return std::nullopt; }
         else if (a == "--solve") {
             if (!value(v)) return std::nullopt;
@@ -113,6 +115,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if ((cl.solve || cl.parWorld) && cl.world) {
         error = "--solve and --par choose their own levels; leave out --world and --level";
+        return std::nullopt;
+    }
+    if (cl.fromMenu && !cl.solve) {
+        error = "--from-menu goes with --solve";
         return std::nullopt;
     }
     if (cl.world.has_value() != cl.level.has_value()) {

@@ -21,8 +21,9 @@ std::string Seconds(double s) {
 }
 }  // namespace
 
-Solver::Solver(int world, std::vector<LevelSolution> solutions, LevelDriver::Pacing pacing, std::ostream& out)
-    : world_(world), solutions_(std::move(solutions)), pacing_(pacing), out_(out) {}
+Solver::Solver(int world, std::vector<LevelSolution> solutions, LevelDriver::Pacing pacing, std::ostream& out,
+               double firstLoadWait)
+    : world_(world), solutions_(std::move(solutions)), pacing_(pacing), out_(out), firstLoadWait_(firstLoadWait) {}
 
 void Solver::end(Engine& e, int code, const std::string& line) {
     if (!line.empty()) out_ << line << std::endl;
@@ -65,8 +66,9 @@ void Solver::Frame(Engine& e) {
             driver_.Begin(s->blocks, pacing_);
             return;
         }
-        if (now - waitingSince_ > kLoadWait)
-            end(e, 1, "level " + std::to_string(expected_) + ": its scene did not load within " + Seconds(kLoadWait) + " s");
+        double limit = expected_ == 1 ? firstLoadWait_ : kLoadWait;
+        if (now - waitingSince_ > limit)
+            end(e, 1, "level " + std::to_string(expected_) + ": its scene did not load within " + Seconds(limit) + " s");
         return;
     }
     switch (driver_.Frame(e)) {

@@ -10,7 +10,10 @@
 
 class Solver {
 public:
-    Solver(int world, std::vector<LevelSolution> solutions, LevelDriver::Pacing pacing, std::ostream& out);
+    // `firstLoadWait`: game seconds allowed until level 1 shows (long when a person or a
+    // replay picks it in the menu).
+    Solver(int world, std::vector<LevelSolution> solutions, LevelDriver::Pacing pacing, std::ostream& out,
+           double firstLoadWait = 15);
     void Frame(engine::Engine& e);
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }
@@ -27,6 +30,7 @@ private:
     int playing_ = 0;                           // the level being played, 0 while waiting
     int expected_ = 1;                          // the level that should load next
     double waitingSince_ = 0;
+    double firstLoadWait_;
     double endingSince_ = -1;
     bool finished_ = false;
     int exitCode_ = 1;

@@ -38,9 +38,12 @@ int Solve(CommandLine cl) {
         std::fprintf(stderr, "penguin: %s\n", error.c_str());
         return 1;
     }
-    cl.world = cl.solve;
-    cl.level = 1;
-    Solver solver(cl.solve, std::move(solutions), cl.engine.headless ? LevelDriver::Fast() : LevelDriver::Human(), std::cout);
+    if (!cl.fromMenu) {
+        cl.world = cl.solve;
+        cl.level = 1;
+    }
+    Solver solver(cl.solve, std::move(solutions), cl.engine.headless ? LevelDriver::Fast() : LevelDriver::Human(), std::cout,
+                  cl.fromMenu ? 600 : 15);
     return RunDriven(cl, solver, "solving");
 }
 

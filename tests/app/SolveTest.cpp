@@ -52,13 +52,30 @@ void ExpectWholeWorldWon(int world, const SolveRun& r) {
     EXPECT_EQ(lines[9], "world " + std::to_string(world) + ": all 9 levels won; the ending shows");
 }
 
-// From the first start (no progress file) to world 5's ending, one world after another.
+// Taps on the menu at 1280 x 720: play, the right arrow to world w, the button of level 1.
+std::string MenuReplay(int world, const std::string& dir) {
+    std::string text;
+    auto tap = [&](double t, int x, int y) {
+        text += std::to_string(t) + " begin " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(t + 0.1) +
+                " end " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    };
+    tap(1.5, 640, 350);
+    for (int i = 1; i < world; ++i) tap(1.5 + 0.5 * i, 930, 430);
+    tap(2.0 + 0.5 * world, 224, 145);
+    std::string path = dir + "/menu" + std::to_string(world) + ".replay";
+    std::ofstream(path) << text;
+    return path;
+}
+
+// From the first start (no progress file) to world 5's ending, one world after another,
+// each started from the menu's own buttons.
 TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
-    std::string data = TestWorld::TempDir("playthrough");
+    std::string data = TestWorld::TempDir("playthrough"), taps = TestWorld::TempDir("menutaps");
     for (int w = 1; w <= 5; ++w) {
         SCOPED_TRACE("world " + std::to_string(w));
-        ExpectWholeWorldWon(w, Solve(w, data));
+        ExpectWholeWorldWon(w, Solve(w, data, "--from-menu --replay " + MenuReplay(w, taps)));
     }
+    std::filesystem::remove_all(taps);
     TestWorld after({.dataDir = data});
     ASSERT_TRUE(after.started());
     after.stepFrames(2);
