@@ -224,18 +224,26 @@ TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     EXPECT_NEAR(head->sharedMaterial()->color.b, 0.18f, 1e-4f) << "the shared material is untouched";
 }
 
-TEST(GameSceneLook, DrawCallsOfALevelFrame) {
+TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
-    w.stepFrames(3);
+    w.stepSeconds(6);  // past the opening pictures: the penguin idles
     int meshes = 0;
     for (auto* r : engine::FindObjectsOfType<engine::MeshRenderer>())
         if (r->enabled() && r->mesh()) ++meshes;
-    int calls = w.engine().services().drawing().drawFrame();
-    std::cout << "[ figures  ] " << meshes << " meshes, " << calls << " draw calls per frame\n";
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    int calls = drawing.drawFrame();
+    std::cout << "[ figures  ] " << meshes << " meshes, " << calls << " draw calls in a whole frame\n";
     EXPECT_GE(calls, meshes) << "one call a mesh";
     EXPECT_LE(calls, meshes + 30) << "sprites and the interface go out in batches";
-    EXPECT_EQ(w.engine().services().drawing().lastDrawCalls(), calls);
+    EXPECT_EQ(drawing.lastDrawCalls(), calls);
+
+    EXPECT_EQ(drawing.drawChanges(), 0) << "nothing moved: nothing drawn";
+    w.stepFrames(1);
+    int idle = drawing.drawChanges();
+    std::cout << "[ figures  ] " << idle << " draw calls in an idle frame\n";
+    EXPECT_GT(idle, 0) << "the idling penguin is drawn again";
+    EXPECT_LT(idle, calls / 2) << "and little else";
 }
 
 TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {

@@ -1,16 +1,28 @@
 // The drawing back end: a window (or, headless, an offscreen context when a screenshot is
 // asked for, else no GL at all), the frame drawn through the main camera with the
 // interface over it, the window's events, and the windowed frame clock.
+//
+// A windowed frame is first traced (nothing drawn) and compared with the last one; only
+// the pixels that changed are drawn again, and a frame in which nothing changed shows
+// nothing new at all. On a software renderer a still level then costs next to nothing,
+// and a breathing penguin only its own few pixels. The rest of the picture must be kept
+// between frames: by the window itself when its back buffer survives a swap (software
+// renderers copy it to the screen), which the first shown frame finds out, else in a
+// target of our own that is copied to the window for every shown frame.
 #include "platform/app/Engine.h"
 #include "platform/app/EngineParts.h"
 #include "platform/core/Log.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameDamage.h"
+#include "platform/render/GlFunctions.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRenderer.h"
+#include <SDL.h>
 #include <chrono>
 
 namespace engine {
@@ -18,15 +30,23 @@ namespace engine {
 struct DrawPart::State {
     std::unique_ptr<GraphicsDevice> device;
     std::unique_ptr<Renderer> renderer;
-    std::chrono::steady_clock::time_point lastFrame{};
+    std::unique_ptr<RenderTarget> target = std::make_unique<RenderTarget>();
+    FrameDamage damage;
+    // Where the picture is kept: not known before the first shown frame, the window's own
+    // back buffer, our target, or nowhere (every frame drawn whole).
+    enum class Keeper { Unknown, Window, Target, None } keeper = Keeper::Unknown;
+    std::chrono::steady_clock::time_point lastFrame{}, lastShown{};
     bool clockStarted = false;
+    bool unshown = false;  // a picture was drawn that the window does not show yet
+    bool exposed = false;  // the window lost its picture (uncovered, resized)
+    bool watching = false;
     int drawCalls = 0;
 };
 
 namespace {
 
-// The light comes from the upper left, in front: tops and left sides bright, bottoms and
-// right sides darker, so bevelled blocks read as solid from a camera straight ahead.
+// From the upper left, in front: the slanted camera shows the blocks' tops in the light
+// and their right sides in shade, so they read as solid.
 DirectionalLight GameLight() {
     DirectionalLight light;
     light.direction = {0.45f, -0.75f, 0.55f};
@@ -34,6 +54,42 @@ DirectionalLight GameLight() {
     light.ambient = {0.5f, 0.52f, 0.58f, 1};
     return light;
 }
+
+// Window events are seen as they arrive, whoever polls them.
+int WatchWindow(void* data, SDL_Event* e) {
+    if (e->type == SDL_WINDOWEVENT &&
+        (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         e->window.event == SDL_WINDOWEVENT_RESTORED || e->window.event == SDL_WINDOWEVENT_SHOWN))
+        static_cast<DrawPart::State*>(data)->exposed = true;
+    return 0;
+}
+
+// Shows the first frame and tells whether the window's back buffer still holds it after
+// the swap, from pixels spread over the screen.
+bool WindowKeepsItsPicture(GraphicsDevice& d) {
+    const int w = d.drawableWidth(), h = d.drawableHeight();
+    auto sample = [&] {
+        std::vector<std::uint8_t> px;
+        for (int i = 1; i <= 5; ++i)
+            for (int j = 1; j <= 5; ++j) {
+                std::uint8_t rgba[4] = {0, 0, 0, 0};
+                gl::ReadPixels(w * i / 6, h * j / 6, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+                px.insert(px.end(), rgba, rgba + 4);
+            }
+        return px;
+    };
+    RenderTarget::BindWindow();
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> before = sample();
+    d.present();
+    return sample() == before;
+}
+
+// Even with nothing new, the picture is shown again now and then, in case a window system
+// dropped it without saying so.
+constexpr double kReshowSeconds = 0.5;
+// Past this share of the screen, one whole frame is cheaper than a clipped one.
+constexpr double kWholeShare = 0.6;
 
 }  // namespace
 
@@ -53,7 +109,14 @@ bool DrawPart::open() {
         state->device = std::move(device);
         state->renderer = std::make_unique<Renderer>(*state->device);
         state->renderer->setLight(GameLight());
+        // Nothing is ever shown headless, so nothing tells whether a window would keep its
+        // picture: our own target keeps it.
+        if (s.headless) state->keeper = State::Keeper::Target;
         screen = {float(state->device->drawableWidth()), float(state->device->drawableHeight())};
+        if (!s.headless) {
+            SDL_AddEventWatch(WatchWindow, state.get());
+            state->watching = true;
+        }
     }
     Camera::SetScreenSize(screen);
     UiCamera::SetScreenSize(screen);
@@ -74,6 +137,9 @@ bool DrawPart::open() {
 
 void DrawPart::close() {
     if (!state) return;
+    if (state->watching) SDL_DelEventWatch(WatchWindow, state.get());
+    state->watching = false;
+    state->target = std::make_unique<RenderTarget>();
     state->renderer.reset();
     state->device.reset();
     UiCamera::SetMainCameraSource(nullptr);
@@ -94,25 +160,56 @@ void DrawPart::pollEvents() {
     }
 }
 
-int DrawPart::drawFrame() {
-    GraphicsDevice* d = state->device.get();
-    if (!d) return 0;
-    Vec2 screen{float(d->drawableWidth()), float(d->drawableHeight())};
-    Camera::SetScreenSize(screen);
+namespace {
+
+// One pass over what the frame shows: the world through the camera, then the interface.
+void DrawScene(Renderer& r, Vec2 screen) {
     Camera* camera = Camera::main();
-    Renderer& r = *state->renderer;
     SceneRenderer::Draw(r, camera);
     std::optional<CameraParams> params;
     if (camera) params = camera->params();
     UiRenderer::Draw(r, params ? &*params : nullptr, screen);
     r.end();
+}
+
+}  // namespace
+
+int DrawPart::drawFrame() {
+    state->damage.forget();
+    return drawChanges();
+}
+
+int DrawPart::drawChanges() {
+    GraphicsDevice* d = state->device.get();
+    if (!d) return 0;
+    int w = d->drawableWidth(), h = d->drawableHeight();
+    Vec2 screen{float(w), float(h)};
+    Camera::SetScreenSize(screen);
+    Renderer& r = *state->renderer;
+
+    r.setTracing(true);
+    DrawScene(r, screen);
+    r.setTracing(false);
+    PixelRect changed = state->damage.update(r.takeNotes(), w, h);
+    if (changed.empty()) return 0;
+
+    using Keeper = State::Keeper;
+    if (state->keeper != Keeper::Target) RenderTarget::BindWindow();
+    else if (!state->target->bind(w, h)) state->keeper = Keeper::None;
+    bool kept = state->keeper == Keeper::Window || state->keeper == Keeper::Target;
+    if (!kept) state->damage.forget();  // the next frame is drawn whole again
+    bool whole = !kept || changed.area() >= kWholeShare * double(w) * double(h);
+    r.setScissor(whole ? nullptr : &changed);
+    DrawScene(r, screen);
+    r.setScissor(nullptr);
+    state->unshown = true;
     state->drawCalls = r.drawCalls();
     return state->drawCalls;
 }
 
 // Headless runs keep no screen to show: they draw only for the screenshot.
 void DrawPart::draw() {
-    if (!engine.settings().headless) drawFrame();
+    if (!engine.settings().headless) drawChanges();
 }
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
@@ -122,8 +219,9 @@ bool DrawPart::screenshot(const std::string& path) {
         Log::Error("Screenshot not taken, no graphics device: " + path);
         return false;
     }
-    // Drawn afresh: a shown frame's buffer is gone, and headless runs draw nothing before.
+    // Drawn afresh and whole, then read from the window's buffer.
     drawFrame();
+    if (state->keeper == State::Keeper::Target) state->target->copyToWindow();
     return state->device->screenshot(path);
 }
 
@@ -138,7 +236,30 @@ float DrawPart::realFrameSeconds() {
 }
 
 void DrawPart::waitForNextFrame() {
-    if (GraphicsDevice* d = state->device.get()) d->present();
+    GraphicsDevice* d = state->device.get();
+    if (!d) return;
+    using Keeper = State::Keeper;
+    auto now = std::chrono::steady_clock::now();
+    bool due = std::chrono::duration<double>(now - state->lastShown).count() >= kReshowSeconds;
+    // Only a kept picture can be shown again without drawing it; else the next frame
+    // draws it whole.
+    bool kept = state->keeper == Keeper::Window || state->keeper == Keeper::Target;
+    bool reshow = kept && (state->exposed || due);
+    if (!state->unshown && !reshow) {
+        if (state->exposed) state->damage.forget();
+        state->exposed = false;
+        d->skipFrame();
+        return;
+    }
+    if (state->keeper == Keeper::Target) state->target->copyToWindow();
+    if (state->keeper == Keeper::Unknown && state->unshown) {
+        state->keeper = WindowKeepsItsPicture(*d) ? Keeper::Window : Keeper::Target;
+        if (state->keeper == Keeper::Target) state->damage.forget();  // the target starts empty
+    } else {
+        d->present();
+    }
+    state->unshown = state->exposed = false;
+    state->lastShown = now;
 }
 
 }  // namespace engine

@@ -37,7 +37,8 @@ struct DrawPart {
     void close();
     void pollEvents();
     void draw();
-    int drawFrame();            // draws now; the GL draw calls (0 with no device)
+    int drawFrame();            // draws the whole frame now; the GL draw calls (0 with no device)
+    int drawChanges();          // draws what changed since the last drawn frame (0: nothing)
     int lastDrawCalls() const;  // of the last drawn frame
     bool screenshot(const std::string& path);
     float realFrameSeconds();

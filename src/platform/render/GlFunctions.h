@@ -30,7 +30,14 @@
     X(DeleteProgram, DELETEPROGRAM) X(UseProgram, USEPROGRAM)                            \
     X(GetUniformLocation, GETUNIFORMLOCATION) X(Uniform1i, UNIFORM1I)                    \
     X(Uniform3f, UNIFORM3F) X(Uniform4f, UNIFORM4F)                                      \
-    X(UniformMatrix3fv, UNIFORMMATRIX3FV) X(UniformMatrix4fv, UNIFORMMATRIX4FV)
+    X(UniformMatrix3fv, UNIFORMMATRIX3FV) X(UniformMatrix4fv, UNIFORMMATRIX4FV)       \
+    X(Scissor, SCISSOR) X(GenFramebuffers, GENFRAMEBUFFERS)                              \
+    X(DeleteFramebuffers, DELETEFRAMEBUFFERS) X(BindFramebuffer, BINDFRAMEBUFFER)        \
+    X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D)                                        \
+    X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS) X(BlitFramebuffer, BLITFRAMEBUFFER) \
+    X(GenRenderbuffers, GENRENDERBUFFERS) X(DeleteRenderbuffers, DELETERENDERBUFFERS)    \
+    X(BindRenderbuffer, BINDRENDERBUFFER) X(RenderbufferStorage, RENDERBUFFERSTORAGE)    \
+    X(FramebufferRenderbuffer, FRAMEBUFFERRENDERBUFFER)
 
 namespace engine {
 namespace gl {

@@ -143,6 +143,14 @@ void GraphicsDevice::present() {
     lastPresent_ = now;
 }
 
+void GraphicsDevice::skipFrame() {
+    if (!isOpen()) return;
+    if (!options_.headless) waitOutFramePeriod();
+    auto now = std::chrono::steady_clock::now();
+    lastFrameSeconds_ = std::chrono::duration<float>(now - lastPresent_).count();
+    lastPresent_ = now;
+}
+
 void GraphicsDevice::waitOutFramePeriod() {
     // With vsync honoured the swap itself has waited and nothing is left to sleep.
     auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - lastPresent_).count();

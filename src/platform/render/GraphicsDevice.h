@@ -42,6 +42,9 @@ public:
     // Shows the frame. Windowed, it then sleeps out the rest of the display's frame
     // period, so that a screen whose vsync is not honoured never spins a core.
     void present();
+    // A frame with nothing new to show: the window keeps its picture; windowed, the rest
+    // of the frame period is slept out as present() would.
+    void skipFrame();
     // Seconds between the last two present() calls, sleep included.
     float lastFrameSeconds() const { return lastFrameSeconds_; }
 

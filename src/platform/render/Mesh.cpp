@@ -33,6 +33,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
         indices_ = other.indices_;
         bounds_ = other.bounds_;
         gpu_.stale = true;
+        revision_ = NewRevision();
     }
     return *this;
 }
@@ -41,6 +42,7 @@ Mesh::Mesh(Mesh&& other) noexcept
     : vertices_(std::move(other.vertices_)), indices_(std::move(other.indices_)), bounds_(other.bounds_), gpu_(other.gpu_) {
     other.gpu_ = {};
     other.bounds_ = {};
+    other.revision_ = NewRevision();
 }
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept {
@@ -50,8 +52,10 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
         indices_ = std::move(other.indices_);
         bounds_ = other.bounds_;
         gpu_ = other.gpu_;
+        revision_ = NewRevision();
         other.gpu_ = {};
         other.bounds_ = {};
+        other.revision_ = NewRevision();
     }
     return *this;
 }
@@ -77,6 +81,7 @@ void Mesh::set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     indices_ = std::move(indices);
     bounds_ = boundsOf(vertices_);
     gpu_.stale = true;
+    revision_ = NewRevision();
 }
 
 void Mesh::makeFlatNormals() {
@@ -96,6 +101,7 @@ void Mesh::makeFlatNormals() {
     vertices_ = std::move(out);
     indices_ = std::move(idx);
     gpu_.stale = true;
+    revision_ = NewRevision();
 }
 
 Mesh Mesh::box(Vec3 size, Color color) {

@@ -3,6 +3,7 @@
 // (headless runs load meshes too); sent to the GPU on the first draw after a change.
 // Copies share nothing: a copy is sent on its own.
 #include "platform/core/Math.h"
+#include "platform/render/Revision.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ public:
     // Gives every triangle its own vertices with the triangle's normal: crisp faces.
     void makeFlatNormals();
 
+    // Changes with every change of the triangles (and differs between meshes).
+    std::uint64_t revision() const { return revision_; }
+
     // The GL vertex array, sent on first use after a change; 0 with no device open or no
     // triangles. For the renderer.
     unsigned vertexArray() const;
@@ -64,6 +68,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
+    std::uint64_t revision_ = NewRevision();
     mutable Gpu gpu_;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/render/GlFunctions.h"
 #include "platform/render/GraphicsDevice.h"
 #include <cstddef>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -56,6 +57,15 @@ const char* const kAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", null
 void setMatrix4(int location, const Mat4& m) { gl::UniformMatrix4fv(location, 1, GL_FALSE, m.m); }
 
 // The inverse transpose keeps normals square to their faces under non-uniform scale.
+Mat4 overlayProjection(float width, float height) {
+    // Looking along +z like the game's cameras, so a mesh shows the same face here.
+    return Mat4::ortho(0, width, 0, height, -1000, 1000) * Mat4::scaling({1, 1, -1});
+}
+
+template <size_t N> void copyInto(std::array<float, 24>& to, size_t at, const float (&from)[N]) {
+    for (size_t i = 0; i < N; ++i) to[at + i] = from[i];
+}
+
 void setNormalMatrix(int location, const Mat4& model) {
     Mat4 inv = model.inverse();
     float n[9];
@@ -121,13 +131,38 @@ bool Renderer::ready() {
     return true;
 }
 
+void Renderer::setScissor(const PixelRect* rect) {
+    wantScissor_ = rect != nullptr;
+    if (rect) wantedScissor_ = *rect;
+}
+
 void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     batch_.clear();
-    drawCalls_ = 0;
     pass_ = Pass::None;
+    tracingFrame_ = tracing_;
+    scissorOn_ = wantScissor_ && !tracingFrame_;
+    scissor_ = wantedScissor_;
+    if (tracingFrame_) {
+        pass_ = Pass::World;
+        viewProjection_ = projection * view;
+        DrawNote n;
+        n.kind = DrawNote::Kind::Begin;
+        copyInto(n.values, 0, viewProjection_.m);
+        copyInto(n.values, 16, {clear.r, clear.g, clear.b, clear.a});
+        n.rect = PixelRect::Of(device_.drawableWidth(), device_.drawableHeight());
+        notes_.push_back(n);
+        return;
+    }
+    drawCalls_ = 0;
     if (!ready()) return;
     pass_ = Pass::World;
     gl::Viewport(0, 0, device_.drawableWidth(), device_.drawableHeight());
+    if (scissorOn_) {
+        gl::Enable(GL_SCISSOR_TEST);
+        gl::Scissor(scissor_.x0, scissor_.y0, scissor_.width(), scissor_.height());
+    } else {
+        gl::Disable(GL_SCISSOR_TEST);
+    }
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
     gl::ClearDepth(1.0);
@@ -150,29 +185,73 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
 
 void Renderer::setCamera(const Mat4& view, const Mat4& projection) {
     if (pass_ != Pass::World) return;
+    if (tracingFrame_) {
+        viewProjection_ = projection * view;
+        DrawNote n;
+        n.kind = DrawNote::Kind::Camera;
+        copyInto(n.values, 0, viewProjection_.m);
+        n.rect = PixelRect::Of(device_.drawableWidth(), device_.drawableHeight());
+        notes_.push_back(n);
+        return;
+    }
     flushQuads();
     applyCamera(view, projection);
 }
 
 void Renderer::beginOverlay(float width, float height) {
     if (pass_ == Pass::None) return;
+    if (tracingFrame_) {
+        pass_ = Pass::Overlay;
+        viewProjection_ = overlayProjection(width, height);
+        DrawNote n;
+        n.kind = DrawNote::Kind::Overlay;
+        copyInto(n.values, 0, {width, height});
+        n.rect = PixelRect::Of(device_.drawableWidth(), device_.drawableHeight());
+        notes_.push_back(n);
+        return;
+    }
     flushQuads();
     pass_ = Pass::Overlay;
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_DEPTH_BUFFER_BIT);  // the interface never hides behind the world
-    // Looking along +z like the game's cameras, so a mesh shows the same face here.
-    applyCamera(Mat4::scaling({1, 1, -1}), Mat4::ortho(0, width, 0, height, -1000, 1000));
+    applyCamera(Mat4::identity(), overlayProjection(width, height));
 }
 
 void Renderer::end() {
     if (pass_ == Pass::None) return;
-    flushQuads();
+    if (!tracingFrame_) {
+        flushQuads();
+        if (scissorOn_) gl::Disable(GL_SCISSOR_TEST);
+    }
     pass_ = Pass::None;
 }
 
 void Renderer::applyCamera(const Mat4& view, const Mat4& projection) {
     viewProjection_ = projection * view;
     setMatrix4(u_.viewProjection, viewProjection_);
+}
+
+PixelRect Renderer::screenRect(const Mat4& model, const Vec3* points, int count) const {
+    const int w = device_.drawableWidth(), h = device_.drawableHeight();
+    const PixelRect screen = PixelRect::Of(w, h);
+    const Mat4 m = viewProjection_ * model;
+    float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
+    for (int i = 0; i < count; ++i) {
+        const Vec3 p = points[i];
+        float clip[4];
+        for (int r = 0; r < 4; ++r) clip[r] = m.at(r, 0) * p.x + m.at(r, 1) * p.y + m.at(r, 2) * p.z + m.at(r, 3);
+        if (!(clip[3] > 1e-6f)) return screen;  // at or behind the eye: anywhere
+        for (int a = 0; a < 2; ++a) {
+            float px = (clip[a] / clip[3] + 1) * 0.5f * (a == 0 ? w : h);
+            lo[a] = std::min(lo[a], px);
+            hi[a] = std::max(hi[a], px);
+        }
+    }
+    if (!(hi[0] - lo[0] < 1e7f && hi[1] - lo[1] < 1e7f)) return screen;
+    // A margin for edge pixels that the rasteriser rounds outwards.
+    PixelRect r{static_cast<int>(std::floor(lo[0])) - 2, static_cast<int>(std::floor(lo[1])) - 2,
+                static_cast<int>(std::ceil(hi[0])) + 2, static_cast<int>(std::ceil(hi[1])) + 2};
+    return r.clippedTo(screen);
 }
 
 void Renderer::setDrawState(bool depthTest, bool depthWrite) {
@@ -183,6 +262,27 @@ void Renderer::setDrawState(bool depthTest, bool depthWrite) {
 
 void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& model) {
     if (pass_ == Pass::None) return;
+    PixelRect rect;
+    if (tracingFrame_ || scissorOn_) {
+        const Bounds& b = mesh.bounds();
+        const Vec3 corners[8] = {{b.min.x, b.min.y, b.min.z}, {b.max.x, b.min.y, b.min.z}, {b.min.x, b.max.y, b.min.z},
+                                 {b.max.x, b.max.y, b.min.z}, {b.min.x, b.min.y, b.max.z}, {b.max.x, b.min.y, b.max.z},
+                                 {b.min.x, b.max.y, b.max.z}, {b.max.x, b.max.y, b.max.z}};
+        rect = screenRect(model, corners, 8);
+    }
+    if (tracingFrame_) {
+        DrawNote n;
+        n.kind = DrawNote::Kind::Mesh;
+        n.mesh = mesh.revision();
+        n.texture = material.texture ? material.texture->revision() : 0;
+        copyInto(n.values, 0, model.m);
+        const Color& c = material.color;
+        copyInto(n.values, 16, {c.r, c.g, c.b, c.a, material.lit ? 1.0f : 0.0f});
+        n.rect = rect;
+        notes_.push_back(n);
+        return;
+    }
+    if (clipped(rect)) return;
     flushQuads();
     unsigned vao = mesh.vertexArray();
     if (!vao) return;
@@ -200,6 +300,23 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
 
 void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color color, UvRect uv) {
     if (pass_ == Pass::None) return;
+    PixelRect rect;
+    if (tracingFrame_ || scissorOn_) {
+        Vec3 flat[4];
+        for (int i = 0; i < 4; ++i) flat[i] = {corners[i].x, corners[i].y, pass_ == Pass::Overlay ? 0 : corners[i].z};
+        rect = screenRect(Mat4::identity(), flat, 4);
+    }
+    if (tracingFrame_) {
+        DrawNote n;
+        n.kind = DrawNote::Kind::Quad;
+        n.texture = texture ? texture->revision() : 0;
+        for (int i = 0; i < 4; ++i) copyInto(n.values, i * 3, {corners[i].x, corners[i].y, corners[i].z});
+        copyInto(n.values, 12, {uv.min.x, uv.min.y, uv.max.x, uv.max.y, color.r, color.g, color.b, color.a});
+        n.rect = rect;
+        notes_.push_back(n);
+        return;
+    }
+    if (clipped(rect)) return;
     if (texture != batchTexture_ || batch_.size() >= kMaxBatchQuads * 4) {
         flushQuads();
         batchTexture_ = texture;

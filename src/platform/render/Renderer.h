@@ -4,7 +4,12 @@
 // interface in pixels with no depth test. Consecutive quads and text that share a texture
 // go out as one draw call; a mesh, a texture change or a pass change ends the batch.
 // Colours are straight alpha; textures are premultiplied (see Texture).
+//
+// A frame can also be traced: with tracing on, the same calls draw nothing and only note
+// what they would draw (see DrawNote, FrameDamage), so that the next real frame can be
+// limited to the pixels that changed with setScissor.
 #include "platform/core/Math.h"
+#include "platform/render/DrawNote.h"
 #include "platform/render/Font.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -54,6 +59,15 @@ public:
     void drawText(const Font& font, std::string_view utf8, Vec2 position, float pixelSize, Color color,
                   TextAlign align = TextAlign::Left, float z = 0);
 
+    // From the next begin() on: note instead of draw, until tracing is turned off.
+    void setTracing(bool on) { tracing_ = on; }
+    bool tracing() const { return tracing_; }
+    // The notes of the frames traced since the last call.
+    std::vector<DrawNote> takeNotes() { return std::move(notes_); }
+    // From the next begin() on, clears and draws only inside `rect` and skips what lies
+    // wholly outside it; null: the whole drawable.
+    void setScissor(const PixelRect* rect);
+
     void setLight(const DirectionalLight& light) { light_ = light; }
     const DirectionalLight& light() const { return light_; }
     // GL draw calls since begin().
@@ -65,6 +79,10 @@ private:
     void flushQuads();
     void applyCamera(const Mat4& view, const Mat4& projection);
     void setDrawState(bool depthTest, bool depthWrite);
+    // The pixels that points of local space may cover through model and the current camera.
+    PixelRect screenRect(const Mat4& model, const Vec3* points, int count) const;
+    // Whether a draw over `rect` is left out: outside the scissor.
+    bool clipped(const PixelRect& rect) const { return scissorOn_ && !rect.intersects(scissor_); }
 
     GraphicsDevice& device_;
     Shader shader_;
@@ -83,6 +101,11 @@ private:
     const Texture* batchTexture_ = nullptr;
     unsigned quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0, quadContext_ = 0;
     unsigned brokenContext_ = 0;
+
+    bool tracing_ = false, tracingFrame_ = false;
+    std::vector<DrawNote> notes_;
+    bool scissorOn_ = false, wantScissor_ = false;  // this frame's, and the next one's
+    PixelRect scissor_, wantedScissor_;
 };
 
 }  // namespace engine

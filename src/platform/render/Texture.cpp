@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/GlFunctions.h"
 #include <stb/stb_image.h>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -24,11 +25,30 @@ std::vector<std::uint8_t> toStored(const std::uint8_t* rgba, int w, int h, bool 
     return out;
 }
 
+// The next smaller mipmap level: each pixel the mean of the 2x2 above it (an odd last
+// row or column is folded into its neighbour's mean by clamping).
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& src, int w, int h) {
+    int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    std::vector<std::uint8_t> out(static_cast<size_t>(nw) * nh * 4);
+    for (int y = 0; y < nh; ++y) {
+        const std::uint8_t* r0 = &src[static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4];
+        const std::uint8_t* r1 = &src[static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4];
+        std::uint8_t* d = &out[static_cast<size_t>(y) * nw * 4];
+        for (int x = 0; x < nw; ++x) {
+            int x0 = std::min(2 * x, w - 1) * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                d[x * 4 + c] = static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
+        }
+    }
+    return out;
+}
+
 bool decodeFile(const std::string& path, int& w, int& h, std::vector<std::uint8_t>& pixels) {
     int channels = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!data) return false;
-    pixels = toStored(data, w, h, true);
+    // Pictures without an alpha channel are opaque: premultiplying would change nothing.
+    pixels = toStored(data, w, h, channels == 2 || channels == 4);
     stbi_image_free(data);
     return true;
 }
@@ -99,7 +119,19 @@ unsigned Texture::handle() const {
     gl::BindTexture(GL_TEXTURE_2D, handle_);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    gl::GenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap: on a software
+    // renderer that builds blit programs and costs a large picture a fifth of a second.
+    std::vector<std::uint8_t> level;
+    const std::vector<std::uint8_t>* above = &pixels_;
+    int w = width_, h = height_;
+    for (int n = 1; w > 1 || h > 1; ++n) {
+        std::vector<std::uint8_t> next = halved(*above, w, h);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        gl::TexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        level = std::move(next);
+        above = &level;
+    }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -5,6 +5,7 @@
 // around transparent edges; the renderer blends premultiplied colour. v = 0 is the bottom
 // of the picture.
 #include "platform/core/Math.h"
+#include "platform/render/Revision.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
+    // Differs between textures, even one made later at the same address (pixels never
+    // change once made).
+    std::uint64_t revision() const { return revision_; }
 
     // The GL texture, sent on first use in the open context; 0 with no device open.
     unsigned handle() const;
@@ -51,6 +55,7 @@ private:
 
     int width_ = 0, height_ = 0;
     std::string path_;
+    std::uint64_t revision_ = NewRevision();
     // Premultiplied, rows bottom first. A texture from a file lets them go once sent and
     // reads the file again should a new context need it.
     mutable std::vector<std::uint8_t> pixels_;

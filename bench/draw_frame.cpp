@@ -1,0 +1,63 @@
+// The cost of drawing the game scene: a level of world 1 at 1280x720, offscreen on Mesa's
+// software renderer. A whole frame, from the scene's objects to finished pixels; and a
+// frame of the idle level as the window draws it, redrawing only what changed (the
+// penguin's idle animation). "cpu_ms" counts every thread of the process, the software
+// renderer's included.
+#include "platform/app/EngineParts.h"
+#include "platform/app/EngineServices.h"
+#include "platform/render/GlFunctions.h"
+#include "support/TestWorld.h"
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+struct Level {
+    std::unique_ptr<TestWorld> world;
+    engine::DrawPart* drawing = nullptr;
+    explicit Level(benchmark::State& state) {
+        std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
+        world = std::make_unique<TestWorld>(
+            TestWorld::Options{.world = 1, .level = 1, .extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
+        if (!world->started()) state.SkipWithError("the game did not start");
+        world->stepSeconds(6);  // past the level's opening pictures
+        drawing = &world->engine().services().drawing();
+        drawing->drawFrame();  // textures and meshes sent once
+        engine::gl::Finish();
+    }
+};
+
+void BM_GameSceneWholeFrame(benchmark::State& state) {
+    Level level(state);
+    double cpu0 = processCpuMs();
+    for (auto _ : state) {
+        level.drawing->drawFrame();
+        engine::gl::Finish();  // the software renderer works until here
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    state.counters["draw_calls"] = level.drawing->lastDrawCalls();
+}
+BENCHMARK(BM_GameSceneWholeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneIdleFrame(benchmark::State& state) {
+    Level level(state);
+    double cpu0 = processCpuMs();
+    for (auto _ : state) {
+        level.world->stepFrames(1);
+        level.drawing->drawChanges();
+        engine::gl::Finish();
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    state.counters["draw_calls"] = level.drawing->lastDrawCalls();
+}
+BENCHMARK(BM_GameSceneIdleFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+// Redrawing only what changed: a frame drawn that way into a kept target must be the same,
+// pixel for pixel, as the frame drawn whole; and the part redrawn must be small when
+// little changed.
+#include "platform/render/CameraMath.h"
+#include "platform/render/FrameDamage.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "LogCapture.h"
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kW = 160, kH = 96;
+
+struct Look {
+    Vec3 cube{-1, 0, 0};
+    Color cubeColour{1, 0.5f, 0, 1};
+    Vec3 cameraAt{0, 0, -10};
+    Color panel{0, 0.6f, 0.2f, 0.7f};
+    Vec2 panelAt{100, 10};
+    bool extraQuad = false;
+};
+
+void drawLook(Renderer& r, const Look& look, const Mesh& cube) {
+    CameraParams cam;
+    cam.orthoSize = 2;
+    cam.position = look.cameraAt;
+    r.begin({0.1f, 0.1f, 0.3f, 1}, CameraMath::ViewMatrix(cam), CameraMath::ProjectionMatrix(cam, float(kW) / kH));
+    const Vec3 back[4] = {{-3, -2, 3}, {3, -2, 3}, {3, 2, 3}, {-3, 2, 3}};
+    r.drawQuad(back, nullptr, {0.3f, 0.5f, 0.9f, 1});
+    r.drawMesh(cube, {look.cubeColour, nullptr, true}, Mat4::translation(look.cube) * Mat4::rotation(Quat::euler(20, 30, 0)));
+    r.drawMesh(cube, {{0.9f, 0.9f, 0.9f, 1}, nullptr, true}, Mat4::translation({1.5f, 0.5f, 0}));
+    if (look.extraQuad) {
+        const Vec3 q[4] = {{0.5f, -1.5f, -1}, {1.5f, -1.5f, -1}, {1.5f, -0.5f, -1}, {0.5f, -0.5f, -1}};
+        r.drawQuad(q, nullptr, {1, 1, 0, 0.5f});
+    }
+    r.beginOverlay(kW, kH);
+    r.drawRect(look.panelAt, look.panelAt + Vec2{40, 30}, nullptr, look.panel);
+    r.end();
+}
+
+}  // namespace
+
+TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
+    GraphicsDevice device;
+    ASSERT_TRUE(device.open({.title = "damage", .width = kW, .height = kH, .headless = true}));
+    Renderer renderer(device);
+    RenderTarget target;
+    ASSERT_TRUE(target.bind(kW, kH));
+    Mesh cube = Mesh::box({1, 1, 1});
+    FrameDamage damage;
+
+    auto trace = [&](const Look& look) {
+        renderer.setTracing(true);
+        drawLook(renderer, look, cube);
+        renderer.setTracing(false);
+        return damage.update(renderer.takeNotes(), kW, kH);
+    };
+    auto draw = [&](const Look& look, const PixelRect* scissor) {
+        renderer.setScissor(scissor);
+        drawLook(renderer, look, cube);
+        renderer.setScissor(nullptr);
+        return device.readPixels();
+    };
+
+    Look look;
+    EXPECT_EQ(trace(look), PixelRect::Of(kW, kH)) << "the first frame is drawn whole";
+    draw(look, nullptr);
+    EXPECT_TRUE(trace(look).empty()) << "nothing changed, nothing to draw";
+
+    struct Case {
+        const char* name;
+        std::function<void(Look&)> change;
+        bool whole;
+    } cases[] = {
+        {"the cube moves a little", [](Look& l) { l.cube.x += 0.2f; }, false},
+        {"the cube changes colour", [](Look& l) { l.cubeColour = {0.2f, 0.2f, 1, 1}; }, false},
+        {"the interface rectangle moves", [](Look& l) { l.panelAt.x -= 30; }, false},
+        {"the interface rectangle fades", [](Look& l) { l.panel.a = 0.3f; }, false},
+        {"a faded quad appears in front", [](Look& l) { l.extraQuad = true; }, false},
+        {"and goes again", [](Look& l) { l.extraQuad = false; }, false},
+        {"the camera moves", [](Look& l) { l.cameraAt.x += 0.1f; }, true},
+    };
+    for (auto& c : cases) {
+        c.change(look);
+        PixelRect changed = trace(look);
+        ASSERT_FALSE(changed.empty()) << c.name;
+        if (c.whole) EXPECT_EQ(changed, PixelRect::Of(kW, kH)) << c.name;
+        else EXPECT_LT(changed.area(), kW * kH / 2) << c.name;
+        auto partial = draw(look, &changed);
+        auto whole = draw(look, nullptr);
+        ASSERT_EQ(partial.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
+        EXPECT_EQ(differing, 0u) << c.name;
+        damage.update({}, kW, kH);  // (the whole draw above is what the target holds now)
+        trace(look);
+    }
+    LogCapture log;
+    EXPECT_TRUE(log.errors.empty());
+}
