@@ -3,6 +3,7 @@
 #include "platform/render/GlFunctions.h"
 #include <stb/stb_image.h>
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -14,12 +15,13 @@ std::vector<std::uint8_t> toStored(const std::uint8_t* rgba, int w, int h, bool 
     for (int y = 0; y < h; ++y) {
         const std::uint8_t* src = rgba + static_cast<size_t>(h - 1 - y) * row;
         std::uint8_t* dst = out.data() + static_cast<size_t>(y) * row;
+        std::memcpy(dst, src, row);
+        if (!premultiply) continue;
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t* s = src + x * 4;
             std::uint8_t* d = dst + x * 4;
-            std::uint8_t a = s[3];
-            for (int c = 0; c < 3; ++c) d[c] = premultiply ? static_cast<std::uint8_t>((s[c] * a + 127) / 255) : s[c];
-            d[3] = a;
+            std::uint8_t a = d[3];
+            if (a == 255) continue;  // most pixels: nothing to do
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((d[c] * a + 127) / 255);
         }
     }
     return out;
