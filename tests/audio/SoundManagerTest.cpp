@@ -28,7 +28,7 @@ public:
         engine::Audio::system().setCapture(true);
     }
     double now() const { return static_cast<double>(samples().size() / AudioSystem::kChannels) / AudioSystem::kSampleRate; }
-    double rms(double from, double to) const { return AudioSystem::Rms(samples(), from, to); }
+    double loudness(double from, double to) const { return AudioSystem::Rms(samples(), from, to); }
 
 private:
     static const std::vector<std::int16_t>& samples() { return engine::Audio::system().captured(); }
@@ -95,7 +95,7 @@ TEST_F(SoundManagerTest, PlayIsHeardAndRestartsStopSilences) {
     Mix mix;
     manager().PlaySound("Tone");
     world.stepSeconds(0.6);
-    EXPECT_GT(mix.rms(0.05, 0.55), kHeard);
+    EXPECT_GT(mix.loudness(0.05, 0.55), kHeard);
     manager().PlaySound("Tone");  // already playing: from the beginning again
     world.stepSeconds(0.6);
     EXPECT_TRUE(source(0).isPlaying()) << "1.2 s after the first play of a 1 s clip";
@@ -105,7 +105,7 @@ TEST_F(SoundManagerTest, PlayIsHeardAndRestartsStopSilences) {
     const double stopped = mix.now();
     world.stepSeconds(0.5);
     EXPECT_FALSE(source(0).isPlaying());
-    EXPECT_LT(mix.rms(stopped + 0.02, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(stopped + 0.02, mix.now()), kSilent);
     manager().StopSound("Tone");  // not playing: no effect, nothing logged
     EXPECT_EQ(notFound("Tone"), 0);
 }
@@ -114,13 +114,13 @@ TEST_F(SoundManagerTest, MuteSilencesTheMixWhileTheMusicGoesOn) {
     Mix mix;
     manager().PlaySound("Swell");
     world.stepSeconds(1.0);
-    const double firstHalfSecond = mix.rms(0.0, 0.5);
+    const double firstHalfSecond = mix.loudness(0.0, 0.5);
 
     manager().Mute();
     EXPECT_TRUE(manager().GetIsMute());
     const double muted = mix.now();
     world.stepSeconds(1.0);
-    EXPECT_LT(mix.rms(muted + 0.02, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(muted + 0.02, mix.now()), kSilent);
     EXPECT_TRUE(source(2).isPlaying()) << "muting stops no source";
 
     manager().Mute();
@@ -132,7 +132,7 @@ TEST_F(SoundManagerTest, MuteSilencesTheMixWhileTheMusicGoesOn) {
     world.stepSeconds(0.5);
     EXPECT_NEAR(source(2).time(), 2.5, 0.03) << "further on, not from the start";
     // The clip grows louder over its length: 2 s in it is far above its first half second.
-    EXPECT_GT(mix.rms(unmuted + 0.02, mix.now()), 3 * firstHalfSecond);
+    EXPECT_GT(mix.loudness(unmuted + 0.02, mix.now()), 3 * firstHalfSecond);
 
     manager().Mute();
     EXPECT_TRUE(manager().GetIsMute()) << "an odd number of calls";
@@ -145,10 +145,10 @@ TEST_F(SoundManagerTest, InterruptCutsALoopAfterScaledTime) {
     manager().PlaySoundInterrupt("Hum", 0.5f);
     world.stepSeconds(0.9);
     EXPECT_TRUE(source(1).isPlaying());
-    EXPECT_GT(mix.rms(0.05, 0.9), kHeard) << "a 0.5 s loop goes round";
+    EXPECT_GT(mix.loudness(0.05, 0.9), kHeard) << "a 0.5 s loop goes round";
     world.stepSeconds(0.7);
     EXPECT_FALSE(source(1).isPlaying());
-    EXPECT_LT(mix.rms(1.05, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(1.05, mix.now()), kSilent);
     engine::Time::setTimeScale(1.0f);
 }
 
@@ -164,7 +164,7 @@ TEST_F(SoundManagerTest, FirstOfTwoInterruptsStopsTheSound) {
     world.stepSeconds(0.1);
     EXPECT_FALSE(source(1).isPlaying()) << "the first stop fell due at 1 s";
     world.stepSeconds(0.6);
-    EXPECT_LT(mix.rms(1.05, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(1.05, mix.now()), kSilent);
     EXPECT_EQ(world.engine().scheduler().pending(), 0u) << "the second stop has run too";
 }
 
@@ -202,7 +202,7 @@ TEST_F(SoundManagerTest, MissingOrBrokenClipIsReportedOnceAndStaysSilent) {
     manager().PlaySound("Missing");
     manager().PlaySound("Broken");
     world.stepSeconds(0.5);
-    EXPECT_LT(mix.rms(0.0, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(0.0, mix.now()), kSilent);
     EXPECT_TRUE(world.errors().empty()) << "the entries exist; only their clips are empty";
 }
 
@@ -228,15 +228,15 @@ TEST_F(SoundManagerTest, SceneLoadsStopNoSoundAndTheMenuCopyGoes) {
     ASSERT_EQ(world.findAll("SoundManager").size(), 1u);
     EXPECT_EQ(first->object().GetComponents<engine::AudioSource>().size(), entries);
     EXPECT_TRUE(manager().GetIsMute());
-    EXPECT_LT(mix.rms(0.02, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(0.02, mix.now()), kSilent);
 
     manager().Mute();
     world.stepSeconds(0.5);
     EXPECT_TRUE(source(1).isPlaying());
-    EXPECT_GT(mix.rms(1.02, 1.48), kHeard);
+    EXPECT_GT(mix.loudness(1.02, 1.48), kHeard);
     world.stepSeconds(0.6);
     EXPECT_FALSE(source(1).isPlaying()) << "the timed stop outlived the loads";
-    EXPECT_LT(mix.rms(2.05, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(2.05, mix.now()), kSilent);
 }
 
 // The game's own menu data: seven named sounds on their groups, audible, and a manager
@@ -255,7 +255,7 @@ TEST(SoundManagerData, TheMenuHoldsTheSevenNamedSounds) {
     for (const Case& c : cases) m->StopSound(c.name);
     Mix mix;
     world.stepSeconds(0.2);
-    EXPECT_LT(mix.rms(0.02, mix.now()), kSilent);
+    EXPECT_LT(mix.loudness(0.02, mix.now()), kSilent);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto it = std::find_if(m->SoundsArray.begin(), m->SoundsArray.end(), [&](const Sc_SoundClass& s) { return s.Name == c.name; });
@@ -266,7 +266,7 @@ TEST(SoundManagerData, TheMenuHoldsTheSevenNamedSounds) {
         const double from = mix.now();
         m->PlaySound(c.name);
         world.stepSeconds(std::min(1.0, it->Clip->length()));
-        EXPECT_GT(mix.rms(from, mix.now()), 0.01);
+        EXPECT_GT(mix.loudness(from, mix.now()), 0.01);
         m->StopSound(c.name);
     }
 }
