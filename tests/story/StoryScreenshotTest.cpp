@@ -142,17 +142,6 @@ std::array<float, 3> CheckLevel(TestWorld& w, const ScreenPicture& shot, int wor
 
 }  // namespace
 
-// Level 2 of every world with a square in the panel, whose icon fills its rectangle, kept
-// here as the bundled levels change.
-std::map<int, std::string> SquareLevelWorlds() {
-    const std::string level =
-        ",,,,,,,\n,,,,,,,\n,,,,,,,\nPenguin,,,,,,,ItemPlayer\nCubeBase,CubeBase,CubeBase,,CubeBase,CubeBase,CubeBase,CubeBase\n"
-        "CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase,CubeBase\n#,P_Square,\n";
-    std::map<int, std::string> worlds;
-    for (int w = 1; w <= 5; ++w) worlds[w] = level + "/,,,,,,,\n" + level;
-    return worlds;
-}
-
 TEST(StoryScreenshots, LevelOfEachWorldFitsEveryScreen) {
     ShotFolder shots;
     for (const char* size : {"1280x720", "2340x1080", "1024x768"}) {
