@@ -13,6 +13,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "support/LevelGrid.h"
 #include "support/TestWorld.h"
 #include <array>
 #include <filesystem>
@@ -34,25 +35,8 @@ struct Player_SCProbe {
     std::optional<std::string> currentAnimation() const { return p.currentAnimation; }
 };
 
-// Six rows of eight cells: '#' CubeBase, 'P' the penguin, 'G' the goal item, '.' empty.
-using Grid = std::array<const char*, 6>;
-
-inline std::string LevelText(const Grid& grid, const std::string& blockList = "#,P_Square,") {
-    std::string text;
-    for (const char* row : grid) {
-        for (int c = 0; c < 8; ++c) {
-            if (c) text += ',';
-            switch (row[c]) {
-            case '#': text += "CubeBase"; break;
-            case 'P': text += "Penguin"; break;
-            case 'G': text += "ItemPlayer"; break;
-            default: break;
-            }
-        }
-        text += '\n';
-    }
-    return text + blockList + "\n/,,,,,,,\n";
-}
+using Grid = LevelGrid;
+inline std::string LevelText(const Grid& grid, const std::string& blockList = "#,P_Square,") { return LevelTextOf(grid, blockList); }
 
 // The eight player block kinds as the walker meets them after the run has started: their
 // tag, layer, kinematic body and convex mesh, nothing that drags them (these override the

@@ -6,6 +6,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneManager.h"
+#include "support/LevelGrid.h"
 #include "support/TestWorld.h"
 #include <array>
 #include <cstdio>
@@ -28,26 +29,6 @@ struct CubeMovementProbe {
     engine::Vec3 snapPos() const { return b.snapPos; }
     const engine::Mesh* collisionMesh() const { return b.meshCollider ? b.meshCollider->sharedMesh() : nullptr; }
 };
-
-// Six rows of eight cells: '#' CubeBase, 'P' the penguin, 'G' the goal item, '.' empty.
-using LevelGrid = std::array<const char*, 6>;
-
-inline std::string LevelTextOf(const LevelGrid& grid, const std::string& blockList) {
-    std::string text;
-    for (const char* row : grid) {
-        for (int c = 0; c < 8; ++c) {
-            if (c) text += ',';
-            switch (row[c]) {
-            case '#': text += "CubeBase"; break;
-            case 'P': text += "Penguin"; break;
-            case 'G': text += "ItemPlayer"; break;
-            default: break;
-            }
-        }
-        text += '\n';
-    }
-    return text + blockList + "\n/,,,,,,,\n";
-}
 
 // Where child i of the game scene's block panel (the icon of the i-th entry from the end
 // of the block list) stands: the centre of its cell, worked out from the scene file so that
