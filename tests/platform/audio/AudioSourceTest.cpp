@@ -53,7 +53,7 @@ TEST_F(AudioSourceTest, PlaysIntoItsGroupAndGoesQuietWithItsObject) {
     engine::AudioSource* full = sourceOn("full", clip.get());
     full->Play();
     run(0.3);
-    const double unity = rms(0.05, 0.3);
+    const double unity = loudness(0.05, 0.3);
     EXPECT_GT(unity, kHeard);
     full->Stop();
 
@@ -66,13 +66,13 @@ TEST_F(AudioSourceTest, PlaysIntoItsGroupAndGoesQuietWithItsObject) {
     double from = now();
     half->Play();
     run(0.3);
-    EXPECT_NEAR(rms(from + 0.05, now()), unity / 4, unity * 0.02);
+    EXPECT_NEAR(loudness(from + 0.05, now()), unity / 4, unity * 0.02);
 
     half->object().SetActive(false);
     from = now();
     run(0.2);
     EXPECT_FALSE(half->isPlaying());
-    EXPECT_LT(rms(from + 0.02, now()), kSilent);
+    EXPECT_LT(loudness(from + 0.02, now()), kSilent);
     half->Play();
     EXPECT_FALSE(half->isPlaying()) << "an inactive object makes no sound";
 
@@ -82,7 +82,7 @@ TEST_F(AudioSourceTest, PlaysIntoItsGroupAndGoesQuietWithItsObject) {
     scenes.FlushDestroyed();
     from = now();
     run(0.2);
-    EXPECT_LT(rms(from + 0.02, now()), kSilent);
+    EXPECT_LT(loudness(from + 0.02, now()), kSilent);
 }
 
 TEST_F(AudioSourceTest, MixerGroupFieldReadsPathAndGroup) {

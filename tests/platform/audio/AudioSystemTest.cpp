@@ -105,7 +105,7 @@ TEST_F(AudioSystemTest, ClipsLoadFromWavAndBadFilesGiveSilentEmptyClips) {
         voice.play();
         run(0.15);
         EXPECT_EQ(voice.isPlaying(), !bad);
-        EXPECT_EQ(rms(start, now()) > kHeard, !bad);
+        EXPECT_EQ(loudness(start, now()) > kHeard, !bad);
         voice.stop();
         EXPECT_EQ(log.lines.size(), bad ? 1u : 0u);
     }

@@ -80,7 +80,7 @@ protected:
         for (int i = 0, n = static_cast<int>(std::lround(seconds / frame)); i < n; ++i) audio.advance(frame);
     }
     double now() const { return static_cast<double>(audio.renderedFrames()) / engine::AudioSystem::kSampleRate; }
-    double rms(double from, double to) const { return engine::AudioSystem::Rms(audio.captured(), from, to); }
+    double loudness(double from, double to) const { return engine::AudioSystem::Rms(audio.captured(), from, to); }
 
     // A tone at half scale has an RMS near 0.35. Silence is the dither of the 16-bit
     // mix, one step either way (RMS about 1.5e-5), under -80 dB of full scale.

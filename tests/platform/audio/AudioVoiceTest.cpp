@@ -31,15 +31,15 @@ TEST_F(AudioVoiceTest, PlaysOnceToItsEndOrLoopsOn) {
         run(0.5);
         EXPECT_TRUE(voice.isPlaying());
         EXPECT_NEAR(voice.position(), 0.5, 0.01);
-        EXPECT_GT(rms(start + 0.05, start + 0.45), kHeard);
+        EXPECT_GT(loudness(start + 0.05, start + 0.45), kHeard);
         run(2.0);
         EXPECT_EQ(voice.isPlaying(), loop);
         if (loop) {
-            EXPECT_GT(rms(start + 2.0, start + 2.5), kHeard);
+            EXPECT_GT(loudness(start + 2.0, start + 2.5), kHeard);
             EXPECT_NEAR(voice.position(), 0.5, 0.01);  // 2.5 s into a 1 s loop
         } else {
             EXPECT_NEAR(lastSoundAfter(audio.captured(), start), start + 1.0, 0.01);
-            EXPECT_LT(rms(start + 1.05, start + 2.5), kSilent);
+            EXPECT_LT(loudness(start + 1.05, start + 2.5), kSilent);
             EXPECT_EQ(voice.position(), 0.0);
         }
     }
@@ -62,7 +62,7 @@ TEST_F(AudioVoiceTest, StopSilencesAndPlayStartsOver) {
     const double stopped = now();
     run(0.5);
     EXPECT_FALSE(voice.isPlaying());
-    EXPECT_LT(rms(stopped + 0.02, now()), kSilent);
+    EXPECT_LT(loudness(stopped + 0.02, now()), kSilent);
 
     voice.play();
     run(0.2);
@@ -115,7 +115,7 @@ TEST_F(AudioVoiceTest, GainIsVolumeTimesTheGroupsAlongItsParents) {
         const double start = now();
         voice.play();
         run(0.4);
-        const double heard = rms(start + 0.1, start + 0.4);
+        const double heard = loudness(start + 0.1, start + 0.4);
         if (reference == 0) reference = heard;
         EXPECT_NEAR(heard, reference * c.gain, 0.01 * reference);
     }
@@ -136,17 +136,17 @@ TEST_F(AudioVoiceTest, MutedMasterSilencesTheMixWhileTheVoicePlaysOn) {
     ASSERT_TRUE(voice.setOutput(mixer.get(), "Music"));
     voice.play();
     run(0.5);
-    EXPECT_GT(rms(0.05, 0.5), kHeard);
+    EXPECT_GT(loudness(0.05, 0.5), kHeard);
 
     mixer->setFloat("Master", -80.0f);
     run(1.0);
-    EXPECT_LT(rms(0.52, 1.5), kSilent);
+    EXPECT_LT(loudness(0.52, 1.5), kSilent);
     EXPECT_TRUE(voice.isPlaying());
     EXPECT_NEAR(voice.position(), 1.5, 0.01);
 
     mixer->setFloat("Master", 0.0f);
     run(0.5);
-    EXPECT_GT(rms(1.52, 2.0), kHeard);
+    EXPECT_GT(loudness(1.52, 2.0), kHeard);
     EXPECT_NEAR(voice.position(), 2.0, 0.01) << "unmuting finds the sound further on";
 }
 
@@ -171,7 +171,7 @@ TEST_F(AudioVoiceTest, OutlivingItsClipMixerOrSystemIsSafe) {
     EXPECT_FALSE(voice.isPlaying());
     const double gone = now();
     run(0.3);
-    EXPECT_LT(rms(gone + 0.02, now()), kSilent);
+    EXPECT_LT(loudness(gone + 0.02, now()), kSilent);
 
     // Closing and opening again gives the voice a new source with its settings.
     auto again = sineClip(1.0);
