@@ -3,7 +3,7 @@
 // seconds of a whole attempt (tap, walk, fail, the level again) run per real second.
 #include "audio/Sc_SoundManager.h"
 #include "gameplay/Player_SC.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "app/GameApp.h"
 #include "app/GameTypes.h"
 #include "level/DataReader_SC.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();

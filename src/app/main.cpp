@@ -1,11 +1,11 @@
 // penguin: the game. See README.md for the options.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
-#include "app/ParSearch.h"
-#include "app/SolutionFile.h"
-#include "app/Solver.h"
+#include "autoplay/ParSearch.h"
+#include "autoplay/SolutionFile.h"
+#include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
-#include "platform/core/Files.h"
+#include "platform/base/Files.h"
 #include <cstdio>
 #include <filesystem>
 #include <iostream>

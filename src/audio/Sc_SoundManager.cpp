@@ -1,6 +1,6 @@
 #include "audio/Sc_SoundManager.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 void Sc_SoundManager::Describe(engine::Fields<Sc_SoundManager>& f) {
     Singleton::Describe(f);

@@ -1,7 +1,7 @@
 #pragma once
 // One registered instance per class, reached through Instance(). A copy that a later scene
 // load brings in destroys itself; with IsPersistent set, the registered one survives loads.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"

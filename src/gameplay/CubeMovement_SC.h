@@ -2,7 +2,7 @@
 // A player block taken from the panel: it follows the finger while held, snaps to a whole
 // cell of the level on release (or goes home to its icon), drops at a fixed speed, settles
 // upright, and locks when the run starts.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

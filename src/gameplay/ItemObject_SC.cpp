@@ -1,7 +1,7 @@
 #include "gameplay/ItemObject_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelBuilder_SC.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"

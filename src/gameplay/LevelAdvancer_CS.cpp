@@ -1,5 +1,5 @@
 #include "gameplay/LevelAdvancer_CS.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "level/DataTest_Sc.h"
 #include "level/TextCut.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "level/LevelBuilder_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/TextCut.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "level/LevelChecker.h"
 #include "level/TextCut.h"
-#include "platform/core/Files.h"
+#include "platform/base/Files.h"
 #include <algorithm>
 
 namespace {

@@ -2,7 +2,7 @@
 #include "level/DataReader_SC.h"
 #include "level/PlayerItemImage_CS.h"
 #include "level/TextCut.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/SceneManager.h"
 

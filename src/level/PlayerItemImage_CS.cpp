@@ -2,7 +2,7 @@
 #include "core/SingletonEventSystem_SC.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "level/TextCut.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "level/DataReader_SC.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "progress/SaveSystem_SC.h"
 
 using engine::Fields;

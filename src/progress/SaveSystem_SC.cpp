@@ -1,7 +1,7 @@
 #include "progress/SaveSystem_SC.h"
 
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 

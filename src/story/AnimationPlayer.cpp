@@ -1,6 +1,6 @@
 #include "story/AnimationPlayer.h"
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "progress/ItemPlayer_SC.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 #include "story/AutoSize_SC.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include "story/AutoSwapMaterial.h"
 #include "level/DataReader_SC.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/MeshRenderer.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "story/SwapImageBackroundGame_SC.h"
 #include "level/DataReader_SC.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 

@@ -1,6 +1,6 @@
 #include "ui/LoadingCircle.h"
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 
 using namespace engine;
 

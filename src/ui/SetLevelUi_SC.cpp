@@ -1,8 +1,8 @@
 #include "ui/SetLevelUi_SC.h"
 
 #include "level/DataReader_SC.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "progress/SaveSystem_SC.h"

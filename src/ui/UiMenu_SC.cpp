@@ -2,8 +2,8 @@
 
 #include "audio/Sc_SoundManager.h"
 #include "platform/app/Application.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/ui/Tween.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/SaveSystem_SC.h"

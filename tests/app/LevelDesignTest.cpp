@@ -1,12 +1,12 @@
 // The bundled levels and their solutions: the checker finds no fault, a tap alone wins no
 // level, and every solution fits its level's block list and uses exactly its par.
-#include "app/LevelDriver.h"
-#include "app/SolutionFile.h"
+#include "autoplay/LevelDriver.h"
+#include "autoplay/SolutionFile.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelChecker.h"
 #include "level/TextCut.h"
-#include "platform/core/Files.h"
-#include "platform/core/Time.h"
+#include "platform/base/Files.h"
+#include "platform/base/Time.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // walked on by the penguin.
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"

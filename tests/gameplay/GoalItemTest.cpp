@@ -4,7 +4,7 @@
 #include "gameplay/LevelAdvancer_CS.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/MeshCollider.h"

@@ -6,7 +6,7 @@
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/Player_SC.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"

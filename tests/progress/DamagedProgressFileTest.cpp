@@ -5,7 +5,7 @@
 #include "NrbfTestStream.h"
 #include "ProgressFolder.h"
 #include "level/DataReader_SC.h"
-#include "platform/core/Files.h"
+#include "platform/base/Files.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/NrbfWriter.h"
 #include "progress/SaveSystem_SC.h"

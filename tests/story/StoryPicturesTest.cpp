@@ -2,7 +2,7 @@
 // gets, the intro, transition or ending that opens a load, the timing of the slides and
 // hidings, and the curtain that closes an attempt.
 #include "StoryProbe.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include <nlohmann/json.hpp>
 #include <filesystem>

@@ -3,8 +3,8 @@
 // and images of the "WordCanvas" tree, reloads of the game scene for a world and level,
 // and stepping to a moment of real time after the story behaviour's start.
 #include "level/DataReader_SC.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/ItemPlayer_SC.h"

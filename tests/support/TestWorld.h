@@ -2,7 +2,7 @@
 // Runs the real game headless for a test: a temporary data folder, optional world files,
 // frames or game seconds stepped on demand, the console lines collected.
 #include "app/GameApp.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include <functional>
 #include <map>

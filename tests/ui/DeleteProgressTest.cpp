@@ -3,7 +3,7 @@
 // flag gone; the selection screen back to the first levels; and what the next win writes.
 #include "MenuScreen.h"
 #include "level/DataReader_SC.h"
-#include "platform/core/Files.h"
+#include "platform/base/Files.h"
 #include "platform/ui/Button.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/SaveSystem_SC.h"

@@ -2,7 +2,7 @@
 // later visit, the wait set by its first animation's length, and its speed limit.
 #include "MenuScreen.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/physics/RigidBody.h"
 #include "story/AnimationPlayer.h"
 #include "ui/UiMenu_SC.h"

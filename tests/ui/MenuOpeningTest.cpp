@@ -4,7 +4,7 @@
 #include "MenuScreen.h"
 #include "audio/Sc_SoundManager.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BackToHome_CS.h"
 #include <gtest/gtest.h>

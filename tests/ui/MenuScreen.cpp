@@ -1,7 +1,7 @@
 #include "MenuScreen.h"
 
 #include "platform/app/EngineServices.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
 #include <cmath>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // What the menu tests share: where the menu's buttons are on a 1280 x 720 screen, replay
 // files of taps on them, objects by their path, and pixels of screenshots.
 #include "support/TestWorld.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Object.h"
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 // The small widgets: the loading indicators' turn, and the two mute icons.
 #include "MenuScreen.h"
 #include "audio/Sc_SoundManager.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/Image.h"
 #include "ui/ChangeSprite_SC.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Collects triangles for one mesh and writes them as OBJ (with vertex colours after the
 // position when any vertex is not white).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/anim/AnimationClip.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include <nlohmann/json.hpp>
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // One animated property of one transform: keyframes (time, value) joined by straight lines.
 // Rotations are keyed as Euler degrees and blended per axis, so a key may turn further
 // than half a circle.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <string>
 #include <string_view>
 #include <vector>

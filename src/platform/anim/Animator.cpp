@@ -1,6 +1,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include <algorithm>
 

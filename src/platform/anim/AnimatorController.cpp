@@ -1,7 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include <nlohmann/json.hpp>
 #include <cmath>

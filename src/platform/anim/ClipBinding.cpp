@@ -1,6 +1,6 @@
 #include "platform/anim/ClipBinding.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 #include "platform/anim/ClipPlayer.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include <algorithm>
 

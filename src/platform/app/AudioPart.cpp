@@ -3,7 +3,7 @@
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace engine {
 

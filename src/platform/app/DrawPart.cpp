@@ -11,7 +11,7 @@
 // target of our own that is copied to the window for every shown frame.
 #include "platform/app/Engine.h"
 #include "platform/app/EngineParts.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameDamage.h"

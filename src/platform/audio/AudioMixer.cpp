@@ -1,8 +1,8 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 #include <nlohmann/json.hpp>
 

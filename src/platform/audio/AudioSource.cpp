@@ -3,7 +3,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioVoice.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include <algorithm>
 #include <cmath>
 

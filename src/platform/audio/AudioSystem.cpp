@@ -4,7 +4,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioVoice.h"
 #include "platform/audio/WavFile.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

@@ -2,7 +2,7 @@
 // This frame's touches, pointer and keys. Sources (SDL events, a replay script) queue
 // events; the frame loop applies them at the start of each frame. Screen positions are
 // pixels with the origin at the bottom-left, y up.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <deque>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform/input/ReplayScript.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include <algorithm>
 #include <sstream>

@@ -6,7 +6,7 @@
 //   1.40  end    640 360
 // Times are seconds of game time since start; actions: begin, move, end, cancel.
 // Finger 0 unless the line ends with "finger N".
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <functional>
 #include <string>
 #include <vector>

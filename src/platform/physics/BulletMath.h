@@ -2,7 +2,7 @@
 // Conversions between the engine's math types and Bullet's (single precision both).
 #include <LinearMath/btTransform.h>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // What OnCollisionEnter receives: the other side of a contact that began in the last
 // physics step. The references read as empty once their object is destroyed, so a
 // callback may destroy either side safely.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {

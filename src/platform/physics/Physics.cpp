@@ -1,6 +1,6 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"

@@ -5,7 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletPlacement.h"
 #include "platform/physics/CollisionFilter.h"

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/physics/BulletMath.h"
 
 namespace engine {

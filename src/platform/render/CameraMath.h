@@ -4,7 +4,7 @@
 // with local +x to the right and +y up on screen; screen points are pixels from the
 // bottom-left corner, y up; a screen point's depth is the distance in front of the camera
 // along its forward axis.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "platform/render/Font.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include <stb/stb_truetype.h>
 #include <algorithm>
 #include <cmath>

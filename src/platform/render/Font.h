@@ -2,7 +2,7 @@
 // A TrueType font baked once, at one pixel size, into a texture atlas (stb_truetype);
 // drawn at any size by scaling the baked glyphs. Latin letters, common punctuation and a
 // few symbols are baked; any other character shows as '?'.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/Texture.h"
 #include <memory>
 #include <string>

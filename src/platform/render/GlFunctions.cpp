@@ -1,5 +1,5 @@
 #include "platform/render/GlFunctions.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include <SDL.h>
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "platform/render/GraphicsDevice.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
 #include <SDL.h>
 #include <stb/stb_image_write.h>

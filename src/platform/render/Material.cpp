@@ -1,6 +1,6 @@
 #include "platform/render/Material.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FieldReaders.h"
 

@@ -3,7 +3,7 @@
 // and the texture), an optional texture and whether the light shades it. A plain value:
 // a renderer that needs its own look takes a copy, and changing the copy changes only it.
 // The texture is not owned; whoever loaded it (the asset cache) keeps it alive.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <memory>
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "platform/render/Mesh.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
 #include "platform/render/ObjLoader.h"
 #include <cstddef>

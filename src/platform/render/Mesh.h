@@ -2,7 +2,7 @@
 // Triangles with position, normal, uv and colour per vertex. Made and changed without GL
 // (headless runs load meshes too); sent to the GPU on the first draw after a change.
 // Copies share nothing: a copy is sent on its own.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/Revision.h"
 #include <cstdint>
 #include <memory>

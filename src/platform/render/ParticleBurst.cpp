@@ -1,6 +1,6 @@
 #include "platform/render/ParticleBurst.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"

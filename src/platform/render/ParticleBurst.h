@@ -7,7 +7,7 @@
 // scene data gives an object one component of a type) and goes as a whole.
 // Each burst draws one number from the engine's Random and runs its own generator from it,
 // so a seeded run repeats and a burst never shifts the random draws of anything else.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include <cstdint>

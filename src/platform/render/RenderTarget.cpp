@@ -1,5 +1,5 @@
 #include "platform/render/RenderTarget.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 // A frame can also be traced: with tracing on, the same calls draw nothing and only note
 // what they would draw (see DrawNote, FrameDamage), so that the next real frame can be
 // limited to the pixels that changed with setScissor.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/DrawNote.h"
 #include "platform/render/Font.h"
 #include "platform/render/Material.h"

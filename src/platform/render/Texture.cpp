@@ -1,5 +1,5 @@
 #include "platform/render/Texture.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
 #include <stb/stb_image.h>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // mipmaps. Colours are kept premultiplied by alpha, so filtering never shows dark fringes
 // around transparent edges; the renderer blends premultiplied colour. v = 0 is the bottom
 // of the picture.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/Revision.h"
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 #include "platform/scene/Behaviour.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/TypeRegistry.h"

@@ -2,7 +2,7 @@
 // How a JSON value of the scene data becomes a field's value. One FieldReader
 // specialisation per kind of field; other modules add theirs (sprites, meshes, sounds)
 // by specialising FieldReader or by giving an asset type a static LoadAsset.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Ref.h"

@@ -1,5 +1,5 @@
 #include "platform/scene/Object.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TypeRegistry.h"
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "platform/scene/SceneManager.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/Scheduler.h"

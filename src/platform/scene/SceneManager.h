@@ -2,7 +2,7 @@
 // The live objects of the loaded scenes and their lifecycle: loading scenes by build index,
 // copying templates, activation, destruction at the end of the frame, persistence, and the
 // per-frame callback passes that the frame loop calls in its order.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Object.h"
 #include <memory>
 #include <optional>

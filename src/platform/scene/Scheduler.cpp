@@ -1,5 +1,5 @@
 #include "platform/scene/Scheduler.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/scene/Template.h"
-#include "platform/core/Files.h"
-#include "platform/core/Log.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneLoader.h"
 

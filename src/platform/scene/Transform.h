@@ -1,7 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the
 // parent/children tree with sibling order.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <vector>
 
 namespace engine {

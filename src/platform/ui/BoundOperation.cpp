@@ -1,5 +1,5 @@
 #include "platform/ui/BoundOperation.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Component.h"
 
 namespace engine {

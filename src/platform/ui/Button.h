@@ -3,7 +3,7 @@
 // on it (the topmost graphic there being this button's or one below it in the tree);
 // a press calls its bound operations in order, then the listeners added in code. Its
 // target graphic is tinted by state: normal, held, or not interactable.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"

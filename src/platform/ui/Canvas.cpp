@@ -1,5 +1,5 @@
 #include "platform/ui/Canvas.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCamera.h"

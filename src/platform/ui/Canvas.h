@@ -3,7 +3,7 @@
 // rectangle sized by the "scale with screen size" rule (a reference resolution and a
 // match between width and height). WorldSpace: its own rectangle in world units, drawn
 // and hit through the main camera. A canvas inside another canvas is only a rectangle.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of what an interface draws (images, texts): a colour (alpha used), whether it
 // takes the pointer, and a tint that a button multiplies in for its state.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 

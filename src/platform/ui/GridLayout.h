@@ -4,7 +4,7 @@
 // and the first row hangs `padding` below its top edge; each child is centred in its cell
 // at its own size. Inactive children keep their cell, so a hidden child leaves a gap
 // instead of letting the others slide (whatever was told their places stays right).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/TransformListener.h"

@@ -8,7 +8,7 @@
 // Local scale and the rotation about the screen normal come from the Transform.
 // A rectangle whose parent has none (a canvas, a root) is placed by its Transform and
 // its anchoredPosition reads as its local x, y.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/TransformListener.h"

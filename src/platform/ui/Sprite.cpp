@@ -1,5 +1,5 @@
 #include "platform/ui/Sprite.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include <stb/stb_image.h>
 

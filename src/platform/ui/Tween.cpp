@@ -1,5 +1,5 @@
 #include "platform/ui/Tween.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/ui/TweenSystem.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // A tween starts from the value the rectangle has when it is made, is advanced once per
 // frame by scaled time, and ends quietly if the rectangle's object is destroyed. Several
 // may run at once, also on the same rectangle (each writes its value every frame).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <cstdint>
 
 namespace engine {

@@ -1,5 +1,5 @@
 #include "platform/ui/TweenSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include <algorithm>
 #include <cmath>
 

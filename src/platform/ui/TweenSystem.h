@@ -1,7 +1,7 @@
 #pragma once
 // The running tweens of one engine. The engine makes one and advances it in the frame's
 // animation step; Tween's functions reach it through current().
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Tween.h"

@@ -3,7 +3,7 @@
 // sets both: the screen size whenever its drawable changes, the camera as a source asked
 // on each use (the camera component lives elsewhere). Without a window the size is the
 // configured one (1280x720 unless set).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/render/CameraMath.h"
 #include <functional>
 #include <optional>

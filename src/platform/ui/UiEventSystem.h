@@ -3,7 +3,7 @@
 // or the mouse when there is no touch. A press is a down and an up on the same button;
 // whatever graphic lies on top at the down takes it, so a panel over a button blocks it.
 // Only one event system acts at a time (the first enabled one).
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Finds what the pointer is on: the topmost graphic that takes the pointer under a screen
 // point, and the button that a press there belongs to.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

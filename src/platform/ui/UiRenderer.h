@@ -9,7 +9,7 @@
 // top, in sorting order. Each canvas draws its graphics in hierarchy order. The renderer
 // is left in its overlay pass. The size given becomes UiCamera's screen size, so that
 // touches are matched against the screen as drawn.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

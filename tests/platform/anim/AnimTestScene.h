@@ -1,7 +1,7 @@
 #pragma once
 // A scene without the engine loop: objects made by code, animation files written to a
 // private asset folder (searched before the game's own), and the error lines logged.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"

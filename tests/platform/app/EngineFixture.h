@@ -2,7 +2,7 @@
 // A headless engine over scene files written by the test, with a lifecycle recorder
 // behaviour whose callbacks append "<object>.<callback>" lines to one shared log.
 #include "platform/app/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

@@ -1,6 +1,6 @@
 // The frame order and the object lifecycle, as tables of recorded callbacks.
 #include "EngineFixture.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"

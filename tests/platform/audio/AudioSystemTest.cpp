@@ -1,7 +1,7 @@
 #include "AudioTestFixture.h"
 
 #include "platform/audio/AudioVoice.h"
-#include "platform/core/Files.h"
+#include "platform/base/Files.h"
 
 #include <SDL.h>
 

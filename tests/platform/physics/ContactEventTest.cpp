@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include "PhysicsTestScene.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Collects the log's lines while alive, keeping the console quiet.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include <string>
 #include <vector>
 

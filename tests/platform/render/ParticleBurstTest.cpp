@@ -1,5 +1,5 @@
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "platform/base/Random.h"
+#include "platform/base/Time.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/ParticleBurst.h"

@@ -3,8 +3,8 @@
 // a scheduler and a tween system run in the frame's order (input, starts, updates,
 // sequences, tweens, end of frame), with no window. A Clicker behaviour records the bound
 // operations that buttons call.
-#include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/base/Log.h"
+#include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Behaviour.h"

@@ -1,10 +1,10 @@
-#include "app/ParSearch.h"
+#include "autoplay/ParSearch.h"
 #include "gameplay/ItemObject_SC.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/TextCut.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include "platform/scene/SceneManager.h"
 #include <algorithm>
 #include <chrono>

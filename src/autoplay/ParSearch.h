@@ -6,8 +6,8 @@
 // tried once, and a new block must reach the columns the penguin walked before it failed.
 // A win counts when it repeats at every phase of the physics steps and no block was shoved
 // out of its place by the penguin.
-#include "app/LevelDriver.h"
-#include "app/LevelSolution.h"
+#include "autoplay/LevelDriver.h"
+#include "autoplay/LevelSolution.h"
 #include "platform/scene/Ref.h"
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
 // The numeric helpers the draggable blocks lean on: half-to-even rounding, the angle
 // between two rotations and the critically damped step.
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>

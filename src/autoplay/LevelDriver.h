@@ -3,8 +3,8 @@
 // for each block, a touch on its icon dragged to the block's cell and lifted, a wait for the
 // block to settle, then a tap on the penguin, and a watch for the outcome. Called at the end
 // of every frame.
-#include "app/LevelSolution.h"
-#include "platform/core/Math.h"
+#include "autoplay/LevelSolution.h"
+#include "platform/base/Math.h"
 #include "platform/scene/Ref.h"
 #include <string>
 #include <vector>

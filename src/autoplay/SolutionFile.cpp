@@ -1,5 +1,5 @@
-#include "app/SolutionFile.h"
-#include "platform/core/Files.h"
+#include "autoplay/SolutionFile.h"
+#include "platform/base/Files.h"
 #include <array>
 #include <charconv>
 #include <sstream>

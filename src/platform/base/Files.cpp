@@ -1,4 +1,4 @@
-#include "platform/core/Files.h"
+#include "platform/base/Files.h"
 #include <SDL.h>
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "app/Solver.h"
-#include "app/SolutionFile.h"
+#include "autoplay/Solver.h"
+#include "autoplay/SolutionFile.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
 #include "platform/app/Engine.h"
-#include "platform/core/Time.h"
+#include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
 #include <cstdio>
 #include <sstream>
