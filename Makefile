@@ -26,7 +26,7 @@ bench: build
 # Fuzzes the progress file reader for FUZZ_SECONDS, seeded with the independent writer's files.
 FUZZ_SECONDS ?= 600
 FUZZ_DIR ?= $(BUILD)/fuzz
-FIXTURES ?= ../shared/fixtures
+FIXTURES ?= tests/fixtures/progress
 fuzz:
 	@bash scripts/install-deps.sh scripts/packages-fuzz.txt
 	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/crashes

@@ -5,12 +5,19 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The progress files in tests/fixtures/progress/. A missing one throws, which fails the test
+// that asked for it with the path (the cases index into these bytes, so no empty stand-in).
+inline std::string FixturePath(const std::string& name) {
+    return std::string(PENGUIN_SOURCE_DIR "/tests/fixtures/progress/") + name;
+}
 inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
-    std::ifstream file(std::string(PENGUIN_SOURCE_DIR "/../shared/fixtures/") + name, std::ios::binary);
+    std::ifstream file(FixturePath(name), std::ios::binary);
+    if (!file) throw std::runtime_error("missing fixture " + FixturePath(name));
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

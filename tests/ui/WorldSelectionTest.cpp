@@ -105,7 +105,7 @@ TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
 TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {
     // The fixture: levels 1-4 of worlds 1 and 2 and the first level of the others at normal
     // difficulty; the hard list's last entry, which the screen never reads.
-    const std::string fixture = std::string(PENGUIN_SOURCE_DIR) + "/../shared/fixtures/peer-progress.Save";
+    const std::string fixture = std::string(PENGUIN_SOURCE_DIR) + "/tests/fixtures/progress/peer-progress.Save";
     struct Case {
         const char* name;
         std::string file;  // "" for none
