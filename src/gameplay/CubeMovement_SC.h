@@ -2,6 +2,7 @@
 // A player block taken from the panel: it follows the finger while held, snaps to a whole
 // cell of the level on release (or goes home to its icon), drops at a fixed speed, settles
 // upright, and locks when the run starts.
+#include "level/HandedOutBlock.h"
 #include "platform/base/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/Behaviour.h"
@@ -15,13 +16,11 @@ class MeshCollider;
 class RigidBody;
 }  // namespace engine
 
-class CubeMovement_SC : public engine::Behaviour {
+class CubeMovement_SC : public engine::Behaviour, public HandedOutBlock {
 public:
     static void Describe(engine::Fields<CubeMovement_SC>& f);
 
-    // From the icon that made the block, before the block's first frame: where it goes
-    // back to (the icon's x and y, at depth -1) and which icon to show again.
-    void BlockInit(engine::Vec3 passedPos, engine::Object* passedImage);
+    void BlockInit(engine::Vec3 passedPos, engine::Object* passedImage) override;
 
     // A block below this height has passed under the level with nothing left to land on.
     static constexpr float kLostBelow = -6;

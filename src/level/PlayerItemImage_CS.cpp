@@ -1,6 +1,6 @@
 #include "level/PlayerItemImage_CS.h"
 #include "core/SingletonEventSystem_SC.h"
-#include "gameplay/CubeMovement_SC.h"
+#include "level/HandedOutBlock.h"
 #include "level/TextCut.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
@@ -57,9 +57,9 @@ void PlayerItemImage_CS::Update() {
         return;
     }
     Object* block = Instantiate(assignedObj);
-    if (auto* movement = block ? block->GetComponent<CubeMovement_SC>() : nullptr)
-        movement->BlockInit(transform().position(), &object());
-    else Log::Error("PlayerItemImage_CS: the block " + assignedObj->name() + " has no CubeMovement_SC");
+    if (auto* handed = block ? block->GetComponent<HandedOutBlock>() : nullptr)
+        handed->BlockInit(transform().position(), &object());
+    else Log::Error("PlayerItemImage_CS: the block " + assignedObj->name() + " has no behaviour to hand out");
     object().SetActive(false);
 }
 
