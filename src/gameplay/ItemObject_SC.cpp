@@ -1,4 +1,5 @@
 #include "gameplay/ItemObject_SC.h"
+#include "gameplay/StoryCurtain.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelBuilder_SC.h"
 #include "platform/base/Log.h"
@@ -10,7 +11,6 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
 #include "progress/ItemPlayer_SC.h"
 #include <string>
 
@@ -99,28 +99,10 @@ Sequence ItemObject_SC::SwapLevel() {
     else Log::Error("ItemObject_SC on \"" + object().path() + "\": no victory effect (AnimationVictory)");
 
     co_await WaitReal(2);
-    CloseCurtain();
+    CloseStoryCurtain("ItemObject_SC");
     co_await WaitReal(2);
     AdvanceLevel();
     Scenes::Load(1);
-}
-
-void ItemObject_SC::CloseCurtain() {
-    WordCanvas = FindWithTag("WordCanvas");
-    if (!WordCanvas) {
-        Log::Error("ItemObject_SC: no object tagged \"WordCanvas\"; the curtain stays open");
-        return;
-    }
-    // Through the type registry: the story canvas is found by its registered name alone.
-    const TypeInfo* type = TypeRegistry::Find("Animation_SC");
-    const OperationInfo* close = type ? type->findOperation("AnimationSixCloseLevel") : nullptr;
-    for (auto& c : WordCanvas->components()) {
-        if (close && c->typeName() == "Animation_SC") {
-            close->call(c.get(), OperationArg{});
-            return;
-        }
-    }
-    Log::Error("ItemObject_SC: \"" + WordCanvas->path() + "\" has no Animation_SC to close the curtain");
 }
 
 void ItemObject_SC::AdvanceLevel() {

@@ -22,7 +22,6 @@ public:
     // The pieces the world look and the goal sequence work on, for tests.
     engine::MeshFilter* shownMeshFilter() const { return meshFilter; }
     engine::Object* player() const { return Player.get(); }
-    engine::Object* wordCanvas() const { return WordCanvas.get(); }
 
 protected:
     void Awake() override;
@@ -31,7 +30,6 @@ protected:
 
 private:
     engine::Sequence SwapLevel();
-    void CloseCurtain();
     void AdvanceLevel();
 
     engine::RigidBody* rigidbody = nullptr;
@@ -41,5 +39,4 @@ private:
     std::vector<engine::Material*> MaterialObject;
     engine::Template* AnimationVictory = nullptr;
     engine::Ref<engine::Object> Player;
-    engine::Ref<engine::Object> WordCanvas;
 };

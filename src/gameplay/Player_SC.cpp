@@ -2,6 +2,7 @@
 
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/StoryCurtain.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -11,24 +12,8 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/scene/TypeRegistry.h"
 
 using namespace engine;
-
-namespace {
-
-// Runs a bound operation of the component of that type name on the object, if it has one.
-void CallOperation(Object* object, const std::string& type, const std::string& operation) {
-    if (!object) return;
-    for (auto& c : object->components()) {
-        if (c->typeName() != type) continue;
-        const TypeInfo* info = TypeRegistry::Find(type);
-        if (const OperationInfo* op = info ? info->findOperation(operation) : nullptr) op->call(c.get(), OperationArg{});
-        return;
-    }
-}
-
-}  // namespace
 
 void Player_SC::Describe(Fields<Player_SC>& f) {
     f.field("speed", &Player_SC::speed)
@@ -214,10 +199,8 @@ void Player_SC::FailStop() {
 
 Sequence Player_SC::SwapLevel() {
     ShowOutcome("Fail");
-    WordCanvas = FindWithTag("WordCanvas");
     co_await WaitReal(1);
-    // The curtain, when the scene has one; the level comes again either way.
-    CallOperation(WordCanvas.get(), "Animation_SC", "AnimationSixCloseLevel");
+    CloseStoryCurtain("Player_SC");
     co_await WaitReal(2);
     Scenes::Load(1);
 }

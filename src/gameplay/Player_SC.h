@@ -56,7 +56,6 @@ private:
 
     float speed = 0;
     float maxSpeed = 0;
-    engine::Ref<engine::Object> WordCanvas;
     bool isPlay = false;
     bool gameOver = false;
     engine::Animator* animatorPlayer = nullptr;

@@ -1,0 +1,7 @@
+#pragma once
+// The curtain that closes an attempt, won or failed: the story canvas (tagged "WordCanvas")
+// closes its two halves. A scene without it logs one error naming the caller; the level
+// goes on either way.
+#include <string>
+
+void CloseStoryCurtain(const std::string& caller);
