@@ -2,7 +2,7 @@
 #include "gameplay/ItemObject_SC.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
-#include "level/TextCut.h"
+#include "level/LevelText.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Math.h"
 #include "platform/scene/SceneManager.h"
@@ -92,9 +92,8 @@ void ParSearch::readLevel() {
     DataReader_SC* reader = DataReader_SC::Instance();
     auto list = reader ? reader->GetLevelObjects() : std::nullopt;
     if (list) {
-        std::vector<std::string> fields = CutText(*list, ',');
-        for (size_t i = 1; i < fields.size() && fields[i].size() >= 2; ++i) {
-            ++kinds_[fields[i]];
+        for (const std::string& entry : LevelText::BlockEntries(*list)) {
+            ++kinds_[entry];
             ++listSize_;
         }
     }

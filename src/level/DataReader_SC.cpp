@@ -1,5 +1,5 @@
 #include "level/DataReader_SC.h"
-#include "level/TextCut.h"
+#include "level/LevelText.h"
 
 using namespace engine;
 
@@ -35,7 +35,7 @@ bool DataReader_SC::SeparateLevels() {
         }
         // A missing file was reported by name when the scene was read.
         if (!levelsCsv[k]) return false;
-        *worlds[k] = CutText(levelsCsv[k]->text, levelSeparator);
+        *worlds[k] = LevelText::CutWorld(levelsCsv[k]->text, levelSeparator);
     }
     return true;
 }
@@ -61,7 +61,5 @@ const std::string* DataReader_SC::GetLevel() const {
 std::optional<std::string> DataReader_SC::GetLevelObjects() const {
     const std::string* level = GetLevel();
     if (!level) return std::nullopt;
-    auto pieces = CutText(*level, objectSeparator);
-    if (pieces.size() < 2) return std::nullopt;
-    return pieces[1];
+    return LevelText::BlockList(*level, objectSeparator);
 }

@@ -1,6 +1,6 @@
 #include "level/LevelBuilder_SC.h"
 #include "level/DataReader_SC.h"
-#include "level/TextCut.h"
+#include "level/LevelText.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 
@@ -34,15 +34,14 @@ void LevelBuilder_SC::BuildLevel() {
                    ", level " + std::to_string(reader ? reader->getSelectedLevel() : 0));
         return;
     }
-    auto lines = CutText(*text, rowSep);
+    auto lines = LevelText::Lines(*text, rowSep);
     for (int j = 0; j < rowCount; ++j) {
-        // From level 2 on, line 0 is the rest of the line that held the level separator.
-        size_t lineIndex = static_cast<size_t>(reader->getSelectedLevel() < 2 ? j : j + 1);
+        size_t lineIndex = static_cast<size_t>(LevelText::FirstRowLine(reader->getSelectedLevel()) + j);
         if (lineIndex >= lines.size()) {
             Log::Error("LevelBuilder_SC: the level text has no row " + std::to_string(j));
             return;
         }
-        auto cells = CutText(lines[lineIndex], columnSep);
+        auto cells = LevelText::Cells(lines[lineIndex], columnSep);
         for (int k = 0; k < columnCount; ++k) {
             if (static_cast<size_t>(k) >= cells.size()) {
                 Log::Error("LevelBuilder_SC: row " + std::to_string(j) + " has no cell " + std::to_string(k));

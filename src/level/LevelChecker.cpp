@@ -1,5 +1,5 @@
 #include "level/LevelChecker.h"
-#include "level/TextCut.h"
+#include "level/LevelText.h"
 #include "platform/base/Files.h"
 #include <algorithm>
 
@@ -29,8 +29,8 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
     auto fault = [&](int lineInPiece, int column, std::string msg) {
         out.push_back({world, level, piece.firstLine + lineInPiece, column, std::move(msg)});
     };
-    auto lines = CutText(piece.text, '\n');
-    int first = level == 1 ? 0 : 1;  // from level 2 on, line 0 is the rest of the '/' line
+    auto lines = LevelText::Lines(piece.text);
+    int first = LevelText::FirstRowLine(level);
     int penguins = 0, goals = 0;
     for (int r = 0; r < LevelChecker::kRows; ++r) {
         int li = first + r;
@@ -43,7 +43,7 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
             fault(li, 0, "row " + std::to_string(r + 1) + " is missing (the block list starts here)");
             return;
         }
-        auto cells = CutText(line, ',');
+        auto cells = LevelText::Cells(line);
         if (static_cast<int>(cells.size()) < LevelChecker::kColumns)
             fault(li, static_cast<int>(cells.size()) + 1, "row " + std::to_string(r + 1) + " has " + std::to_string(cells.size()) +
                                                               " cells; the game reads 8");
@@ -61,7 +61,7 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
         }
     }
     // Lines after the rows: only empty ones, up to the block list.
-    size_t hash = piece.text.find('#');
+    size_t hash = piece.text.find(LevelText::kListSep);
     int hashLine = 0;
     if (hash != std::string::npos) hashLine = static_cast<int>(std::count(piece.text.begin(), piece.text.begin() + static_cast<long>(hash), '\n'));
     for (int li = first + LevelChecker::kRows; li < static_cast<int>(lines.size()) && (hash == std::string::npos || li < hashLine); ++li)
@@ -80,12 +80,10 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
         fault(first + LevelChecker::kRows, 0, "no block list: the '#' is missing");
         return;
     }
-    std::string list = CutText(piece.text, '#')[1];
-    auto entries = CutText(list, ',');
+    auto entries = LevelText::BlockEntries(*LevelText::BlockList(piece.text));
     int offered = 0;
-    for (size_t i = 1; i < entries.size(); ++i) {
-        const std::string& e = entries[i];
-        if (e.size() < 2) break;  // the list ends here
+    for (size_t i = 1; i <= entries.size(); ++i) {
+        const std::string& e = entries[i - 1];
         size_t nl = e.find('\n');
         if (nl != std::string::npos && LevelChecker::IsPlayerBlock(e.substr(0, nl))) {
             fault(hashLine, static_cast<int>(i) + 1, "a line feed follows " + shown(e.substr(0, nl)) + ": the closing ',' is missing");
@@ -118,7 +116,7 @@ std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& f
     std::vector<LevelFault> out;
     std::vector<Piece> pieces;
     int line = 1;
-    for (auto& p : CutText(fileText, '/')) {
+    for (auto& p : LevelText::CutWorld(fileText)) {
         pieces.push_back({p, line});
         line += static_cast<int>(std::count(p.begin(), p.end(), '\n'));
     }

@@ -1,7 +1,7 @@
 #include "level/PlayerBlocksBuilder.h"
 #include "level/DataReader_SC.h"
 #include "level/PlayerItemImage_CS.h"
-#include "level/TextCut.h"
+#include "level/LevelText.h"
 #include "platform/base/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/SceneManager.h"
@@ -30,10 +30,7 @@ void PlayerBlocksBuilder::PlaceBlocks() {
         Log::Error("PlayerBlocksBuilder: the selected level has no block list");
         return;
     }
-    std::vector<std::string> fields = CutText(*list, ',');
-    for (size_t i = 1; i < fields.size(); ++i) {
-        const std::string& field = fields[i];
-        if (field.size() < 2) return;
+    for (const std::string& field : LevelText::BlockEntries(*list)) {
         objToSpawn = getObjToSpawn(field);
         if (!objToSpawn) {
             Log::Error("PlayerBlocksBuilder: no player block template is named \"" + field + "\"");
