@@ -189,6 +189,8 @@ Sequence Player_SC::CheckHitCube() {
 }
 
 void Player_SC::FailStop() {
+    // A fall check still pending from the run must not turn a win into a fail.
+    if (won) return;
     speed = 0;
     StopSound("Steps");
     if (rigidbody) rigidbody->setKinematic(true);
@@ -207,6 +209,7 @@ Sequence Player_SC::SwapLevel() {
 
 Sequence Player_SC::DelayVictory() {
     gameOver = true;
+    won = true;
     co_await Wait(0.05);
     if (rigidbody) rigidbody->setKinematic(true);
     ShowOutcome("Victory");

@@ -58,6 +58,7 @@ private:
     float maxSpeed = 0;
     bool isPlay = false;
     bool gameOver = false;
+    bool won = false;  // the goal was touched: no fail stop may follow
     engine::Animator* animatorPlayer = nullptr;
     std::string LastAnimation;
     float delayAnimationUp = 0;

@@ -99,8 +99,8 @@ void ItemPlayer_SC::GetItem(int indexObjectPlayer) {
     }
     const std::size_t entry = static_cast<std::size_t>(entryIndex);
     std::vector<bool>& list = difficultyHight ? boolItemDifficultyHight : boolItemDifficultyNormal;
-    // A list made short (totalItemForWord below 45) gets the missing levels as not collected.
-    if (list.size() < SaveItemn_SC::kEntryCount) list.resize(SaveItemn_SC::kEntryCount, false);
+    // A list made short (totalItemForWord below 45) gets the missing levels as a new record has them.
+    if (list.size() < SaveItemn_SC::kEntryCount) list = SaveItemn_SC::FirstEntries(list, !difficultyHight);
     if (list[entry]) return;
     list[entry] = true;
     SaveSystem_SC::SaveItem(this, boolItemDifficultyNormal, boolItemDifficultyHight);

@@ -45,7 +45,7 @@ std::int64_t PrimitiveMember(const NrbfObjectGraph& graph, const NrbfObject& obj
 }
 
 std::vector<bool> ReadList(const NrbfObjectGraph& graph, const NrbfObject& root, std::vector<std::int32_t> path,
-                           const std::string& memberName) {
+                           const std::string& memberName, bool normal) {
     const NrbfValue& listValue = Member(graph, root, memberName);
     const NrbfObject& list = Follow(graph, listValue, path, memberName);
     if (list.kind != NrbfObject::Kind::ClassInstance) Fail(memberName + " is not a list object");
@@ -61,11 +61,8 @@ std::vector<bool> ReadList(const NrbfObjectGraph& graph, const NrbfObject& root,
         Fail(memberName + "._size " + std::to_string(size) + " does not fit its array of " +
              std::to_string(items.length));
     }
-    if (static_cast<std::size_t>(size) != SaveItemn_SC::kEntryCount) {
-        Fail(memberName + " holds " + std::to_string(size) + " entries instead of " +
-             std::to_string(SaveItemn_SC::kEntryCount));
-    }
-    return std::vector<bool>(items.booleans.begin(), items.booleans.begin() + size);
+    // A longer list gives its first 45 entries, a shorter one the new record's for the rest.
+    return SaveItemn_SC::FirstEntries(std::vector<bool>(items.booleans.begin(), items.booleans.begin() + size), normal);
 }
 
 SaveItemn_SC RecordFrom(const NrbfObjectGraph& graph) {
@@ -77,8 +74,8 @@ SaveItemn_SC RecordFrom(const NrbfObjectGraph& graph) {
 
     const std::vector<std::int32_t> path{graph.rootId};
     SaveItemn_SC record;
-    record.boolItemDifficultyNormalSave = ReadList(graph, *root, path, "boolItemDifficultyNormalSave");
-    record.boolItemDifficultyHightSave = ReadList(graph, *root, path, "boolItemDifficultyHightSave");
+    record.boolItemDifficultyNormalSave = ReadList(graph, *root, path, "boolItemDifficultyNormalSave", true);
+    record.boolItemDifficultyHightSave = ReadList(graph, *root, path, "boolItemDifficultyHightSave", false);
     record.createdSaveSystem =
         PrimitiveMember(graph, *root, "createdSaveSystem", NrbfPrimitiveType::Boolean, "a Boolean") != 0;
     return record;

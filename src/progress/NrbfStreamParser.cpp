@@ -258,10 +258,8 @@ void NrbfStreamParser::ParsePrimitiveElements(NrbfObject& array, NrbfPrimitiveTy
     if (type == NrbfPrimitiveType::Boolean) {
         auto bytes = in_.Bytes(static_cast<std::size_t>(array.length));
         array.booleans.resize(bytes.size());
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] > 1) in_.Fail("Boolean element " + std::to_string(i) + " is neither 0 nor 1");
-            array.booleans[i] = bytes[i] == 1;
-        }
+        // Any byte but 0 reads as true, as the stream's own readers take it.
+        for (std::size_t i = 0; i < bytes.size(); ++i) array.booleans[i] = bytes[i] != 0;
     } else if (fixed) {
         in_.Skip(static_cast<std::size_t>(array.length) * width);
     } else {
@@ -327,9 +325,7 @@ NrbfValue NrbfStreamParser::ParsePrimitive(NrbfPrimitiveType type) {
     value.primitiveType = type;
     switch (type) {
         case NrbfPrimitiveType::Boolean: {
-            std::uint8_t b = in_.Byte();
-            if (b > 1) in_.Fail("Boolean value is neither 0 nor 1");
-            value.integer = b;
+            value.integer = in_.Byte() != 0 ? 1 : 0;
             break;
         }
         case NrbfPrimitiveType::Int32: value.integer = in_.Int32(); break;

@@ -12,17 +12,21 @@ struct SaveItemn_SC {
     std::vector<bool> boolItemDifficultyHightSave;
     bool createdSaveSystem = false;
 
-    // Copies entries 0..44 of each list; an entry a shorter list lacks is stored as false.
+    // An entry of a new record: the first level of every world open, nothing hard.
+    static bool NewEntry(std::size_t entry, bool normal) { return normal && entry < kEntryCount && entry % 9 == 0; }
+
+    // Copies entries 0..44 of each list; an entry a shorter list lacks is a new record's.
     static SaveItemn_SC From(const std::vector<bool>& normal, const std::vector<bool>& hard) {
         SaveItemn_SC record;
-        record.boolItemDifficultyNormalSave = FirstEntries(normal);
-        record.boolItemDifficultyHightSave = FirstEntries(hard);
+        record.boolItemDifficultyNormalSave = FirstEntries(normal, true);
+        record.boolItemDifficultyHightSave = FirstEntries(hard, false);
         return record;
     }
 
-    static std::vector<bool> FirstEntries(const std::vector<bool>& flags) {
-        std::vector<bool> entries(kEntryCount, false);
-        for (std::size_t i = 0; i < kEntryCount && i < flags.size(); ++i) entries[i] = flags[i];
+    // Exactly 45 entries: the first of `flags`, then a new record's (normal or hard list).
+    static std::vector<bool> FirstEntries(const std::vector<bool>& flags, bool normal) {
+        std::vector<bool> entries(kEntryCount);
+        for (std::size_t i = 0; i < kEntryCount; ++i) entries[i] = i < flags.size() ? bool(flags[i]) : NewEntry(i, normal);
         return entries;
     }
 

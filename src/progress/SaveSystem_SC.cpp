@@ -35,24 +35,24 @@ SaveItemn_SC SaveSystem_SC::NewRecord() {
     return SaveItemn_SC::From(normal, hard);
 }
 
-std::optional<SaveItemn_SC> SaveSystem_SC::LoadSave() {
+std::optional<SaveItemn_SC> SaveSystem_SC::LoadSave(const std::optional<SaveItemn_SC>& inPlace) {
     const std::string path = SavePath();
     if (!Files::Exists(path)) {
         Log::Error("SaveFileNoteFound in" + path);
         return std::nullopt;
     }
     std::optional<std::vector<std::uint8_t>> bytes = Files::ReadBytes(path);
-    if (!bytes) return ReplaceDamaged(path, "it cannot be opened for reading");
+    const SaveItemn_SC fresh = inPlace ? *inPlace : NewRecord();
+    if (!bytes) return ReplaceDamaged(path, "it cannot be opened for reading", fresh);
     std::string fault;
     std::optional<SaveItemn_SC> record = ReadSaveRecord(*bytes, &fault);
-    if (!record) return ReplaceDamaged(path, fault);
+    if (!record) return ReplaceDamaged(path, fault, fresh);
     return record;
 }
 
 // Callers use the record without testing it, and the selection screen reads the file on its
 // own, so a sound record goes both to the caller and onto the disk.
-SaveItemn_SC SaveSystem_SC::ReplaceDamaged(const std::string& path, const std::string& reason) {
-    const SaveItemn_SC fresh = NewRecord();
+SaveItemn_SC SaveSystem_SC::ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh) {
     const std::string kept = FreeDamagedPath();
     if (!Files::Rename(path, kept)) {
         // Writing now would destroy the only copy; play on with the new record in memory.
@@ -61,7 +61,7 @@ SaveItemn_SC SaveSystem_SC::ReplaceDamaged(const std::string& path, const std::s
         return fresh;
     }
     Log::Error("The progress file " + path + " is damaged (" + reason + "); kept as " + kept +
-               ", a new record replaces it");
+               ", " + (fresh == NewRecord() ? "a new record" : "the progress this run holds") + " replaces it");
     SaveItem(nullptr, fresh.boolItemDifficultyNormalSave, fresh.boolItemDifficultyHightSave);
     return fresh;
 }

@@ -26,13 +26,14 @@ public:
 
     // The stored record. No file: the error line "SaveFileNoteFound in<path>" and nullopt.
     // A file that cannot be read as a record is moved aside unchanged (one error line says
-    // where), and a new record is written in its place and returned.
-    static std::optional<SaveItemn_SC> LoadSave();
+    // where), and `inPlace` (the progress the game holds), else a new record, is written in
+    // its place and returned.
+    static std::optional<SaveItemn_SC> LoadSave(const std::optional<SaveItemn_SC>& inPlace = std::nullopt);
 
     // What a first start records: the first level of every world open, nothing hard.
     static SaveItemn_SC NewRecord();
-    static bool IsFirstLevelEntry(int entry) { return entry >= 0 && entry < 45 && entry % 9 == 0; }
+    static bool IsFirstLevelEntry(int entry) { return entry >= 0 && SaveItemn_SC::NewEntry(static_cast<std::size_t>(entry), true); }
 
 private:
-    static SaveItemn_SC ReplaceDamaged(const std::string& path, const std::string& reason);
+    static SaveItemn_SC ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh);
 };

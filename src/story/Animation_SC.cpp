@@ -154,6 +154,9 @@ Sequence Animation_SC::SwitchAnimation(int randomNumber) {
 Sequence Animation_SC::DisableGameobject(int disableAnimation) {
     co_await WaitReal(2.0);
     if (Object* group = pictureGroup(disableAnimation)) group->SetActive(false);
+    // A curtain closed meanwhile stays up until the scene loads again.
+    Object* curtain = pictureGroup(5);
+    if (curtain && curtain->activeSelf()) co_return;
     if (Object* panel = picturePanel()) panel->SetActive(false);
 }
 

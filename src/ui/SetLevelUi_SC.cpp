@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "progress/ItemPlayer_SC.h"
 #include "progress/SaveSystem_SC.h"
 
 using namespace engine;
@@ -59,11 +60,15 @@ void SetLevelUi_SC::SwapImageButton() {
 }
 
 void SetLevelUi_SC::SetUILevel() {
+    // What the game holds goes in place of a file damaged while it runs, not a new record.
+    std::optional<SaveItemn_SC> held;
+    if (ItemPlayer_SC* holder = ItemPlayer_SC::Instance(); holder && !holder->boolItemDifficultyNormal.empty())
+        held = SaveItemn_SC::From(holder->boolItemDifficultyNormal, holder->boolItemDifficultyHight);
     std::optional<SaveItemn_SC> record;
     if (Files::Exists(SaveSystem_SC::SavePath())) {
-        record = SaveSystem_SC::LoadSave();
-        // A file that vanished between the two looks: a new record rather than none.
-        if (!record) record = SaveSystem_SC::NewRecord();
+        record = SaveSystem_SC::LoadSave(held);
+        // A file that vanished between the two looks.
+        if (!record) record = held ? *held : SaveSystem_SC::NewRecord();
     }
     for (int i = 0; i < static_cast<int>(buttonLevel.size()); ++i) {
         Button* b = buttonLevel[static_cast<size_t>(i)].get();

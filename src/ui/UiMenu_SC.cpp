@@ -103,15 +103,18 @@ void UiMenu_SC::OpenLoadingSave(bool close) {
 
 void UiMenu_SC::DeleteSaveGame() {
     SetActive(loadingPanel, true);
-    StartSequence(LoadingCircle());
     const std::string path = SaveSystem_SC::SavePath();
-    if (!Files::Exists(path)) return;
-    // A file that stays would come back on the next launch: keep the flags that match it.
-    if (!Files::Delete(path)) {
-        Log::Error("UiMenu_SC: could not delete the progress file " + path);
+    // A file that stays would come back on the next launch: keep the flags that match it,
+    // and show no confirmation of what did not happen.
+    const bool existed = Files::Exists(path);
+    if (existed && !Files::Delete(path)) {
+        Log::Error("UiMenu_SC: could not delete the progress file " + path + "; the progress is kept");
+        SetActive(loadingPanel, false);
         return;
     }
-    if (ItemPlayer_SC* holder = ItemPlayer_SC::Instance()) holder->ResetVariable();
+    StartSequence(LoadingCircle());
+    if (existed)
+        if (ItemPlayer_SC* holder = ItemPlayer_SC::Instance()) holder->ResetVariable();
 }
 
 Sequence UiMenu_SC::LoadingCircle() {

@@ -97,6 +97,30 @@ TEST(WalkerOutcome, GoalItemContactWins) {
     std::filesystem::remove_all(root);
 }
 
+// A small goal item floats over a gap, so the down ray finds nothing just before the contact:
+// the fall check that comes due after the win changes nothing, and no reload follows.
+TEST(WalkerOutcome, AWinOverAGapStaysAWin) {
+    std::string root = TestWorld::WriteFiles({{"templates/ItemPlayer.json",
+        R"({ "name": "ItemPlayer", "tag": "ItemPlayer", "layer": 0,
+             "components": [ { "type": "RigidBody", "isKinematic": true, "useGravity": false },
+                             { "type": "SphereCollider", "radius": 0.2 } ] })"}});
+    WalkerLevel level({"........", "........", "........", "........", "P....G..", "#####.##"}, {}, kTap, {}, root);
+    bool missed = false;
+    ASSERT_TRUE(level.world().stepUntil([&] {
+        missed = missed || (level.probe().isPlay() && !level.probe().bHitCube());
+        return level.probe().gameOver();
+    }, 8));
+    EXPECT_TRUE(missed) << "the fixture must leave a fall check pending at the contact";
+    Ref<Object> penguin(&level.penguin());
+    level.world().stepSeconds(4);
+    ASSERT_TRUE(penguin) << "no reload after a win";
+    EXPECT_TRUE(level.animator().GetBool("Victory"));
+    EXPECT_FALSE(level.animator().GetBool("Fail"));
+    EXPECT_NE(level.bodyColour(), (Color{0, 0, 1, 1}));
+    EXPECT_TRUE(level.body().isKinematic());
+    std::filesystem::remove_all(root);
+}
+
 // No ground for a few frames (a seam) starts fall checks that end quietly when ground
 // comes back within 0.15 s; longer, and the run fails 0.15 s after the first miss.
 TEST(WalkerOutcome, FallCheckForgivesShortMisses) {

@@ -60,8 +60,6 @@ std::vector<DamagedCase> DamagedCases() {
     cases.push_back({"huge string length",
                      NrbfTestStream().Header(1).Byte(12).Int32(2).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x07)
                          .String("x").End().bytes});
-    cases.push_back({"a list of 10 entries",
-                     StandardStream({.normal = Flags({0}, 10), .normalSize = 10, .normalArrayLength = 10})});
     return cases;
 }
 

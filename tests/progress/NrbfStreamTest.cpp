@@ -52,6 +52,39 @@ TEST(NrbfStream, FromCopiesExactlyFortyFiveEntries) {
     EXPECT_EQ(WriteSaveRecord(SaveItemn_SC{}), WriteSaveRecord(Record(Flags({}), Flags({}))));
 }
 
+// The stream allows lists of any length and any non-zero Boolean byte: a longer list gives
+// its first 45 entries, a shorter one a new record's for the rest, and any non-zero byte is true.
+TEST(NrbfStream, OtherListLengthsAndBooleanBytesReadAsTheStreamMeansThem) {
+    std::vector<bool> sixty(60);
+    for (std::size_t i = 0; i < 60; ++i) sixty[i] = i % 4 == 1;
+    std::vector<bool> firstOfSixty(sixty.begin(), sixty.begin() + 45);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::vector<bool> normal;
+    };
+    std::vector<std::uint8_t> twoAndFF = StandardStream({.normal = Flags({1, 2})});
+    // The first array's 64 elements come before the second array (10 + 64 bytes) and MessageEnd.
+    const std::size_t firstArray = twoAndFF.size() - 1 - 74 - 64;
+    twoAndFF[firstArray + 1] = 2;
+    twoAndFF[firstArray + 2] = 0xff;
+    const Case cases[] = {
+        {"a list of 60", StandardStream({.normal = sixty, .normalSize = 60, .normalArrayLength = 64}), firstOfSixty},
+        {"a list of 10", StandardStream({.normal = Flags({1}, 10), .normalSize = 10, .normalArrayLength = 10}),
+         Flags({1, 18, 27, 36})},
+        {"an empty list", StandardStream({.normal = {}, .normalSize = 0, .normalArrayLength = 0}), Flags({0, 9, 18, 27, 36})},
+        {"Boolean bytes 2 and 0xff", twoAndFF, Flags({1, 2})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        std::optional<SaveItemn_SC> record = ReadSaveRecord(c.bytes, &error);
+        ASSERT_TRUE(record) << error;
+        EXPECT_EQ(record->boolItemDifficultyNormalSave, c.normal);
+        EXPECT_EQ(record->boolItemDifficultyHightSave, Flags({}));
+    }
+}
+
 TEST(NrbfStream, RoundTripKeepsEveryFlag) {
     std::vector<bool> alternating(45), thirds(45);
     for (std::size_t i = 0; i < 45; ++i) {

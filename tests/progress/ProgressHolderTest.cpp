@@ -170,7 +170,8 @@ TEST(ProgressHolder, OtherListLengthsNeverCrashOrLoseLevels) {
         std::vector<bool> normalFile, hardFile;  // written by world 5 level 9 at each difficulty
     };
     const Case cases[] = {
-        {"10, new record", 10, false, 10, Flags({0, 9, 44}), Flags({44})},
+        // The entries a short list lacks are a new record's: the first levels stay open.
+        {"10, new record", 10, false, 10, Flags({0, 9, 18, 27, 36, 44}), Flags({44})},
         {"60, new record", 60, false, 60, Flags({0, 9, 18, 27, 36, 44}), Flags({44})},
         {"60, loaded", 60, true, 45, Flags({0, 1, 2, 3, 9, 10, 11, 12, 18, 27, 36, 44}), Flags({44})},
     };

@@ -5,6 +5,7 @@
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -169,12 +170,12 @@ TEST(StoryPictures, SlidesAndHidingsFollowTheirClocks) {
     }
 }
 
-TEST(StoryPictures, CurtainShowsThePanelAgainAndAPendingHidingStillFalls) {
+TEST(StoryPictures, CurtainShowsThePanelAgainAndStaysUpOverAPendingHiding) {
     struct Case {
         const char* name;
         bool intro;
         double callAt;      // real seconds after the start
-        double hiddenAt;    // when the panel goes, or 0 when it stays
+        double hidingAt;    // when a pending hiding falls due, or 0 when none is pending
     };
     const Case cases[] = {
         {"after a transition has hidden the panel", false, 3.0, 0},
@@ -200,13 +201,13 @@ TEST(StoryPictures, CurtainShowsThePanelAgainAndAPendingHidingStillFalls) {
         s.story()->AnimationSixCloseLevel();
         EXPECT_TRUE(s.panel()->activeSelf());
         EXPECT_TRUE(s.shown(6));
-        if (c.hiddenAt > 0) {
-            s.stepToReal(c.hiddenAt + 0.05);
-            EXPECT_FALSE(s.panel()->activeSelf()) << "the pending hiding takes the curtain with it";
-            EXPECT_FALSE(s.shown(6));
-            continue;
+        if (c.hidingAt > 0) {
+            s.stepToReal(c.hidingAt + 0.05);
+            EXPECT_TRUE(s.panel()->activeSelf()) << "the pending hiding leaves the curtain up";
+            EXPECT_TRUE(s.shown(6));
+            EXPECT_FALSE(s.shown(c.intro ? 7 : 3)) << "the picture it was for goes";
         }
-        s.stepToReal(c.callAt + 2.05);
+        s.stepToReal(std::max(c.callAt + 2.05, c.hidingAt + 0.05));
         EXPECT_TRUE(s.shown(6));
         EXPECT_EQ(s.rect(6, 0)->pivot(), Vec2(0, 0.5f));
         EXPECT_EQ(s.rect(6, 1)->pivot(), Vec2(1, 0.5f));

@@ -96,3 +96,27 @@ TEST(DeleteProgress, WithNoFileTheSequenceStillRuns) {
     w.stepSeconds(1);
     EXPECT_FALSE(Shown("Canvas/LoadingPanel") || Shown("Canvas/PanelDeleteSave") || Shown("Canvas/ConfirmationImage"));
 }
+
+// A file that cannot be removed: the waiting panel closes at once, no confirmation ever
+// shows, one error line says so, and the flags and the file stay.
+TEST(DeleteProgress, AFailedDeleteShowsTheFailureAndKeepsTheProgress) {
+    TestWorld w;
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(1.5);
+    ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
+    auto* menuBehaviour = w.get<UiMenu_SC>();
+    menuBehaviour->OpenPanelDeleteSaveGame(false);
+    w.clearLog();
+    Files::SetDeleteHook([](const std::string&) { return false; });
+    menuBehaviour->DeleteSaveGame();
+    Files::SetDeleteHook(nullptr);
+    EXPECT_FALSE(Shown("Canvas/LoadingPanel"));
+    EXPECT_TRUE(Files::Exists(SaveSystem_SC::SavePath()));
+    EXPECT_EQ(CountTrue(holder->boolItemDifficultyNormal), 5);
+    ASSERT_EQ(w.errors().size(), 1u);
+    EXPECT_NE(w.errors()[0].find(SaveSystem_SC::SavePath()), std::string::npos) << w.errors()[0];
+    for (int i = 0; i < 10; ++i) {
+        w.stepSeconds(0.5);
+        EXPECT_FALSE(Shown("Canvas/ConfirmationImage") || Shown("Canvas/LoadingPanel")) << i;
+    }
+}

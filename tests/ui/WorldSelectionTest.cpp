@@ -9,6 +9,8 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "progress/ItemPlayer_SC.h"
+#include "progress/NrbfWriter.h"
 #include "progress/SaveSystem_SC.h"
 #include "ui/SetLevelUi_SC.h"
 #include "ui/UiMenu_SC.h"
@@ -109,21 +111,22 @@ TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {
     struct Case {
         const char* name;
         std::string file;  // "" for none
+        bool damaged;      // damaged while the menu runs
         std::vector<std::set<int>> collected;  // per world
     };
     const Case cases[] = {
-        {"another program's file", fixture, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1}, {1}, {1}}},
-        {"a file damaged while the menu runs: a new record", "damaged", {{1}, {1}, {1}, {1}, {1}}},
-        {"a new record", "", {{1}, {1}, {1}, {1}, {1}}},
+        {"another program's file", fixture, false, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1}, {1}, {1}}},
+        {"a file damaged while the menu runs: what the game holds", fixture, true, {{1, 2, 3, 4}, {1, 2, 3, 4}, {1}, {1}, {1}}},
+        {"a new record", "", false, {{1}, {1}, {1}, {1}, {1}}},
     };
     for (const Case& c : cases) {
         const std::string dir = TestWorld::TempDir("progress");
-        if (!c.file.empty() && c.file != "damaged") std::filesystem::copy_file(c.file, dir + "/SaveItem.Save");
+        if (!c.file.empty()) std::filesystem::copy_file(c.file, dir + "/SaveItem.Save");
         {
             TestWorld w({.dataDir = dir});
             ASSERT_TRUE(w.started()) << c.name;
             w.stepSeconds(1.5);
-            if (c.file == "damaged") Files::WriteText(SaveSystem_SC::SavePath(), "not a progress file");
+            if (c.damaged) Files::WriteText(SaveSystem_SC::SavePath(), "not a progress file");
             auto* screen = Get<SetLevelUi_SC>(kPanel);
             w.clearLog();
             w.get<UiMenu_SC>()->OpenClosePanelWord(false);
@@ -135,6 +138,12 @@ TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {
                 EXPECT_EQ(w.count("True"), static_cast<int>(got.size())) << at;
                 w.clearLog();
                 if (world < 5) screen->SwapWord(true);
+            }
+            if (c.damaged) {
+                ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
+                EXPECT_EQ(*Files::ReadBytes(SaveSystem_SC::SavePath()),
+                          WriteSaveRecord(SaveItemn_SC::From(holder->boolItemDifficultyNormal, holder->boolItemDifficultyHight)))
+                    << "the held progress is written in place of the damaged file";
             }
         }
         std::filesystem::remove_all(dir);

@@ -11,6 +11,7 @@ namespace {
 std::string g_dataPath;
 std::string g_organisation = "Studio", g_application = "Game";
 bool (*g_atomicHook)(const std::string&) = nullptr;
+bool (*g_deleteHook)(const std::string&) = nullptr;
 }
 
 const std::string& Files::PersistentDataPath() {
@@ -44,6 +45,7 @@ bool Files::Exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 bool Files::Delete(const std::string& path) {
+    if (g_deleteHook && !g_deleteHook(path)) return false;
     std::error_code ec;
     return fs::remove(path, ec);
 }
@@ -102,5 +104,6 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>
 }
 
 void Files::SetAtomicHook(bool (*hook)(const std::string&)) { g_atomicHook = hook; }
+void Files::SetDeleteHook(bool (*hook)(const std::string&)) { g_deleteHook = hook; }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     // A test seam: called between the flush and the rename of WriteAtomic; returning
     // false aborts the save as a crash at that point would.
     static void SetAtomicHook(bool (*hook)(const std::string& tempPath));
+    // A test seam: Delete asks it first; returning false makes the delete fail.
+    static void SetDeleteHook(bool (*hook)(const std::string& path));
 };
 
 }  // namespace engine
