@@ -11,6 +11,7 @@
 #include "level/PlayerBlocksBuilder.h"
 #include "level/PlayerItemImage_CS.h"
 #include "gameplay/CubeMovement_SC.h"
+#include "gameplay/DropPreview_SC.h"
 #include "progress/ItemPlayer_SC.h"
 #include "story/AnimationPlayer.h"
 #include "ui/BackKey_SC.h"
@@ -50,6 +51,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PlayerItemImage_CS>("PlayerItemImage_CS");
     // Gameplay
     TypeRegistry::Register<CubeMovement_SC>("CubeMovement_SC");
+    TypeRegistry::Register<DropPreview_SC>("DropPreview_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
     TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");

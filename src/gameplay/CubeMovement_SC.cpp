@@ -19,13 +19,8 @@ namespace {
 constexpr float kSmoothTime = 0.1f;
 constexpr float kPickRayLength = 100;
 constexpr float kSettleSeconds = 0.5f;
-constexpr float kMaxTiltDegrees = 20;
 // The snap area: 8 columns and 6 rows of unit cells, the first at the origin.
 constexpr float kMinX = 0, kMaxX = 7, kMinY = -5, kMaxY = 0;
-// "More than one unit above the penguin": the penguin's collider reaches half a unit above
-// its centre, so a block that comes down on its head touches it exactly one unit above;
-// the margin keeps that case from hanging on rounding.
-constexpr float kAbovePenguin = 1 - 0.05f;
 }  // namespace
 
 void CubeMovement_SC::Describe(Fields<CubeMovement_SC>& f) {
@@ -131,11 +126,15 @@ void CubeMovement_SC::ReturnBlock() {
     transform().setPosition(snapPos);
 }
 
-bool CubeMovement_SC::canBeSnapped() {
+bool CubeMovement_SC::WouldSnap(Vec3& cell) const {
     Vec3 p = transform().position();
     float x = RoundHalfEven(p.x), y = RoundHalfEven(p.y);
-    snapPos = {x, y, 0};
-    if (x >= kMinX && x <= kMaxX && y >= kMinY && y <= kMaxY && collidingObj.empty()) return true;
+    cell = {x, y, 0};
+    return x >= kMinX && x <= kMaxX && y >= kMinY && y <= kMaxY && collidingObj.empty();
+}
+
+bool CubeMovement_SC::canBeSnapped() {
+    if (WouldSnap(snapPos)) return true;
     isReturning = true;
     return false;
 }

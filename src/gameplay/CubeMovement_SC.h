@@ -25,6 +25,19 @@ public:
     // A block below this height has passed under the level with nothing left to land on.
     static constexpr float kLostBelow = -6;
 
+    // Held under the finger: a release now would snap or send it home.
+    bool IsHeld() const { return moveAllowed; }
+    // The release rule without its effects: true, with the whole cell (z 0) it would snap
+    // to, when a release now would not send the block home.
+    bool WouldSnap(engine::Vec3& cell) const;
+    // The collider the block falls with (a triangle falls as a cube).
+    const engine::MeshCollider* FallCollider() const { return meshCollider; }
+    // A block that comes down on the penguin more than this far above it goes home: the
+    // penguin's collider reaches half a unit above its centre, so a block on its head
+    // touches it one unit above; the margin keeps that case from hanging on rounding.
+    static constexpr float kAbovePenguin = 1 - 0.05f;
+    static constexpr float kMaxTiltDegrees = 20;
+
 protected:
     void Start() override;
     void Update() override;

@@ -48,6 +48,14 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& 
     return Fill(system->world().sphereCast(origin, radius, direction, maxDistance, layerMask, s_hitTriggers), hit);
 }
 
+bool Physics::ColliderCast(const Collider& collider, Vec3 position, Vec3 direction, RaycastHit& hit, float maxDistance,
+                           uint32_t layerMask) {
+    PhysicsSystem* system = Ready();
+    if (!system || !collider.handle()) return false;
+    Pose from{position, collider.transform().rotation()};
+    return Fill(system->world().colliderCast(collider.handle(), from, direction, maxDistance, layerMask, s_hitTriggers), hit);
+}
+
 Vec3 Physics::gravity() {
     PhysicsSystem* system = PhysicsSystem::current();
     return system ? system->world().gravity() : Vec3{0, -9.81f, 0};

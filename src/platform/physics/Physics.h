@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Collider;
+
 class Physics {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -19,6 +21,11 @@ public:
     // Colliders that the sphere already touches where it starts are not hit.
     static bool SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                            uint32_t layerMask = kAllLayers);
+
+    // Sweeps the collider's own convex shape, turned as its object is, from `position`;
+    // its own body is never hit, what it rests on at the start is a hit at distance 0.
+    static bool ColliderCast(const Collider& collider, Vec3 position, Vec3 direction, RaycastHit& hit,
+                             float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
 
     static Vec3 gravity();
     static void setGravity(Vec3 gravity);

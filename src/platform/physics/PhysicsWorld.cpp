@@ -336,4 +336,13 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
     return query_->sphereCast(origin, radius, direction, maxDistance, layerMask, includeTriggers);
 }
 
+std::optional<RaycastHit> PhysicsWorld::colliderCast(ColliderHandle handle, const Pose& from, Vec3 direction,
+                                                     float maxDistance, uint32_t layerMask, bool includeTriggers) const {
+    ColliderRecord* collider = liveCollider(handle, "colliderCast");
+    if (!collider || !collider->active()) return std::nullopt;
+    Pose placed = from;
+    placed.position = from.position + from.rotation * collider->desc.shape.center;
+    return query_->shapeCast(*collider->shape, placed, direction, maxDistance, layerMask, includeTriggers, collider->body);
+}
+
 }  // namespace engine

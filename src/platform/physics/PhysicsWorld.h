@@ -133,6 +133,12 @@ public:
     // Colliders the sphere already touches where it starts are ignored.
     std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                          uint32_t layerMask = kAllLayers, bool includeTriggers = false) const;
+    // Sweeps a convex collider's own shape as if its owner stood at `from`, ignoring the
+    // colliders of its own body. What the shape already rests on where it starts is a hit
+    // at distance 0; what it only touches beside it is not hit. Nothing for a collider
+    // that is not in the world or not convex.
+    std::optional<RaycastHit> colliderCast(ColliderHandle collider, const Pose& from, Vec3 direction, float maxDistance,
+                                           uint32_t layerMask = kAllLayers, bool includeTriggers = false) const;
 
 private:
     BodyRecord* findBody(BodyHandle handle) const;

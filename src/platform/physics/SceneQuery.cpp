@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr float kFarthest = 1e6f;  // stands in for an unbounded distance
+// A start touch whose normal is within about 78 degrees of facing the sweep blocks it.
+constexpr float kBlockingCosine = 0.2f;
 
 struct QueryFilter {
     uint32_t layerMask;
@@ -80,11 +82,15 @@ private:
 // Everything the probe (the sphere at the start of a sweep) already touches.
 class StartTouchCollector : public btCollisionWorld::ContactResultCallback {
 public:
-    StartTouchCollector(const btCollisionObject* probe, QueryFilter filter) : probe_(probe), filter_(filter) {
+    StartTouchCollector(const btCollisionObject* probe, QueryFilter filter, const BodyRecord* ignoredBody = nullptr)
+        : probe_(probe), filter_(filter), ignoredBody_(ignoredBody) {
         m_closestDistanceThreshold = SceneQuery::kStartTouch;
     }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.objectMayHit(ObjectOf(proxy)); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const btCollisionObject* object = ObjectOf(proxy);
+        return filter_.objectMayHit(object) && (!ignoredBody_ || BodyOf(object) != ignoredBody_);
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -92,32 +98,44 @@ public:
         bool probeIsA = a->getCollisionObject() == probe_;
         const ColliderRecord* collider =
             probeIsA ? ColliderOf(b->getCollisionObject(), indexB) : ColliderOf(a->getCollisionObject(), indexA);
-        if (collider) touching.push_back(collider);
+        if (!collider || !filter_.colliderMayHit(collider)) return 0;
+        touching.push_back(collider);
+        // Bullet's normal points from b to a: turned so that it points at the probe.
+        btVector3 n = probeIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        normals.push_back(FromBullet(n));
         return 0;
     }
 
     std::vector<const ColliderRecord*> touching;
+    std::vector<Vec3> normals;  // per touching point, pointing at the probe
 
 private:
     const btCollisionObject* probe_;
     QueryFilter filter_;
+    const BodyRecord* ignoredBody_;
 };
 
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCollector(QueryFilter filter, std::vector<const ColliderRecord*> ignored, float length)
-        : filter_(filter), ignored_(std::move(ignored)), length_(length) {}
+    SweepCollector(QueryFilter filter, std::vector<const ColliderRecord*> ignored, float length,
+                   const BodyRecord* ignoredBody = nullptr)
+        : filter_(filter), ignored_(std::move(ignored)), length_(length), ignoredBody_(ignoredBody) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter_.objectMayHit(ObjectOf(proxy)); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const btCollisionObject* object = ObjectOf(proxy);
+        return filter_.objectMayHit(object) && (!ignoredBody_ || BodyOf(object) != ignoredBody_);
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const ColliderRecord* collider = ColliderOf(result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
         if (!filter_.colliderMayHit(collider)) return m_closestHitFraction;
         if (std::find(ignored_.begin(), ignored_.end(), collider) != ignored_.end()) return m_closestHitFraction;
         if (hit && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        Vec3 normal = FromBullet(WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace));
+        if (grazeDirection && Dot(normal, *grazeDirection) > -kBlockingCosine) return m_closestHitFraction;
         hit = RaycastHit{};
         hit->point = FromBullet(result.m_hitPointLocal);  // Bullet gives it in world space
-        hit->normal = FromBullet(WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace));
+        hit->normal = normal;
         hit->distance = result.m_hitFraction * length_;
         hit->hit = RefOf(*collider);
         m_closestHitFraction = result.m_hitFraction;
@@ -125,11 +143,14 @@ public:
     }
 
     std::optional<RaycastHit> hit;
+    // When set: a hit whose face does not face this direction only grazes the sweep.
+    std::optional<Vec3> grazeDirection;
 
 private:
     QueryFilter filter_;
     std::vector<const ColliderRecord*> ignored_;
     float length_;
+    const BodyRecord* ignoredBody_;
 };
 
 // A cast's unit direction and length, or nothing when it cannot hit anything.
@@ -185,6 +206,38 @@ std::optional<RaycastHit> SceneQuery::sphereCast(Vec3 origin, float radius, Vec3
 
     SweepCollector sweep(filter, std::move(start.touching), maxDistance);
     world_.convexSweepTest(&sphere, from, to, sweep, 0);
+    return sweep.hit;
+}
+
+std::optional<RaycastHit> SceneQuery::shapeCast(const btCollisionShape& shape, const Pose& from, Vec3 direction,
+                                               float maxDistance, uint32_t layerMask, bool includeTriggers,
+                                               const BodyRecord* ignoredBody) const {
+    if (!shape.isConvex() || !PrepareCast(direction, maxDistance)) return std::nullopt;
+    QueryFilter filter{layerMask, includeTriggers};
+    btTransform start = ToBullet(from);
+    btTransform end(start.getBasis(), start.getOrigin() + ToBullet(direction * maxDistance));
+
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(start);
+    StartTouchCollector touch(&probe, filter, ignoredBody);
+    world_.contactTest(&probe, touch);
+    // A touch that faces the way of the sweep blocks it at once; one beside it (a
+    // neighbour face to face along the way) is grazed and never hit.
+    std::vector<const ColliderRecord*> grazed;
+    for (size_t i = 0; i < touch.touching.size(); ++i) {
+        if (Dot(touch.normals[i], direction) < -kBlockingCosine) {
+            RaycastHit hit;
+            hit.point = from.position;
+            hit.normal = touch.normals[i];
+            hit.hit = RefOf(*touch.touching[i]);
+            return hit;
+        }
+        grazed.push_back(touch.touching[i]);
+    }
+    SweepCollector sweep(filter, std::move(grazed), maxDistance, ignoredBody);
+    sweep.grazeDirection = direction;  // the sides of a shaft as wide as the shape
+    world_.convexSweepTest(static_cast<const btConvexShape*>(&shape), start, end, sweep, 0);
     return sweep.hit;
 }
 

@@ -8,9 +8,12 @@
 
 #include "platform/physics/PhysicsTypes.h"
 
+class btCollisionShape;
 class btCollisionWorld;
 
 namespace engine {
+
+struct BodyRecord;
 
 class SceneQuery {
 public:
@@ -23,6 +26,12 @@ public:
                                        bool includeTriggers) const;
     std::optional<RaycastHit> sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                          uint32_t layerMask, bool includeTriggers) const;
+    // Sweeps a convex shape placed at `from`. Unlike the sphere sweep, what the shape
+    // touches where it starts is a hit at distance 0 (a shape resting on the ground has
+    // nowhere to go); colliders of `ignoredBody` are never hit.
+    std::optional<RaycastHit> shapeCast(const btCollisionShape& shape, const Pose& from, Vec3 direction,
+                                        float maxDistance, uint32_t layerMask, bool includeTriggers,
+                                        const BodyRecord* ignoredBody) const;
 
     // How close counts as already touching at the start of a sweep.
     static constexpr float kStartTouch = 0.001f;

@@ -1,0 +1,56 @@
+// What the drop preview costs: one frame's update of a held block's ghost (its landing
+// found by a sweep of the block's shape down the level, the ghost moved or hidden, the
+// tint set), with the block carried over every column of a busy level in turn.
+#include "gameplay/CubeMovement_SC.h"
+#include "gameplay/DropPreview_SC.h"
+#include "support/TestWorld.h"
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const char* kBusyLevel =
+    ",,,,,,,\n"
+    ",,,,,,,\n"
+    ",,,CubeBase,,,,\n"
+    "Penguin,,,CubeBase,,CubeBase,,ItemPlayer\n"
+    "CubeBase,CubeBase,,CubeBase,,CubeBase,CubeBase,CubeBase\n"
+    "CubeBase,CubeBase,CubeBase,CubeBase,,CubeBase,CubeBase,CubeBase\n"
+    "#,P_Square,P_TriangleLeft,\n/,,,,,,,\n";
+
+std::string HoldFile() {
+    std::string path = TestWorld::TempDir("bench-hold") + "/hold.txt";
+    // The first icon taken and held (never let go).
+    std::ofstream(path) << "0.5 begin 9.225 0.15 world\n0.6 move 4 -1 world\n";
+    return path;
+}
+
+void BM_DropPreviewUpdate(benchmark::State& state) {
+    std::string hold = HoldFile();
+    {
+        TestWorld world{{.worlds = {{1, kBusyLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", hold}}};
+        world.stepSeconds(1.0);
+        CubeMovement_SC* block = nullptr;
+        for (CubeMovement_SC* b : engine::SceneManager::current().FindObjectsOfType<CubeMovement_SC>())
+            if (b->IsHeld()) block = b;
+        DropPreview_SC* preview = block ? block->object().GetComponent<DropPreview_SC>() : nullptr;
+        if (!preview) {
+            state.SkipWithError("no held block");
+            return;
+        }
+        int column = 0;
+        for (auto _ : state) {
+            block->transform().setPosition({float(column % 9) - 0.2f, -1.3f, -2});
+            preview->Refresh();
+            benchmark::DoNotOptimize(preview->GhostPosition());
+            ++column;
+        }
+    }
+    std::filesystem::remove_all(std::filesystem::path(hold).parent_path());
+}
+BENCHMARK(BM_DropPreviewUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,64 @@
+#include "gameplay/DropPreview_SC.h"
+#include "gameplay/BlockLanding.h"
+#include "gameplay/CubeMovement_SC.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+using namespace engine;
+
+void DropPreview_SC::Describe(Fields<DropPreview_SC>& f) {
+    f.field("ghostAlpha", &DropPreview_SC::ghostAlpha).field("homeTint", &DropPreview_SC::homeTint);
+}
+
+void DropPreview_SC::Start() {
+    block = object().GetComponent<CubeMovement_SC>();
+    blockRenderer = object().GetComponent<MeshRenderer>();
+    auto* filter = object().GetComponent<MeshFilter>();
+    if (!filter || !blockRenderer) return;
+    Object* g = SceneManager::current().CreateObject(object().name() + "Ghost");
+    g->AddComponent<MeshFilter>()->setMesh(filter->mesh());
+    auto* renderer = g->AddComponent<MeshRenderer>();
+    renderer->setSharedMaterial(blockRenderer->sharedMaterial());
+    renderer->material()->color.a = ghostAlpha;
+    g->transform().setRotation(transform().rotation());
+    g->transform().setLocalScale(transform().localScale());
+    g->SetActive(false);
+    ghost = g;
+}
+
+void DropPreview_SC::OnDestroy() {
+    if (Object* g = ghost.get()) Destroy(g);
+}
+
+std::optional<Vec3> DropPreview_SC::GhostPosition() const {
+    Object* g = ghost.get();
+    if (!g || !g->activeSelf()) return std::nullopt;
+    return g->transform().position();
+}
+
+void DropPreview_SC::Refresh() {
+    Object* g = ghost.get();
+    if (!block || !g) return;
+    if (!block->IsHeld()) {
+        if (g->activeSelf()) g->SetActive(false);
+        SetTint(false);
+        return;
+    }
+    std::optional<Vec3> rest = BlockLanding::Find(*block);
+    if (rest) g->transform().setPosition(*rest);
+    if (g->activeSelf() != rest.has_value()) g->SetActive(rest.has_value());
+    SetTint(!rest);
+}
+
+void DropPreview_SC::SetTint(bool on) {
+    if (on == tinted || !blockRenderer) return;
+    Material* m = blockRenderer->material();
+    if (on) {
+        untinted = m->color;
+        m->color = {homeTint.r, homeTint.g, homeTint.b, untinted.a};
+    } else {
+        m->color = untinted;
+    }
+    tinted = on;
+}
