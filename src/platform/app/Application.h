@@ -6,6 +6,7 @@ namespace engine {
 class Application {
 public:
     static void Quit();         // ends the run after this frame; the quit notification runs
+                                // (nothing in a browser build: the page stays)
     static bool isHeadless();
 };
 

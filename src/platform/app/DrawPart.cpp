@@ -12,6 +12,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/EngineParts.h"
 #include "platform/base/Log.h"
+#include "platform/base/Platform.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameDamage.h"
@@ -110,8 +111,9 @@ bool DrawPart::open() {
         state->renderer = std::make_unique<Renderer>(*state->device);
         state->renderer->setLight(GameLight());
         // Nothing is ever shown headless, so nothing tells whether a window would keep its
-        // picture: our own target keeps it.
-        if (s.headless) state->keeper = State::Keeper::Target;
+        // picture: our own target keeps it. A browser clears the canvas once it has shown
+        // it, after the probe of the first frame has looked, so there too.
+        if (s.headless || Platform::kBrowser) state->keeper = State::Keeper::Target;
         screen = {float(state->device->drawableWidth()), float(state->device->drawableHeight())};
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());

@@ -3,6 +3,7 @@
 #include "platform/app/EngineServices.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Platform.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -17,7 +18,10 @@ Engine* g_engine = nullptr;
 
 Engine& Engine::current() { return *g_engine; }
 
-void Application::Quit() { if (g_engine) g_engine->RequestQuit(); }
+// A browser page is left through the browser; a quit inside it would only freeze the picture.
+void Application::Quit() {
+    if (g_engine && !Platform::kBrowser) g_engine->RequestQuit();
+}
 bool Application::isHeadless() { return g_engine && g_engine->settings().headless; }
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), services_(std::make_unique<EngineServices>(*this)) {
@@ -107,8 +111,12 @@ void Engine::RunFrame() {
 
 int Engine::Run() {
     if (!started_) return 1;
-    while (!quit_) RunFrame();
-    Shutdown();
+    Platform::RunFrames(
+        [this] {
+            if (!quit_) RunFrame();
+            return !quit_;
+        },
+        [this] { Shutdown(); });
     return 0;
 }
 

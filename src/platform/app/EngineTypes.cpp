@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/DesktopOnly.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -47,6 +48,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<MeshRenderer>("MeshRenderer");
     TypeRegistry::Register<ParticleBurst>("ParticleBurst");
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    TypeRegistry::Register<DesktopOnly>("DesktopOnly");
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Platform.h"
 
 #include <SDL.h>
 
@@ -113,6 +114,11 @@ std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& file, const s
     std::unique_ptr<AudioClip> clip = Load(file);
     clip->name_ = name;
     return clip;
+}
+
+std::string AudioClip::NormalizePath(const std::string& path) {
+    if (!Platform::kBrowser || !endsWith(path, ".wav")) return path;
+    return path.substr(0, path.size() - 4) + ".ogg";
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,

@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/base/Platform.h"
 #include <SDL.h>
 #include <cstdio>
 #include <filesystem>
@@ -47,11 +48,14 @@ bool Files::Exists(const std::string& path) {
 bool Files::Delete(const std::string& path) {
     if (g_deleteHook && !g_deleteHook(path)) return false;
     std::error_code ec;
-    return fs::remove(path, ec);
+    bool removed = fs::remove(path, ec);
+    if (removed) Platform::PersistData();
+    return removed;
 }
 bool Files::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
+    if (!ec) Platform::PersistData();
     return !ec;
 }
 
@@ -79,6 +83,7 @@ bool Files::WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
     if (!f) return false;
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = (std::fclose(f) == 0) && ok;
+    if (ok) Platform::PersistData();
     return ok;
 }
 

@@ -7,7 +7,7 @@
 #define ENGINE_GL_FUNCTIONS(X)                                                          \
     X(GetString, GETSTRING) X(GetError, GETERROR) X(GetIntegerv, GETINTEGERV)            \
     X(Enable, ENABLE) X(Disable, DISABLE) X(Viewport, VIEWPORT) X(Finish, FINISH)        \
-    X(ClearColor, CLEARCOLOR) X(ClearDepth, CLEARDEPTH) X(Clear, CLEAR)                  \
+    X(ClearColor, CLEARCOLOR) X(Clear, CLEAR)  /* depth clears to GL's initial 1 */       \
     X(BlendFunc, BLENDFUNC) X(DepthFunc, DEPTHFUNC) X(DepthMask, DEPTHMASK)              \
     X(PixelStorei, PIXELSTOREI) X(ReadPixels, READPIXELS)                               \
     X(GenTextures, GENTEXTURES) X(DeleteTextures, DELETETEXTURES)                        \

@@ -1,5 +1,6 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/base/Log.h"
+#include "platform/base/Platform.h"
 #include "platform/render/GlFunctions.h"
 #include <SDL.h>
 #include <stb/stb_image_write.h>
@@ -56,10 +57,16 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
     }
     videoInitialised_ = true;
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    if (Platform::kBrowser) {  // WebGL 2
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    }
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -77,7 +84,7 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Error(std::string("Graphics device: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        Log::Error(std::string("Graphics device: no OpenGL context (") + SDL_GetError() + ")");
         close();
         return false;
     }
@@ -85,10 +92,12 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         close();
         return false;
     }
-    SDL_GL_SetSwapInterval(!options.headless && options.vsync ? 1 : 0);
+    // A browser paces the frames itself: no swap interval, no waiting.
+    if (Platform::kBrowser) framePeriod_ = 0;
+    else SDL_GL_SetSwapInterval(!options.headless && options.vsync ? 1 : 0);
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(window_);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    if (!Platform::kBrowser && display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod_ = 1.0 / mode.refresh_rate;
     lastPresent_ = std::chrono::steady_clock::now();
     return true;

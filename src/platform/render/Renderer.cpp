@@ -9,8 +9,7 @@ namespace {
 
 constexpr size_t kMaxBatchQuads = 4096;  // indices fit 16 bits
 
-const char* kVertexShader = R"(#version 330 core
-in vec3 aPosition;
+const char* kVertexShader = R"(in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
 in vec4 aColor;
@@ -30,8 +29,7 @@ void main() {
 
 // Colours arrive straight and textures premultiplied; the result is premultiplied for
 // the blend (one, one minus source alpha).
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
+const char* kFragmentShader = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -165,7 +163,6 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     }
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
-    gl::ClearDepth(1.0);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 #include "platform/base/Log.h"
+#include "platform/base/Platform.h"
 #include "platform/render/GlFunctions.h"
 
 namespace engine {
@@ -12,9 +13,11 @@ std::string firstLine(std::string text) {
     return text;
 }
 
+// Sources are written without their version line: the platform's header comes first.
 GLuint compile(GLenum stage, const char* source, std::string& error) {
     GLuint s = gl::CreateShader(stage);
-    gl::ShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {Platform::kShaderHeader, source};
+    gl::ShaderSource(s, 2, parts, nullptr);
     gl::CompileShader(s);
     GLint ok = 0;
     gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -1,0 +1,53 @@
+#include "platform/base/Platform.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <memory>
+#endif
+
+namespace engine::Platform {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+struct FrameLoop {
+    std::function<bool()> frame;
+    std::function<void()> done;
+};
+
+void RunOneFrame(void* data) {
+    auto* loop = static_cast<FrameLoop*>(data);
+    if (loop->frame()) return;
+    emscripten_cancel_main_loop();
+    std::unique_ptr<FrameLoop> ending(loop);
+    if (ending->done) ending->done();
+}
+}  // namespace
+
+void RunFrames(std::function<bool()> frame, std::function<void()> done) {
+    // The browser's frame clock paces the loop (0 fps: every animation frame); the
+    // callback owns the loop until the last frame. The last 1 leaves main without
+    // unwinding its stack.
+    emscripten_set_main_loop_arg(RunOneFrame, new FrameLoop{std::move(frame), std::move(done)}, 0, 1);
+}
+
+void PersistData() {
+    EM_ASM({
+        FS.syncfs(false, function(err) {
+            if (err) console.error("saving to the browser's storage failed: " + err);
+        });
+    });
+}
+
+#else
+
+void RunFrames(std::function<bool()> frame, std::function<void()> done) {
+    while (frame()) {
+    }
+    if (done) done();
+}
+
+void PersistData() {}
+
+#endif
+
+}  // namespace engine::Platform

@@ -1,0 +1,26 @@
+#pragma once
+// What differs between the desktop build and the browser build (WebAssembly), in one
+// place; the rest of the engine reads the same for both.
+#include <functional>
+
+namespace engine::Platform {
+
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kBrowser = true;
+// WebGL 2 speaks GLSL ES 3.00, and its fragment shaders have no default float precision.
+inline constexpr const char* kShaderHeader = "#version 300 es\nprecision highp float;\n";
+#else
+inline constexpr bool kBrowser = false;
+inline constexpr const char* kShaderHeader = "#version 330 core\n";
+#endif
+
+// Runs `frame` until it returns false, then `done`. On the desktop this is a loop; in a
+// browser each frame is a callback of the page's frame clock (a page must never block),
+// and this call never returns: the caller's stack (main's objects) stays as it is.
+void RunFrames(std::function<bool()> frame, std::function<void()> done);
+
+// Called after the data folder was changed (a save, a rename): the browser build copies
+// the folder to the page's storage, which outlives the page. Nothing on the desktop.
+void PersistData();
+
+}  // namespace engine::Platform
