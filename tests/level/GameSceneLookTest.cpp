@@ -107,7 +107,7 @@ TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
     ASSERT_TRUE(cam);
     struct Point {
         Vec3 world, pixel;
-    } points[] = {{{0, 0, 0}, {142.6f, 596.8f, 10}}, {{7, -5, 0}, {805.8f, 123.2f, 10}}};
+    } points[] = {{{0, 0, 0}, {190.6f, 587.0f, 10}}, {{7, -5, 0}, {826.1f, 133.0f, 10}}};
     for (auto& p : points) {
         Vec3 s = cam->WorldToScreenPoint(p.world);
         EXPECT_NEAR(s.x, p.pixel.x, 0.5f) << p.world.x << "," << p.world.y;

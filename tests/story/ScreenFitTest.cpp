@@ -154,6 +154,19 @@ std::pair<Vec2, Vec2> GridOnScreen(TestWorld& w) {
     return {lo, hi};
 }
 
+// The screen rectangle of the frame picture around the grid, where the camera draws it (at
+// its depth, slanted).
+std::pair<Vec2, Vec2> FrameOnScreen(TestWorld& w) {
+    engine::Camera* cam = engine::Camera::main();
+    auto* frame = w.find("GridFrame");
+    Vec3 p = frame->transform().position();
+    Vec2 half = frame->GetComponent<engine::SpriteRenderer>()->size() * 0.5f;
+    Vec3 slant = cam->obliqueOffset(cam->WorldToScreenPoint(p).z);
+    Vec3 lo = cam->WorldToScreenPoint(Vec3{p.x - half.x, p.y - half.y, p.z} + slant);
+    Vec3 hi = cam->WorldToScreenPoint(Vec3{p.x + half.x, p.y + half.y, p.z} + slant);
+    return {{lo.x, lo.y}, {hi.x, hi.y}};
+}
+
 bool Overlap(std::pair<Vec2, Vec2> a, std::pair<Vec2, Vec2> b) {
     return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
 }
@@ -211,10 +224,22 @@ TEST(ScreenFit, StoryPanelGridAndHomeCornerFitEveryScreen) {
         EXPECT_GE(grid.first.y, 0);
         EXPECT_LE(grid.second.x, screen.x);
         EXPECT_LE(grid.second.y, screen.y);
+        // The home and mute buttons make one column left of the frame: one centre line, and
+        // a margin from the screen's edges, from the frame and from each other.
         auto home = ScreenRect(w.find("HomeButtonSlot")->GetComponent<engine::RectTransform>());
-        float scale = w.find("HomeCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
-        EXPECT_NEAR(home.first.x, 8 * scale, 0.05f);
-        EXPECT_NEAR(home.second.y, screen.y - 8 * scale, 0.05f);
+        auto mute = ScreenRect(w.find("ButtonMute")->GetComponent<engine::RectTransform>());
+        float margin = 8 * w.find("HomeCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
+        EXPECT_NEAR(home.first.x + home.second.x, mute.first.x + mute.second.x, 0.1f) << "one centre line";
+        EXPECT_GE(mute.first.y, 0);
+        EXPECT_GE(home.first.y, mute.second.y + margin) << "apart from each other";
+        if (c.resizedTo.x == 0) {  // the three shapes the layout is made for
+            auto frame = FrameOnScreen(w);
+            for (auto r : {home, mute}) {
+                EXPECT_GE(r.first.x, margin) << "from the left edge";
+                EXPECT_LE(r.second.y, screen.y - margin) << "from the top edge";
+                EXPECT_FALSE(Overlap({r.first - Vec2{margin, margin}, r.second + Vec2{margin, margin}}, frame)) << "from the frame";
+            }
+        }
         // Nothing drawn on the home canvas covers the grid or leaves the screen.
         for (engine::Graphic* g : engine::UiDrawOrder::GraphicsOf(*w.find("HomeCanvas")->GetComponent<engine::Canvas>())) {
             auto r = ScreenRect(g->rectTransform());

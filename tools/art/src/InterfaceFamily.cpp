@@ -163,9 +163,7 @@ Svg frame() {
     svg.rect(6, 6, 1088, 838, outline("#ffffff", 6, 0.8), r - 4);
     for (double x : {b / 2, 1100 - b / 2})
         for (double y : {b / 2, 850 - b / 2}) svg.circle(x, y, 9, fill("#ffffff"));
-    // small ticks mark the 8 columns and 6 rows
-    for (int c = 1; c < 8; ++c) svg.line(b + c * 125, b - 14, b + c * 125, b - 4, wood.darker(0.3), 5);
-    for (int rr = 1; rr < 6; ++rr) svg.line(b - 14, b + rr * 125, b - 4, b + rr * 125, wood.darker(0.3), 5);
+    // no marks on the border: the grid's lines end at its inner edge
     return svg;
 }
 
