@@ -18,6 +18,7 @@
 #include "ui/BackToHome_CS.h"
 #include "ui/ChangeSprite_SC.h"
 #include "ui/LevelSet_Script.h"
+#include "ui/LevelButtonLook_SC.h"
 #include "ui/LoadingCircle.h"
 #include "ui/LoadingCircle_SC.h"
 #include "ui/MuteButton_SC.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
     // Menus and level selection
     TypeRegistry::Register<UiMenu_SC>("UiMenu_SC");
     TypeRegistry::Register<SetLevelUi_SC>("SetLevelUi_SC");
+    TypeRegistry::Register<LevelButtonLook_SC>("LevelButtonLook_SC");
     TypeRegistry::Register<LevelSet_Script>("LevelSet_Script");
     TypeRegistry::Register<BackToHome_CS>("BackToHome_CS");
     TypeRegistry::Register<ChangeSprite_SC>("ChangeSprite_SC");

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/SaveSystem_SC.h"
+#include "ui/LevelButtonLook_SC.h"
 
 using namespace engine;
 
@@ -70,20 +71,39 @@ void SetLevelUi_SC::SetUILevel() {
         // A file that vanished between the two looks.
         if (!record) record = held ? *held : SaveSystem_SC::NewRecord();
     }
-    for (int i = 0; i < static_cast<int>(buttonLevel.size()); ++i) {
+    auto won = [&](int i) {
+        const size_t entry = static_cast<size_t>(currentLevel + i);
+        return record && i >= 0 && entry < record->boolItemDifficultyNormalSave.size() && record->boolItemDifficultyNormalSave[entry];
+    };
+    const int count = static_cast<int>(buttonLevel.size());
+    // A new record marks every world's first level as collected before it is played, so a
+    // first level counts as done only once a later level of its world is won.
+    int next = 0;
+    for (int i = count - 1; i > 0; --i)
+        if (won(i)) {
+            next = i + 1;
+            break;
+        }
+    for (int i = 0; i < count; ++i) {
         Button* b = buttonLevel[static_cast<size_t>(i)].get();
         if (!b) continue;
-        const size_t entry = static_cast<size_t>(currentLevel + i);
-        if (record && entry < record->boolItemDifficultyNormalSave.size() && record->boolItemDifficultyNormalSave[entry]) {
+        bool open = true;
+        if (won(i)) {
             Log::Info("True");
             b->setInteractable(true);
             SetAlpha(*b, 1);
         } else if (IsFirstOfAWorld(i)) {
             b->setInteractable(true);
+        } else if (won(i - 1)) {
+            // The level after a won one is open too: the way on through a world.
+            b->setInteractable(true);
+            SetAlpha(*b, 1);
         } else {
+            open = false;
             b->setInteractable(false);
             SetAlpha(*b, 0.5f);
         }
+        if (auto* look = b->object().GetComponent<LevelButtonLook_SC>()) look->Show(!open, open && i == next && (i == 0 || !won(i)));
     }
 }
 

@@ -127,6 +127,13 @@ void ExpectDrawn(TestWorld& w, const std::vector<std::string>& controls, const s
     }
 }
 
+// What shows of each control: a closed level button is covered by its frosted face.
+std::vector<std::string> Faces(const std::vector<std::string>& controls) {
+    std::vector<std::string> faces;
+    for (const std::string& path : controls) faces.push_back(menu::Shown(path + "/Locked") ? path + "/Locked" : path);
+    return faces;
+}
+
 }  // namespace
 
 TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
@@ -163,7 +170,7 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
             SCOPED_TRACE("world 1");
             EXPECT_FALSE(menu::Shown(kWorld + "ButtonLeft"));
             ExpectLaidOut(controls, screen);
-            ExpectDrawn(w, controls, "world1");
+            ExpectDrawn(w, Faces(controls), "world1");
         }
         Get<SetLevelUi_SC>("Canvas/PanelWord")->SwapWord(true);
         w.stepFrames(2);
@@ -171,7 +178,7 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
         {
             SCOPED_TRACE("world 2");
             ExpectLaidOut(controls, screen);
-            ExpectDrawn(w, controls, "world2");
+            ExpectDrawn(w, Faces(controls), "world2");
         }
     }
 }

@@ -9,7 +9,8 @@ void Button::Describe(Fields<Button>& f) {
      .field("normalColor", &Button::normalColor_)
      .field("pressedColor", &Button::pressedColor_)
      .field("disabledColor", &Button::disabledColor_)
-     .field("onClick", &Button::onClick_);
+     .field("onClick", &Button::onClick_)
+     .field("onLockedClick", &Button::onLockedClick_);
 }
 
 void Button::setInteractable(bool on) {
@@ -31,6 +32,13 @@ void Button::Press() {
     auto listeners = listeners_;
     for (auto& call : calls) call.Invoke(caller);
     for (auto& l : listeners) l();
+}
+
+void Button::PressLocked() {
+    if (interactable_ || !alive()) return;
+    std::string caller = object().path() + ": Button (locked)";
+    auto calls = onLockedClick_;
+    for (auto& call : calls) call.Invoke(caller);
 }
 
 void Button::applyTint() {

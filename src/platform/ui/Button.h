@@ -1,8 +1,9 @@
 #pragma once
 // A pressable rectangle. The event system presses it when the pointer goes down and up
 // on it (the topmost graphic there being this button's or one below it in the tree);
-// a press calls its bound operations in order, then the listeners added in code. Its
-// target graphic is tinted by state: normal, held, or not interactable.
+// a press calls its bound operations in order, then the listeners added in code. A press
+// while not interactable calls only its `onLockedClick` operations (feedback for a closed
+// button). Its target graphic is tinted by state: normal, held, or not interactable.
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -26,6 +27,8 @@ public:
 
     // What a completed press does; nothing when not interactable.
     void Press();
+    // A completed press while not interactable: the `onLockedClick` operations.
+    void PressLocked();
     // Held under the pointer (the event system says so).
     void setHeld(bool held);
     bool held() const { return held_; }
@@ -44,6 +47,7 @@ private:
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
     std::vector<BoundOperation> onClick_;
+    std::vector<BoundOperation> onLockedClick_;
     std::vector<std::function<void()>> listeners_;
     bool held_ = false;
 };

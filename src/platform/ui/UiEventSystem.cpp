@@ -42,6 +42,7 @@ Button* UiEventSystem::buttonAt(Vec2 p) const {
 void UiEventSystem::pointerDown(Vec2 p) {
     release();
     Button* b = buttonAt(p);
+    if (b && !b->interactable()) lockedHeld_ = b;
     if (!b || !b->interactable()) return;
     held_ = b;
     b->setHeld(true);
@@ -49,13 +50,16 @@ void UiEventSystem::pointerDown(Vec2 p) {
 
 void UiEventSystem::pointerUp(Vec2 p) {
     Button* b = held_.get();
+    Button* locked = lockedHeld_.get();
     release();
     if (b && b == buttonAt(p)) b->Press();
+    else if (locked && locked == buttonAt(p)) locked->PressLocked();
 }
 
 void UiEventSystem::release() {
     if (Button* b = held_.get()) b->setHeld(false);
     held_ = nullptr;
+    lockedHeld_ = nullptr;
 }
 
 }  // namespace engine

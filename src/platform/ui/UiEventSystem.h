@@ -32,6 +32,7 @@ private:
     Button* buttonAt(Vec2 p) const;
 
     Ref<Button> held_;
+    Ref<Button> lockedHeld_;  // a closed button under the down: its up gives locked feedback
     static inline UiEventSystem* s_current = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "BackgroundFamily.h"
 #include "EffectFamily.h"
+#include "GuideFamily.h"
 #include "IconFamily.h"
 #include "InterfaceFamily.h"
 #include "MenuFamily.h"
@@ -18,6 +19,7 @@ void Families::writeAll(ArtBook& book) {
     IconFamily::write(book);
     TileFamily::write(book);
     EffectFamily::write(book);
+    GuideFamily::write(book);
 }
 
 }  // namespace art
