@@ -84,7 +84,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.engine.width = static_cast<int>(w);
             cl.engine.height = static_cast<int>(h);
         } else if (a == "--data-dir") { if (!value(cl.engine.dataDir)) return std::nullopt; }
-        else if (a == "--worlds") { if (!value(cl.engine.worldsDir)) return std::nullopt; }
+        else if (a == "--worlds") { if (!value(cl.worldsDir)) return std::nullopt; }
         else if (a == "--dump-scene") { if (!value(cl.engine.dumpScene)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(cl.engine.screenshot)) return std::nullopt; }
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }

@@ -14,6 +14,7 @@ struct CommandLine {
     bool fromMenu = false;            // --from-menu: --solve waits for level 1 chosen in the menu
     int parWorld = 0, parLevel = 0;   // --par W L: search the fewest blocks (L 0: every level)
     std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
+    std::string worldsDir;            // --worlds DIR: the world files ("" = bundled)
 
     // nullopt with `error` set for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

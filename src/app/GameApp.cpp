@@ -2,6 +2,7 @@
 #include "app/GameTypes.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Time.h"
+#include "platform/scene/Assets.h"
 
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();
@@ -24,5 +25,9 @@ GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     }
 }
 
-bool GameApp::Start() { return engine_->Start(0); }
+bool GameApp::Start() {
+    // A level author's world files stand in for the bundled ones.
+    engine::Assets::SetOverride("worlds/", cl_.worldsDir);
+    return engine_->Start(0);
+}
 int GameApp::Run() { return engine_->Run(); }

@@ -5,7 +5,7 @@
 // A windowed frame is first traced (nothing drawn) and compared with the last one; only
 // the pixels that changed are drawn again, and a frame in which nothing changed shows
 // nothing new at all. On a software renderer a still level then costs next to nothing,
-// and a breathing penguin only its own few pixels. The rest of the picture must be kept
+// and a breathing character only its own few pixels. The rest of the picture must be kept
 // between frames: by the window itself when its back buffer survives a swap (software
 // renderers copy it to the screen), which the first shown frame finds out, else in a
 // target of our own that is copied to the window for every shown frame.

@@ -46,7 +46,6 @@ Engine::~Engine() {
 bool Engine::Start(int firstScene) {
     Files::SetApplicationName(settings_.organisation, settings_.application);
     if (!settings_.dataDir.empty()) Files::SetPersistentDataPath(settings_.dataDir);
-    if (!settings_.worldsDir.empty()) Assets::SetOverride("worlds/", settings_.worldsDir);
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
     if (!services_->open()) return false;
     if (!scenes_.LoadBuildList()) return false;

@@ -11,7 +11,6 @@ struct EngineSettings {
     float frameTime = 1.0f / 60;  // the fixed frame step of headless runs
     int width = 1280, height = 720;
     std::string dataDir;          // persistent data folder ("" = the per-user default)
-    std::string worldsDir;        // "" = the bundled world files
     std::uint64_t seed = 20261223;
     std::string screenshot;       // PNG written after the last frame
     std::string audioOut;         // WAV of the headless mix

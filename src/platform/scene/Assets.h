@@ -1,5 +1,5 @@
 #pragma once
-// Authored and generated data by path ("sprites/x.png", "templates/Penguin.json"),
+// Authored and generated data by path ("sprites/x.png", "templates/Hero.json"),
 // loaded once and kept for the run. An asset type T offers
 //   static std::unique_ptr<T> LoadAsset(const std::string& file, const std::string& name);
 // and may offer static std::string NormalizePath(const std::string&) for short names.
@@ -25,7 +25,7 @@ public:
     // Folders searched in order; by default the generated folder, then the authored one.
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
-    // Paths that start with `prefix` ("worlds/") are looked up in `dir` instead.
+    // Paths that start with `prefix` ("levels/") are looked up in `dir` instead; "" ends that.
     static void SetOverride(const std::string& prefix, const std::string& dir);
     // The file for a path, or "" when no folder has it.
     static std::string Resolve(const std::string& path);

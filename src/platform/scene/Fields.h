@@ -1,9 +1,9 @@
 #pragma once
 // Declaring a type's scene-settable fields and bound operations in one place:
 //
-//   void LevelBuilder_SC::Describe(Fields<LevelBuilder_SC>& f) {
-//       f.field("rowCount", &LevelBuilder_SC::rowCount)
-//        .operation("ResetLevel", &LevelBuilder_SC::ResetLevel);
+//   void GridBuilder::Describe(Fields<GridBuilder>& f) {
+//       f.field("rows", &GridBuilder::rows)
+//        .operation("Reset", &GridBuilder::Reset);
 //   }
 //
 // The same form describes plain records held in arrays (a struct with a static Describe).

@@ -2,8 +2,8 @@
 // Builds scene objects from their description in a scene or template file:
 //   { "name": "Grid", "tag": "", "layer": 0, "active": true, "id": "grid",
 //     "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],
-//     "template": "Penguin",            (optional: start from a copy of a template)
-//     "components": [ { "type": "LevelBuilder_SC", "rowCount": 6, ... } ],
+//     "template": "Hero",               (optional: start from a copy of a template)
+//     "components": [ { "type": "GridBuilder", "rows": 6, ... } ],
 //     "children": [ ... ] }
 // The objects are not yet in a scene and no callback has run.
 #include "platform/scene/LoadContext.h"
