@@ -44,11 +44,11 @@ const char* kAdaptersScene = R"({"name": "Game", "objects": [
      {"type": "SwapImageBackroundGame_SC", "backgroundWord": ["sprites/bg/game_w1.png", "sprites/bg/game_w2.png",
        "sprites/bg/game_w3.png", "sprites/bg/game_w4.png", "sprites/bg/game_w5.png"]}]},
   {"name": "Block", "components": [
-     {"type": "MeshFilter", "mesh": "meshes/cube.obj"}, {"type": "MeshRenderer", "material": "materials/player_block.json"},
+     {"type": "MeshFilter", "mesh": "meshes/cube.obj"}, {"type": "MeshRenderer", "material": "materials/goal_w1.json"},
      {"type": "AutoSwapMaterial", "materialWorlds": ["materials/block_w1.json", "materials/block_w2.json",
        "materials/block_w3.json", "materials/block_w4.json", "materials/block_w5.json"]}]},
   {"name": "Neighbour", "components": [
-     {"type": "MeshFilter", "mesh": "meshes/cube.obj"}, {"type": "MeshRenderer", "material": "materials/player_block.json"}]}
+     {"type": "MeshFilter", "mesh": "meshes/cube.obj"}, {"type": "MeshRenderer", "material": "materials/goal_w1.json"}]}
 ]})";
 
 struct FixtureRoot {
@@ -89,7 +89,7 @@ TEST(ScreenFit, AdaptersCopyTheFieldAndDressForTheSelectedWorld) {
         const engine::Texture* picture = On<engine::SpriteRenderer>(w, "WorldBackdrop")->sprite();
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(engine::Assets::StemOf(picture->path()), dressed ? "game_w" + k : "panel");
-        auto* kept = engine::Assets::Get<engine::Material>("materials/player_block.json");
+        auto* kept = engine::Assets::Get<engine::Material>("materials/goal_w1.json");
         EXPECT_EQ(On<engine::MeshRenderer>(w, "Block")->sharedMaterial(),
                   dressed ? engine::Assets::Get<engine::Material>("materials/block_w" + k + ".json") : kept);
         EXPECT_EQ(On<engine::MeshRenderer>(w, "Neighbour")->sharedMaterial(), kept) << "only its own renderer";

@@ -19,13 +19,16 @@ std::unique_ptr<Material> Material::LoadAsset(const std::string& file, const std
     }
     auto material = std::make_unique<Material>();
     LoadContext ctx(file);
+    bool repeat = false;
     for (auto it = data.begin(); it != data.end(); ++it) {
         ctx.setField("Material", it.key());
         if (it.key() == "color") ReadField(it.value(), material->color, ctx);
         else if (it.key() == "texture") ReadField(it.value(), material->texture, ctx);
         else if (it.key() == "lit") ReadField(it.value(), material->lit, ctx);
+        else if (it.key() == "repeat") ReadField(it.value(), repeat, ctx);
         else if (it.key() != "comment") ctx.error("unknown field \"" + it.key() + "\" of a material");
     }
+    if (repeat && material->texture) material->texture->setRepeat(true);
     return material;
 }
 

@@ -19,9 +19,10 @@ struct Material {
     bool operator==(const Material&) const = default;
 
     // A material file: {"color": [r, g, b, a] or "#rrggbb", "texture": "sprites/x.png",
-    // "lit": true}, every key optional. A fault in it is one error line naming the file
-    // and the key, and the rest of the file still counts; a missing texture file is one
-    // error line and the material draws untextured.
+    // "lit": true, "repeat": false}, every key optional; "repeat" lays the texture once over
+    // each unit of texture coordinates instead of stretching its edge. A fault in it is one
+    // error line naming the file and the key, and the rest of the file still counts; a
+    // missing texture file is one error line and the material draws untextured.
     static std::unique_ptr<Material> LoadAsset(const std::string& file, const std::string& path);
 };
 

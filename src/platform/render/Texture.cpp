@@ -65,6 +65,12 @@ void Texture::release() const {
     context_ = 0;
 }
 
+void Texture::setRepeat(bool on) const {
+    if (repeat_ == on) return;
+    repeat_ = on;
+    release();  // sent again with the new wrapping on its next use
+}
+
 std::unique_ptr<Texture> Texture::load(const std::string& path) {
     std::unique_ptr<Texture> t(new Texture());
     if (!decodeFile(path, t->width_, t->height_, t->pixels_)) {
@@ -136,8 +142,9 @@ unsigned Texture::handle() const {
     }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const int wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (!path_.empty()) {
         pixels_.clear();
         pixels_.shrink_to_fit();

@@ -48,6 +48,10 @@ public:
 
     // The GL texture, sent on first use in the open context; 0 with no device open.
     unsigned handle() const;
+    // Texture coordinates past 0..1 repeat the picture instead of stretching its edge, for a
+    // material that lays one picture over each unit of a larger face. Off by default.
+    void setRepeat(bool on) const;
+    bool repeats() const { return repeat_; }
 
 private:
     Texture() = default;
@@ -62,6 +66,7 @@ private:
     mutable unsigned handle_ = 0;
     mutable unsigned context_ = 0;
     mutable bool broken_ = false;  // its file went bad after the header was read
+    mutable bool repeat_ = false;
 };
 
 }  // namespace engine

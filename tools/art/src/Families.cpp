@@ -6,6 +6,7 @@
 #include "IconFamily.h"
 #include "InterfaceFamily.h"
 #include "MenuFamily.h"
+#include "PlayerBlockFamily.h"
 #include "StoryFamily.h"
 #include "TileFamily.h"
 
@@ -18,6 +19,7 @@ void Families::writeAll(ArtBook& book) {
     InterfaceFamily::write(book);
     IconFamily::write(book);
     TileFamily::write(book);
+    PlayerBlockFamily::write(book);
     EffectFamily::write(book);
     GuideFamily::write(book);
 }

@@ -57,6 +57,7 @@ std::vector<Expected> expectedPictures() {
         e.push_back({"ui/world_w" + std::to_string(k) + ".png", 512, 512, false});
         e.push_back({"tiles/tile_w" + std::to_string(k) + ".png", 128, 128, true});
         e.push_back({"tiles/block_w" + std::to_string(k) + ".png", 128, 128, true});
+        e.push_back({"tiles/player_w" + std::to_string(k) + ".png", 128, 128, true});
     }
     for (const char* n : {"story/ending_next.png", "story/ending_final.png", "story/ending_card.png"}) e.push_back({n, 1280, 720, false});
     e.push_back({"ui/menu_bg.png", 2340, 1080, true});
