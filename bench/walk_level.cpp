@@ -1,13 +1,17 @@
 // What the walker costs: one frame of a running level (the penguin walking over a full
-// 8 x 6 level, physics step included), one physics step of that level alone, and how many
+// 8 x 6 level, physics step included), one physics step of that level alone, the same
+// bodies stepped in a bare Bullet world (the floor the two are held to), and how many
 // seconds of a whole attempt (tap, walk, fail, the level again) run per real second.
-#include "audio/Sc_SoundManager.h"
 #include "gameplay/Player_SC.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Time.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 #include <chrono>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 
@@ -32,42 +36,124 @@ std::string TapFile() {
 struct RunningLevel {
     std::string tap = TapFile();
     TestWorld world{{.worlds = {{1, kFullLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", tap}}};
-    engine::Object* penguin = nullptr;
-    explicit RunningLevel(bool withSound = true) {
+    engine::Ref<engine::Object> penguin;
+    RunningLevel() {
         world.stepSeconds(1.0);  // tapped and walking
-        penguin = &world.get<Player_SC>()->object();
-        if (!withSound)
-            for (auto& s : Sc_SoundManager::Instance()->SoundsArray) Sc_SoundManager::Instance()->StopSound(s.Name);
+        penguin = engine::Ref<engine::Object>(&world.get<Player_SC>()->object());
     }
     ~RunningLevel() { std::filesystem::remove_all(std::filesystem::path(tap).parent_path()); }
-    // Back to the start of the row before it walks off its end, so it walks for ever.
-    void keepOnTheRow() {
-        engine::Vec3 p = penguin->transform().position();
-        if (p.x > 5.5f) penguin->transform().setPosition({0.5f, p.y, p.z});
+    // Back to the start of the row before it walks off its end, so it walks on; false
+    // once it has gone all the same (it stalls on a seam now and then over game hours).
+    bool keepOnTheRow() {
+        engine::Object* p = penguin.get();
+        if (!p) return false;
+        engine::Vec3 at = p->transform().position();
+        if (at.x > 5.5f) p->transform().setPosition({0.5f, at.y, at.z});
+        return true;
     }
 };
 
-// The whole headless frame; arg 1: with the music and footsteps mixed, 0: sounds stopped,
-// which leaves the game's logic, physics and animation.
+// The whole headless frame; arg 0: on the quiet audio back end, as headless runs are,
+// which leaves the game's logic, physics and animation; arg 1: with the music and
+// footsteps mixed on the loopback device, as for --audio-out.
 void BM_RunningLevelFrame(benchmark::State& state) {
-    RunningLevel level(state.range(0) != 0);
+    auto start = [&] {
+        auto level = std::make_unique<RunningLevel>();
+        if (state.range(0) != 0) {
+            engine::Audio::system().setCapture(true);  // onto the mix, which then stays
+            engine::Audio::system().setCapture(false);
+        }
+        return level;
+    };
+    auto level = start();
+    state.counters["objects"] = double(level->world.scenes().objects().size());
     for (auto _ : state) {
-        level.keepOnTheRow();
-        level.world.stepFrames(1);
+        if (!level->keepOnTheRow()) {
+            state.PauseTiming();
+            level.reset();
+            level = start();
+            state.ResumeTiming();
+        }
+        level->world.stepFrames(1);
     }
-    state.counters["objects"] = double(level.world.scenes().objects().size());
 }
-BENCHMARK(BM_RunningLevelFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunningLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepOfTheLevel(benchmark::State& state) {
     RunningLevel level;
     engine::PhysicsSystem& physics = *engine::PhysicsSystem::current();
     for (auto _ : state) {
-        level.keepOnTheRow();
+        level.keepOnTheRow();  // the penguin only moves by its physics here: it never stalls
         physics.step(engine::Time::fixedDeltaTime());
     }
 }
 BENCHMARK(BM_PhysicsStepOfTheLevel)->Unit(benchmark::kMicrosecond);
+
+// The floor under the two above: a bare Bullet world holding copies of the running level's
+// bodies (the same shapes, poses, masses and flags; Bullet's own filter groups, so static
+// pairs are never made), gravity in Bullet's hands,
+// stepped at 1/60 s with nothing of the engine around it.
+struct BareWorld {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    btRigidBody* walker = nullptr;  // the dynamic body furthest left, as the penguin is
+
+    explicit BareWorld(const btDiscreteDynamicsWorld& from) {
+        world.setGravity({0, -9.81f, 0});
+        world.setForceUpdateAllAabbs(false);
+        const btCollisionObjectArray& all = from.getCollisionObjectArray();
+        for (int i = 0; i < all.size(); ++i) {
+            const btCollisionObject* o = all[i];
+            btCollisionShape* shape = const_cast<btCollisionShape*>(o->getCollisionShape());
+            if (const btRigidBody* rb = btRigidBody::upcast(o)) {
+                const btScalar mass = rb->getInvMass() > 0 ? 1 / rb->getInvMass() : 0;
+                auto body = std::make_unique<btRigidBody>(mass, nullptr, shape, rb->getLocalInertia());
+                body->setWorldTransform(rb->getWorldTransform());
+                body->setCollisionFlags(rb->getCollisionFlags());
+                body->setLinearFactor(rb->getLinearFactor());
+                body->setAngularFactor(rb->getAngularFactor());
+                body->setLinearVelocity(rb->getLinearVelocity());
+                body->forceActivationState(DISABLE_DEACTIVATION);
+                world.addRigidBody(body.get());  // Bullet's own filter groups
+                if (mass > 0 && (!walker || body->getWorldTransform().getOrigin().x() < walker->getWorldTransform().getOrigin().x()))
+                    walker = body.get();
+                objects.push_back(std::move(body));
+            } else {
+                auto copy = std::make_unique<btCollisionObject>();
+                copy->setCollisionShape(shape);
+                copy->setWorldTransform(o->getWorldTransform());
+                copy->setCollisionFlags(o->getCollisionFlags());
+                world.addCollisionObject(copy.get(), btBroadphaseProxy::StaticFilter,
+                                         btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+                objects.push_back(std::move(copy));
+            }
+        }
+    }
+    ~BareWorld() {
+        for (auto& o : objects) world.removeCollisionObject(o.get());
+    }
+};
+
+void BM_BareBulletStepOfTheLevel(benchmark::State& state) {
+    RunningLevel level;
+    BareWorld bare(engine::PhysicsSystem::current()->world().bullet());
+    const btVector3 walk(1.2f, 0, 0);  // the penguin's pace
+    for (auto _ : state) {
+        if (bare.walker) {
+            btTransform& t = bare.walker->getWorldTransform();
+            if (t.getOrigin().x() > 5.5f) t.getOrigin().setX(0.5f);
+            bare.walker->setLinearVelocity({walk.x(), bare.walker->getLinearVelocity().y(), 0});
+        }
+        bare.world.stepSimulation(1.0f / 60, 0, 1.0f / 60);
+    }
+    state.counters["objects"] = double(bare.objects.size());
+    state.counters["pairs"] = bare.world.getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs();
+}
+BENCHMARK(BM_BareBulletStepOfTheLevel)->Unit(benchmark::kMicrosecond);
 
 // A whole attempt, from the start to the level built again after the fall off the row's
 // end: simulated seconds per real second.

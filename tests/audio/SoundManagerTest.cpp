@@ -152,6 +152,23 @@ TEST_F(SoundManagerTest, InterruptCutsALoopAfterScaledTime) {
     engine::Time::setTimeScale(1.0f);
 }
 
+// Nobody listens to a headless run: it mixes nothing, yet its sounds end, loop and stop
+// when they would in the mix.
+TEST_F(SoundManagerTest, HeadlessSoundsKeepTheirTimeWithoutAMix) {
+    ASSERT_TRUE(engine::Audio::system().isQuiet());
+    manager().PlaySound("Tone");
+    manager().PlaySoundInterrupt("Hum", 1.3f);
+    world.stepSeconds(0.95);
+    EXPECT_TRUE(source(0).isPlaying());
+    EXPECT_NEAR(source(1).time(), 0.45, 0.02) << "the 0.5 s loop goes round";
+    world.stepSeconds(0.1);
+    EXPECT_FALSE(source(0).isPlaying()) << "a 1 s clip is over";
+    EXPECT_TRUE(source(1).isPlaying());
+    world.stepSeconds(0.3);
+    EXPECT_FALSE(source(1).isPlaying()) << "the timed stop fell due at 1.3 s";
+    EXPECT_TRUE(engine::Audio::system().captured().empty());
+}
+
 // A second call restarts the sound but does not put off the first call's stop.
 TEST_F(SoundManagerTest, FirstOfTwoInterruptsStopsTheSound) {
     Mix mix;

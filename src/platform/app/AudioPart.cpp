@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// Headless runs mix on the loopback device in step with game frames, so a run at any
-// speed renders each of its seconds exactly once; a window plays on the default device.
+// A window plays on the default device. Headless runs keep time quietly, with no mix,
+// unless --audio-out wants the mix in a file or a test turns capture on: then they mix
+// on the loopback device in step with game frames, so a run at any speed renders each of
+// its seconds exactly once.
 struct AudioPart::State {
     AudioSystem system;
 };
@@ -22,9 +24,14 @@ AudioPart::~AudioPart() {
 // Never fails the start: without sound the game still plays.
 bool AudioPart::open() {
     const EngineSettings& s = engine.settings();
-    if (!state->system.open(s.headless ? AudioSystem::Mode::Loopback : AudioSystem::Mode::Device)) return true;
-    // Only --audio-out keeps the mix; tests switch capture on through Audio::system().
-    if (s.headless) state->system.setCapture(!s.audioOut.empty());
+    if (!s.headless) {
+        state->system.open(AudioSystem::Mode::Device);
+    } else if (s.audioOut.empty()) {
+        // Tests switch capture on through Audio::system(), which moves it onto the mix.
+        state->system.open(AudioSystem::Mode::Quiet);
+    } else if (state->system.open(AudioSystem::Mode::Loopback)) {
+        state->system.setCapture(true);
+    }
     return true;
 }
 

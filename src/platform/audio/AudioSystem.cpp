@@ -42,11 +42,23 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::open(Mode mode) {
     close();
+    mode_ = mode;
+    if (mode == Mode::Quiet)
+        quiet_ = true;
+    else if (!openMix(mode))
+        return false;
+    requestedSeconds_ = 0.0;
+    requestedCompensation_ = 0.0;
+    renderedFrames_ = 0;
+    for (AudioVoice* voice : voices_) voice->acquireSource();
+    return true;
+}
+
+bool AudioSystem::openMix(Mode mode) {
     if (g_openSystem) {
         Log::Error("audio: another audio system is already open; running silent");
         return false;
     }
-    mode_ = mode;
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     if (mode == Mode::Device) {
@@ -89,15 +101,42 @@ bool AudioSystem::open(Mode mode) {
     g_openSystem = this;
     alDistanceModel(AL_NONE);
     alListenerf(AL_GAIN, 1.0f);
-    requestedSeconds_ = 0.0;
-    requestedCompensation_ = 0.0;
-    renderedFrames_ = 0;
-    for (AudioVoice* voice : voices_) voice->acquireSource();
     return true;
 }
 
+// The voices that sound carry on from the frame their clocks are at; the time already
+// advanced stays, so the capture starts at the current moment.
+bool AudioSystem::moveOntoMix() {
+    struct Sounding {
+        AudioVoice* voice;
+        std::int64_t frame;
+    };
+    std::vector<Sounding> sounding;
+    for (AudioVoice* voice : voices_)
+        if (voice->clock_.playing()) sounding.push_back({voice, voice->clock_.frame()});
+    if (!openMix(Mode::Loopback)) return false;
+    quiet_ = false;
+    mode_ = Mode::Loopback;
+    for (AudioVoice* voice : voices_) {
+        voice->clock_.stop();
+        voice->acquireSource();
+    }
+    for (const Sounding& s : sounding) s.voice->playFrom(s.frame);
+    return true;
+}
+
+void AudioSystem::setCapture(bool on) {
+    if (on && quiet_ && !moveOntoMix()) Log::Error("audio: capture asked for, but there is no mix to capture");
+    capture_ = on;
+}
+
 void AudioSystem::close() {
-    if (!isOpen()) return;
+    if (quiet_) {
+        for (AudioVoice* voice : voices_) voice->clock_.stop();
+        quiet_ = false;
+        return;
+    }
+    if (!isMixing()) return;
     for (AudioVoice* voice : voices_) voice->releaseSource();
     for (const AudioClip* clip : clips_) {
         for (AudioClip::Upload& u : clip->uploads_) {
@@ -117,14 +156,22 @@ void AudioSystem::close() {
 }
 
 void AudioSystem::advance(double seconds) {
-    if (!isLoopback() || !(seconds > 0.0) || !std::isfinite(seconds)) return;
+    if (!(isLoopback() || quiet_) || !(seconds > 0.0) || !std::isfinite(seconds)) return;
     // Kahan summation: the total stays exact to the last bit over hours of small steps.
     double y = seconds - requestedCompensation_;
     double t = requestedSeconds_ + y;
     requestedCompensation_ = (t - requestedSeconds_) - y;
     requestedSeconds_ = t;
     const auto target = static_cast<std::int64_t>(std::llround(requestedSeconds_ * kSampleRate));
-    if (target > renderedFrames_) render(target - renderedFrames_);
+    if (target <= renderedFrames_) return;
+    if (quiet_) {
+        const std::int64_t frames = target - renderedFrames_;
+        for (AudioVoice* voice : voices_)
+            voice->clock_.advance(frames, voice->clip_, voice->pitch_, voice->loop_, kSampleRate);
+        renderedFrames_ = target;
+    } else {
+        render(target - renderedFrames_);
+    }
 }
 
 void AudioSystem::render(std::int64_t frames) {
@@ -181,7 +228,7 @@ unsigned AudioSystem::bufferOf(const AudioClip& clip) {
         clips_.push_back(&clip);
         it = clip.uploads_.end() - 1;
     }
-    if (it->buffer || !isOpen() || clip.empty()) return it->buffer;
+    if (it->buffer || !isMixing() || clip.empty()) return it->buffer;
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
@@ -202,7 +249,7 @@ void AudioSystem::forgetClip(const AudioClip& clip) {
     for (AudioVoice* voice : voices_)
         if (voice->clip_ == &clip) voice->detachClip();
     for (AudioClip::Upload& u : clip.uploads_)
-        if (u.system == this && u.buffer && isOpen()) alDeleteBuffers(1, &u.buffer);
+        if (u.system == this && u.buffer && isMixing()) alDeleteBuffers(1, &u.buffer);
     std::erase_if(clip.uploads_, [this](const AudioClip::Upload& u) { return u.system == this; });
     eraseValue(clips_, &clip);
 }

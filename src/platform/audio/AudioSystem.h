@@ -1,8 +1,11 @@
 #pragma once
 // The engine's audio: an OpenAL Soft context on the default device, or on a loopback
-// device that renders the mix only when asked, in step with game time (headless runs
-// and tests). Without a device the system runs silent and every call is a no-op.
-// Only one system may be open at a time: AL calls go to the one current context.
+// device that renders the mix only when asked, in step with game time (tests and
+// --audio-out), or quiet: no mix at all, each voice's clock kept by the system itself so
+// that playing, stopping, looping and positions read as on the loopback mix (headless runs
+// nobody listens to). Turning capture on moves a quiet system onto the loopback mix.
+// Without a device the system runs silent and every call is a no-op. Only one mixing
+// system may be open at a time: AL calls go to the one current context.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +18,7 @@ class AudioVoice;
 
 class AudioSystem {
 public:
-    enum class Mode { Device, Loopback };
+    enum class Mode { Device, Loopback, Quiet };
     // The loopback mix format.
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
@@ -25,22 +28,26 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // True when a context is running. A machine without a device gives false after
-    // one information line; the system then stays usable and silent.
+    // True when a context is running, or quiet. A machine without a device gives false
+    // after one information line; the system then stays usable and silent.
     bool open(Mode mode);
     // Frees every AL source and buffer; voices and clips keep their settings and
     // get new ones on the next open.
     void close();
-    bool isOpen() const { return context_ != nullptr; }
-    bool isLoopback() const { return isOpen() && mode_ == Mode::Loopback; }
+    bool isOpen() const { return context_ != nullptr || quiet_; }
+    bool isLoopback() const { return context_ != nullptr && mode_ == Mode::Loopback; }
+    bool isQuiet() const { return quiet_; }
+    bool isMixing() const { return context_ != nullptr; }  // an AL context: device or loopback
 
-    // Loopback: renders `seconds` of the mix. Fractions of a frame carry over, so any
-    // number of equal steps adds up to the exact total. Other modes: nothing.
+    // Loopback: renders `seconds` of the mix; quiet: moves every voice's clock as far.
+    // Fractions of a frame carry over, so any number of equal steps adds up to the exact
+    // total. Device: nothing.
     void advance(double seconds);
     std::int64_t renderedFrames() const { return renderedFrames_; }
 
-    // Rendered samples (interleaved stereo) are kept while capture is on.
-    void setCapture(bool on) { capture_ = on; }
+    // Rendered samples (interleaved stereo) are kept while capture is on. A quiet system
+    // goes onto the loopback mix first, its voices carrying on where their clocks are.
+    void setCapture(bool on);
     bool capturing() const { return capture_; }
     const std::vector<std::int16_t>& captured() const { return captured_; }
     void clearCapture() { captured_.clear(); }
@@ -64,11 +71,14 @@ private:
     void onMixerChanged(const AudioMixer& mixer);
     void onMixerDestroyed(AudioMixer& mixer);
     void render(std::int64_t frames);
+    bool openMix(Mode mode);
+    bool moveOntoMix();
 
     Mode mode_ = Mode::Device;
     void* device_ = nullptr;   // ALCdevice
     void* context_ = nullptr;  // ALCcontext
     void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT
+    bool quiet_ = false;
     std::vector<AudioVoice*> voices_;
     std::vector<const AudioClip*> clips_;  // those holding a buffer of this system
     std::vector<AudioMixer*> mixers_;      // those this system listens to

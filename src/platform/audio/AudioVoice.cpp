@@ -22,7 +22,7 @@ AudioVoice::~AudioVoice() {
 }
 
 void AudioVoice::acquireSource() {
-    if (source_ || !system_ || !system_->isOpen()) return;
+    if (source_ || !system_ || !system_->isMixing()) return;
     alGetError();
     ALuint id = 0;
     alGenSources(1, &id);
@@ -55,6 +55,7 @@ void AudioVoice::detachClip() {
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);
     }
+    clock_.stop();
     clip_ = nullptr;
 }
 
@@ -67,6 +68,7 @@ void AudioVoice::detachOutput() {
 void AudioVoice::onSystemGone() {
     source_ = 0;  // the system has already deleted it
     system_ = nullptr;
+    clock_.stop();
 }
 
 void AudioVoice::setClip(const AudioClip* clip) {
@@ -121,25 +123,38 @@ void AudioVoice::refreshGain() {
 }
 
 void AudioVoice::play() {
+    if (!clip_ || clip_->empty()) return;
+    if (source_) {
+        // Rewinding first makes a playing voice start over rather than carry on.
+        alSourceRewind(source_);
+        alSourcePlay(source_);
+    } else if (system_ && system_->isQuiet()) {
+        clock_.start();
+    }
+}
+
+void AudioVoice::playFrom(std::int64_t frame) {
     if (!source_ || !clip_ || clip_->empty()) return;
-    // Rewinding first makes a playing voice start over rather than carry on.
-    alSourceRewind(source_);
+    // An offset set while stopped is where the next play begins.
+    alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
     alSourcePlay(source_);
 }
 
 void AudioVoice::stop() {
     if (source_) alSourceStop(source_);
+    clock_.stop();
 }
 
 bool AudioVoice::isPlaying() const {
-    if (!source_) return false;
+    if (!source_) return clock_.playing();
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
 double AudioVoice::position() const {
-    if (!source_ || !clip_ || clip_->sampleRate() <= 0) return 0.0;
+    if (!clip_ || clip_->sampleRate() <= 0) return 0.0;
+    if (!source_) return static_cast<double>(clock_.frame()) / clip_->sampleRate();
     ALint frame = 0;
     alGetSourcei(source_, AL_SAMPLE_OFFSET, &frame);
     return static_cast<double>(frame) / clip_->sampleRate();

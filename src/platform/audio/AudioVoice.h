@@ -1,9 +1,11 @@
 #pragma once
-// One playing sound: an AL source with a clip, volume, pitch, looping and an output
+// One playing sound: an AL source (or, on a quiet system, a clock) with a clip, volume, pitch, looping and an output
 // mixer group. Its gain is volume x the group's gain, kept current when a mixer
 // parameter changes; a silenced group leaves the voice playing on, so its position
 // still advances. The voice belongs to one audio system and gets its source whenever
 // that system is open.
+#include "platform/audio/VoiceClock.h"
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -51,9 +53,11 @@ private:
     void detachOutput();
     void refreshGain();
     void onSystemGone();
+    void playFrom(std::int64_t frame);
 
     AudioSystem* system_;
     unsigned source_ = 0;
+    VoiceClock clock_;  // the position when the system is quiet
     const AudioClip* clip_ = nullptr;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;

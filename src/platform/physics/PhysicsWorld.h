@@ -140,6 +140,9 @@ public:
     std::optional<RaycastHit> colliderCast(ColliderHandle collider, const Pose& from, Vec3 direction, float maxDistance,
                                            uint32_t layerMask = kAllLayers, bool includeTriggers = false) const;
 
+    // Bullet's own world, read only: for baselines that rebuild the same bodies bare.
+    const btDiscreteDynamicsWorld& bullet() const { return *world_; }
+
 private:
     BodyRecord* findBody(BodyHandle handle) const;
     ColliderRecord* findCollider(ColliderHandle handle) const;
