@@ -1,6 +1,7 @@
 #include "platform/scene/Object.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TransformListener.h"
 #include "platform/scene/TypeRegistry.h"
 #include <atomic>
 
@@ -13,6 +14,7 @@ Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), tran
 
 Object::~Object() {
     // Components first: their destructors may still look at the object.
+    transformListeners_.clear();
     components_.clear();
 }
 
@@ -39,6 +41,7 @@ void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackNam
         raw->typeName_ = info ? info->name : fallbackName;
     }
     components_.push_back(std::move(c));
+    if (auto* listener = dynamic_cast<TransformListener*>(raw)) transformListeners_.push_back(listener);
     if (registered_ && !prototype_) SceneManager::current().onComponentAdded(*raw);
 }
 

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class TransformListener;
+
 class Object : public std::enable_shared_from_this<Object> {
 public:
     explicit Object(std::string name);
@@ -86,6 +88,9 @@ private:
     std::uint64_t id_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Those of the components that mirror the placement, found once when each is added:
+    // a transform change tells them without a type test per component.
+    std::vector<TransformListener*> transformListeners_;
 };
 
 inline Transform& Component::transform() const { return object_->transform(); }

@@ -69,8 +69,9 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::changed() {
-    for (auto& c : owner_.components())
-        if (auto* l = dynamic_cast<TransformListener*>(c.get())) l->OnTransformChanged();
+    // By index: a listener may add a component, and so a listener, as it is told.
+    auto& listeners = owner_.transformListeners_;
+    for (size_t i = 0; i < listeners.size(); ++i) listeners[i]->OnTransformChanged();
     for (auto* ch : children_) ch->changed();
 }
 
