@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -7,14 +8,10 @@ bool wholeNumber(const std::string& s, long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
 }
+// The whole text, finite: "nan", "inf" and trailing letters are no number of seconds.
 bool number(const std::string& s, double& out) {
-    try {
-        size_t n = 0;
-        out = std::stod(s, &n);
-        return n == s.size();
-    } catch (...) {
-        return false;
-    }
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty() && std::isfinite(out);
 }
 }  // namespace
 
@@ -48,6 +45,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) { error = a + " needs a value"; return false; }
             out = args[++i];
+            // An empty folder or file name would quietly mean the current folder or a default.
+            if (out.empty()) { error = a + ": the value is empty"; return false; }
             return true;
         };
         std::string v;
@@ -66,8 +65,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.engine.seconds = d;
         } else if (a == "--world" || a == "--level") {
             if (!value(v)) return std::nullopt;
-            if (!wholeNumber(v, n) || n < -1000000 || n > 1000000) { error = a + ": not a whole number: " + v; return std::nullopt; }
-            (a == "--world" ? cl.world : cl.level) = static_cast<int>(n);
+            if (!wholeNumber(v, n)) { error = a + ": not a whole number: " + v; return std::nullopt; }
+            // Level 10 is the world's ending, as after its ninth level is won.
+            const bool world = a == "--world";
+            if (world ? (n < 1 || n > 5) : (n < 1 || n > 10)) {
+                error = a + (world ? ": not a world from 1 to 5: " : ": not a level from 1 to 10: ") + v;
+                return std::nullopt;
+            }
+            (world ? cl.world : cl.level) = static_cast<int>(n);
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n)) { error = "--seed: not a whole number: " + v; return std::nullopt; }

@@ -6,6 +6,7 @@
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/input/ReplayScript.h"
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -82,6 +83,15 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!cl->engine.dataDir.empty()) {
+        std::string why;
+        if (!engine::Files::UsableFolder(cl->engine.dataDir, why)) {
+            std::fprintf(stderr, "penguin: --data-dir %s: %s\n", cl->engine.dataDir.c_str(), why.c_str());
+            return 2;
+        }
+    }
+    // A replay that cannot be read is bad input, not a fault of the scene data.
+    if (!cl->engine.replay.empty() && !engine::ReplayScript().load(cl->engine.replay)) return 2;
     if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
     if (cl->solve) return Solve(*cl);
     if (cl->parWorld) return Par(*cl);

@@ -10,16 +10,23 @@ using engine::Log;
 
 std::string SaveSystem_SC::SavePath() { return Files::PersistentDataPath() + "/SaveItem.Save"; }
 
-std::string SaveSystem_SC::FreeDamagedPath() {
-    const std::string base = SavePath() + ".damaged";
-    std::string candidate = base;
-    // Each damaged file stays until someone looks at it; a new one never replaces an older one.
-    for (int n = 2; Files::Exists(candidate); ++n) candidate = base + "." + std::to_string(n);
-    return candidate;
+std::optional<std::string> SaveSystem_SC::MoveDamagedAside(const std::string& path) {
+    const std::string base = path + ".damaged";
+    // Each damaged file stays until someone looks at it: a name held by anything (a file, a
+    // folder, a link) is passed over, and the rename itself never replaces what it finds.
+    for (int n = 1; n < 1000; ++n) {
+        const std::string candidate = n == 1 ? base : base + "." + std::to_string(n);
+        bool taken = false;
+        if (Files::RenameNoReplace(path, candidate, taken)) return candidate;
+        if (!taken) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool SaveSystem_SC::SaveItem(ItemPlayer_SC*, const std::vector<bool>& itemNormalWord,
                              const std::vector<bool>& itemHightWord) {
+    // Another copy of the game holds the folder: its file is not ours to write.
+    if (!Files::PersistentDataWritable()) return false;
     const std::string path = SavePath();
     if (Files::WriteAtomic(path, WriteSaveRecord(SaveItemn_SC::From(itemNormalWord, itemHightWord)))) return true;
     Log::Error("SaveItem: cannot write the progress file " + path + "; the previous file is kept");
@@ -53,14 +60,14 @@ std::optional<SaveItemn_SC> SaveSystem_SC::LoadSave(const std::optional<SaveItem
 // Callers use the record without testing it, and the selection screen reads the file on its
 // own, so a sound record goes both to the caller and onto the disk.
 SaveItemn_SC SaveSystem_SC::ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh) {
-    const std::string kept = FreeDamagedPath();
-    if (!Files::Rename(path, kept)) {
+    const std::optional<std::string> kept = Files::PersistentDataWritable() ? MoveDamagedAside(path) : std::nullopt;
+    if (!kept) {
         // Writing now would destroy the only copy; play on with the new record in memory.
         Log::Error("The progress file " + path + " is damaged (" + reason +
                    ") and cannot be moved aside; it is left as it is and a new record is used");
         return fresh;
     }
-    Log::Error("The progress file " + path + " is damaged (" + reason + "); kept as " + kept +
+    Log::Error("The progress file " + path + " is damaged (" + reason + "); kept as " + *kept +
                ", " + (fresh == NewRecord() ? "a new record" : "the progress this run holds") + " replaces it");
     SaveItem(nullptr, fresh.boolItemDifficultyNormalSave, fresh.boolItemDifficultyHightSave);
     return fresh;

@@ -14,9 +14,6 @@ public:
 
     // The progress file: the persistent data folder followed by "/SaveItem.Save".
     static std::string SavePath();
-    // Where an unreadable progress file is moved: "SaveItem.Save.damaged", or with a number
-    // after it when an earlier damaged file is already kept there.
-    static std::string FreeDamagedPath();
 
     // Writes entries 0..44 of both lists (missing ones as false) through a temporary file,
     // so a crash or a failing write leaves the previous file as it was. itemPlayer is not
@@ -35,5 +32,8 @@ public:
     static bool IsFirstLevelEntry(int entry) { return entry >= 0 && SaveItemn_SC::NewEntry(static_cast<std::size_t>(entry), true); }
 
 private:
+    // Moves an unreadable progress file to "SaveItem.Save.damaged", or with a number after it
+    // when that name is in use; where it went, or nullopt when it could not be moved.
+    static std::optional<std::string> MoveDamagedAside(const std::string& path);
     static SaveItemn_SC ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh);
 };

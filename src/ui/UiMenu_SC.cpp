@@ -107,7 +107,8 @@ void UiMenu_SC::DeleteSaveGame() {
     // A file that stays would come back on the next launch: keep the flags that match it,
     // and show no confirmation of what did not happen.
     const bool existed = Files::Exists(path);
-    if (existed && !Files::Delete(path)) {
+    // A second copy of the game on this folder leaves the file to the first.
+    if (existed && (!Files::PersistentDataWritable() || !Files::Delete(path))) {
         Log::Error("UiMenu_SC: could not delete the progress file " + path + "; the progress is kept");
         SetActive(loadingPanel, false);
         return;

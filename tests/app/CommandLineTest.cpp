@@ -2,6 +2,7 @@
 #include "level/TextCut.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -38,6 +39,16 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
         {"--world 2", 2, "penguin: --world and --level go together (see --help)\n"},
         {"--size 12", 2, "penguin: --size: expected WxH, such as 1280x720: 12 (see --help)\n"},
         {"--seconds", 2, "penguin: --seconds needs a value (see --help)\n"},
+        {"--world 9 --level 1", 2, "penguin: --world: not a world from 1 to 5: 9 (see --help)\n"},
+        {"--world 1 --level 0", 2, "penguin: --level: not a level from 1 to 10: 0 (see --help)\n"},
+        {"--world 1 --level -1", 2, "penguin: --level: not a level from 1 to 10: -1 (see --help)\n"},
+        {"--world 1 --level 11", 2, "penguin: --level: not a level from 1 to 10: 11 (see --help)\n"},
+        {"--headless --seconds nan", 2, "penguin: --seconds: not a number of seconds: nan (see --help)\n"},
+        {"--headless --seconds inf", 2, "penguin: --seconds: not a number of seconds: inf (see --help)\n"},
+        {"--headless --seconds 1.0abc", 2, "penguin: --seconds: not a number of seconds: 1.0abc (see --help)\n"},
+        {"--check-levels ''", 2, "penguin: --check-levels: the value is empty (see --help)\n"},
+        {"--headless --frames 1 --data-dir ''", 2, "penguin: --data-dir: the value is empty (see --help)\n"},
+        {"--headless --frames 1 --data-dir /dev/null", 2, "penguin: --data-dir /dev/null: not a folder\n"},
     };
     for (auto& c : cases) {
         Outcome r = run(c.args);
@@ -47,6 +58,25 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
     Outcome help = run("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--world W --level L"), std::string::npos);
+}
+
+// A replay with a faulty line is bad input: each such line with its number, exit 2.
+TEST(CommandLine, AReplayWithFaultyLinesIsRefusedLineByLine) {
+    std::string replay = "/tmp/penguin-cli-replay-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(replay) << "0.5 begin 0 -4 world\n"
+                             "nan begin 1 1\n"
+                             "# a comment\n"
+                             "1.0 move inf 2\n"
+                             "1.0abc end 1 1\n"
+                             "1.2 end 1 1 finger x\n"
+                             "1.4 end 1 1\n";
+    Outcome r = run("--headless --frames 1 --replay " + replay);
+    EXPECT_EQ(r.code, 2) << r.out;
+    for (const char* line : {":2: not a time in seconds: \"nan\"", ":4: not a finite position: \"inf 2\"",
+                             ":5: not a time in seconds: \"1.0abc\"", ":6: unexpected \"finger\""})
+        EXPECT_NE(r.out.find(replay + line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4) << r.out;
+    std::remove(replay.c_str());
 }
 
 TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanly) {

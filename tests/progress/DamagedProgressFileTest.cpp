@@ -1,6 +1,9 @@
 // Progress files that cannot be read, and saves that die or fail: the stored file is never
 // lost and the game goes on with a sound record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "NrbfTestStream.h"
 #include "ProgressFolder.h"
@@ -90,14 +93,73 @@ TEST(DamagedProgressFile, KeptBesideAndReplacedByANewRecord) {
     }
 }
 
-TEST(DamagedProgressFile, AnEarlierDamagedFileIsNotReplaced) {
+// Whatever holds the name already (an earlier damaged file, a folder, a link to nowhere)
+// stays, and the damaged file goes to the next free name.
+TEST(DamagedProgressFile, ANameInUseIsPassedOver) {
+    struct Case {
+        const char* name;
+        void (*plant)(const std::string& at);
+    };
+    const Case cases[] = {
+        {"an earlier damaged file", [](const std::string& at) { ProgressFolder::WriteAt(at, {9, 9}); }},
+        {"a folder", [](const std::string& at) { fs::create_directory(at); }},
+        {"a link to nowhere", [](const std::string& at) { fs::create_symlink(at + ".nowhere", at); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressFolder folder(std::vector<std::uint8_t>{1, 2, 3});
+        c.plant(folder.damaged());
+        const fs::file_type planted = fs::symlink_status(folder.damaged()).type();
+        TestWorld w(In(folder));
+        Holder(w);
+        EXPECT_EQ(fs::symlink_status(folder.damaged()).type(), planted);
+        if (planted == fs::file_type::regular) EXPECT_EQ(ProgressFolder::Read(folder.damaged()), (std::vector<std::uint8_t>{9, 9}));
+        EXPECT_EQ(ProgressFolder::Read(folder.damaged() + ".2"), (std::vector<std::uint8_t>{1, 2, 3}));
+        EXPECT_EQ(folder.Read(), ReadFixture("peer-new-record.Save"));
+        EXPECT_FALSE(fs::exists(folder.damaged() + ".nowhere"));
+    }
+}
+
+// A link planted where a temporary file could go is never written through, and the save
+// still lands in the progress file.
+TEST(DamagedProgressFile, APlantedLinkIsNotWrittenThrough) {
+    ProgressFolder folder(ReadFixture("peer-progress.Save"));
+    const std::string victim = folder.dir() + "/victim";
+    ProgressFolder::WriteAt(victim, {4, 2});
+    fs::create_symlink(victim, folder.file() + ".tmp");
+    TestWorld w(In(folder));
+    ItemPlayer_SC& holder = Holder(w);
+    DataReader_SC::Instance()->SetSelectedWorld(1);
+    holder.GetItem(6);
+    EXPECT_EQ(ProgressFolder::Read(victim), (std::vector<std::uint8_t>{4, 2}));
+    EXPECT_TRUE(fs::is_symlink(folder.file() + ".tmp"));
+    EXPECT_EQ(folder.Read(), WriteSaveRecord(SaveItemn_SC::From(Flags({0, 1, 2, 3, 5, 9, 10, 11, 12, 18, 27, 36}), Flags({44}))));
+    EXPECT_EQ(ProgressErrors(w).size(), 0u);
+}
+
+// A second game on a folder that another one holds says so once and writes nothing: no
+// save, no damaged file moved aside, no delete.
+TEST(DamagedProgressFile, ASecondGameOnTheFolderRunsWithoutSaving) {
     ProgressFolder folder(std::vector<std::uint8_t>{1, 2, 3});
-    ProgressFolder::WriteAt(folder.damaged(), {9, 9});
+    int first = ::open((folder.dir() + "/.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    {
+        TestWorld w(In(folder));
+        ItemPlayer_SC& holder = Holder(w);
+        EXPECT_EQ(holder.boolItemDifficultyNormal, kNewNormal) << "plays on a new record in memory";
+        DataReader_SC::Instance()->SetSelectedWorld(2);
+        holder.GetItem(3);
+        EXPECT_EQ(folder.Read(), (std::vector<std::uint8_t>{1, 2, 3})) << "the other game's file is left alone";
+        EXPECT_FALSE(fs::exists(folder.damaged()));
+        int told = 0;
+        for (const std::string& line : w.errors()) told += line.find("runs without saving") != std::string::npos;
+        EXPECT_EQ(told, 1);
+    }
+    ::close(first);
     TestWorld w(In(folder));
     Holder(w);
-    EXPECT_EQ(ProgressFolder::Read(folder.damaged()), (std::vector<std::uint8_t>{9, 9}));
-    EXPECT_EQ(ProgressFolder::Read(folder.damaged() + ".2"), (std::vector<std::uint8_t>{1, 2, 3}));
-    EXPECT_EQ(folder.Read(), ReadFixture("peer-new-record.Save"));
+    EXPECT_EQ(ProgressFolder::Read(folder.damaged()), (std::vector<std::uint8_t>{1, 2, 3})) << "once free, the folder is written";
 }
 
 TEST(DamagedProgressFile, LoadSaveWithoutAFileSaysWhereItLooked) {
@@ -117,10 +179,14 @@ TEST(DamagedProgressFile, AKilledOrFailedSaveLeavesThePreviousFile) {
     struct Case {
         const char* name;
         void (*prepare)(const ProgressFolder&);
+        void (*restore)(const ProgressFolder&);
     };
     const Case cases[] = {
-        {"killed between write and rename", [](const ProgressFolder&) { engine::Files::SetAtomicHook(CrashBeforeRename); }},
-        {"the temporary file cannot be made", [](const ProgressFolder& f) { fs::create_directory(f.file() + ".tmp"); }},
+        {"killed between write and rename", [](const ProgressFolder&) { engine::Files::SetAtomicHook(CrashBeforeRename); },
+         [](const ProgressFolder&) { engine::Files::SetAtomicHook(nullptr); }},
+        {"the temporary file cannot be made (the folder is gone for the moment)",
+         [](const ProgressFolder& f) { fs::rename(f.dir(), f.dir() + ".away"); },
+         [](const ProgressFolder& f) { fs::rename(f.dir() + ".away", f.dir()); }},
     };
     const std::vector<std::uint8_t> previous = ReadFixture("peer-progress.Save");
     for (const Case& c : cases) {
@@ -131,12 +197,11 @@ TEST(DamagedProgressFile, AKilledOrFailedSaveLeavesThePreviousFile) {
         c.prepare(folder);
         DataReader_SC::Instance()->SetSelectedWorld(1);
         holder.GetItem(6);
-        engine::Files::SetAtomicHook(nullptr);
+        c.restore(folder);
         EXPECT_TRUE(holder.boolItemDifficultyNormal[5]) << "the run keeps what was won";
         EXPECT_EQ(folder.Read(), previous);
         EXPECT_EQ(ProgressErrors(w).size(), 1u);
         // The next save that can go through writes everything won so far.
-        fs::remove_all(folder.file() + ".tmp");
         holder.GetItem(7);
         EXPECT_EQ(folder.Read(),
                   WriteSaveRecord(SaveItemn_SC::From(Flags({0, 1, 2, 3, 5, 6, 9, 10, 11, 12, 18, 27, 36}), Flags({44}))));

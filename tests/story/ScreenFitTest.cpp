@@ -69,9 +69,11 @@ TEST(ScreenFit, AdaptersCopyTheFieldAndDressForTheSelectedWorld) {
     FixtureRoot root("scenes/Game.json", kAdaptersScene);
     for (int world : {0, 1, 4, 5, 6}) {
         SCOPED_TRACE("world " + std::to_string(world));
-        TestWorld w({.world = world, .level = 1, .assetRoot = root.dir});
+        // The command line takes worlds 1 to 5 only: another world is selected by code.
+        TestWorld w({.world = 1, .level = 1, .assetRoot = root.dir});
         ASSERT_TRUE(w.started());
         w.stepFrames(2);
+        if (world != 1) StoryProbe(w).reload(world, 1);
 
         auto* fromPoint = On<engine::RectTransform>(w, "FromPoint");
         EXPECT_EQ(fromPoint->sizeDelta(), Vec2(300, 200));

@@ -36,6 +36,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), servic
 
 Engine::~Engine() {
     Shutdown();
+    Files::ReleasePersistentDataPath();
     services_->close();
     scheduler_.clear();
     if (g_engine == this) g_engine = nullptr;
@@ -46,6 +47,10 @@ Engine::~Engine() {
 bool Engine::Start(int firstScene) {
     Files::SetApplicationName(settings_.organisation, settings_.application);
     if (!settings_.dataDir.empty()) Files::SetPersistentDataPath(settings_.dataDir);
+    // Two copies on one folder would each overwrite what the other won.
+    if (!Files::LockPersistentDataPath())
+        Log::Error("Another copy of this program uses the data folder " + Files::PersistentDataPath() +
+                   "; this one runs without saving");
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
     if (!services_->open()) return false;
     if (!scenes_.LoadBuildList()) return false;

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <cstdio>
 #include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -13,6 +17,17 @@ std::string g_dataPath;
 std::string g_organisation = "Studio", g_application = "Game";
 bool (*g_atomicHook)(const std::string&) = nullptr;
 bool (*g_deleteHook)(const std::string&) = nullptr;
+int g_lockFd = -1;
+bool g_lockRefused = false;
+
+// The rename reaches the disk only with its folder.
+void SyncFolderOf(const std::string& path) {
+    std::string dir = fs::path(path).parent_path().string();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 }
 
 const std::string& Files::PersistentDataPath() {
@@ -35,6 +50,7 @@ void Files::SetApplicationName(const std::string& organisation, const std::strin
 }
 
 void Files::SetPersistentDataPath(const std::string& dir) {
+    ReleasePersistentDataPath();
     std::error_code ec;
     fs::create_directories(dir, ec);
     g_dataPath = dir;
@@ -57,6 +73,52 @@ bool Files::Rename(const std::string& from, const std::string& to) {
     fs::rename(from, to, ec);
     if (!ec) Platform::PersistData();
     return !ec;
+}
+
+bool Files::RenameNoReplace(const std::string& from, const std::string& to, bool& taken) {
+    taken = false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolderOf(to);
+        return true;
+    }
+    taken = errno == EEXIST;
+    return false;
+}
+
+bool Files::LockPersistentDataPath() {
+    ReleasePersistentDataPath();
+    const std::string lock = PersistentDataPath() + "/.lock";
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return true;  // nothing to lock with; writes fail on their own
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        g_lockRefused = true;
+        return false;
+    }
+    g_lockFd = fd;
+    return true;
+}
+
+void Files::ReleasePersistentDataPath() {
+    if (g_lockFd >= 0) ::close(g_lockFd);
+    g_lockFd = -1;
+    g_lockRefused = false;
+}
+
+bool Files::PersistentDataWritable() { return !g_lockRefused; }
+
+bool Files::UsableFolder(const std::string& dir, std::string& why) {
+    std::error_code ec;
+    if (dir.empty()) { why = "no folder named"; return false; }
+    if (fs::exists(fs::symlink_status(dir, ec)) && !fs::is_directory(dir, ec)) { why = "not a folder"; return false; }
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) { why = "cannot be made"; return false; }
+    std::string probe = dir + "/.probe.XXXXXX";
+    int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) { why = std::string("no file can be made in it (") + std::strerror(errno) + ")"; return false; }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& path) {
@@ -92,9 +154,11 @@ bool Files::WriteText(const std::string& path, const std::string& text) {
 }
 
 bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string tmp = path + ".tmp.XXXXXX";
+    // Made new (O_EXCL): a file or link planted beside the target is never written through.
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
+    ::fchmod(fd, 0644);
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -105,6 +169,7 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>
     ok = (::close(fd) == 0) && ok;
     if (ok && g_atomicHook && !g_atomicHook(tmp)) return false;  // simulated crash: temp stays, target untouched
     if (!ok || !Rename(tmp, path)) { Delete(tmp); return false; }
+    SyncFolderOf(path);
     return true;
 }
 

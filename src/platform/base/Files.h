@@ -18,13 +18,25 @@ public:
     static bool Exists(const std::string& path);
     static bool Delete(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
+    // Renames only when nothing (no file, folder or link) has the name `to`; `taken` tells
+    // a name in use from another failure.
+    static bool RenameNoReplace(const std::string& from, const std::string& to, bool& taken);
+    // Takes a lock on the persistent data folder for as long as this process runs (or until
+    // ReleasePersistentDataPath). False when another process holds it: the folder is then
+    // not this process's to write (PersistentDataWritable is false).
+    static bool LockPersistentDataPath();
+    static void ReleasePersistentDataPath();
+    static bool PersistentDataWritable();
+    // A folder that exists or can be made, and in which a file can be made; else why not.
+    static bool UsableFolder(const std::string& dir, std::string& why);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
     static std::optional<std::string> ReadText(const std::string& path);
     // Create or truncate, write, close.
     static bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static bool WriteText(const std::string& path, const std::string& text);
-    // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
-    // so that a crash or a full disk never leaves a half-written file behind.
+    // Writes a temporary file beside `path` (made new under a unique name, so no planted file
+    // or link is written through), flushes it to disk, renames it over `path` and flushes the
+    // folder, so that a crash or a full disk never leaves a half-written file behind.
     static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
     // A test seam: called between the flush and the rename of WriteAtomic; returning
     // false aborts the save as a crash at that point would.

@@ -3,9 +3,21 @@
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace engine {
+namespace {
+// The whole word as a finite number: "nan", "inf" and "1.0abc" are not times or places.
+template <class T> bool ReadNumber(const std::string& word, T& out) {
+    auto r = std::from_chars(word.data(), word.data() + word.size(), out);
+    if (r.ec != std::errc() || r.ptr != word.data() + word.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
+}
+}  // namespace
 
 bool ReplayScript::parse(const std::string& text, const std::string& fileName) {
     std::istringstream in(text);
@@ -24,25 +36,25 @@ bool ReplayScript::parse(const std::string& text, const std::string& fileName) {
             Log::Error(fileName + ":" + std::to_string(number) + ": " + why);
             ok = false;
         };
-        try {
-            if (w.size() < 4) { bad("expected: time action x y [world] [finger N]"); continue; }
-            l.time = std::stod(w[0]);
-            const std::string& a = w[1];
-            if (a == "begin") l.action = Line::Action::Begin;
-            else if (a == "move") l.action = Line::Action::Move;
-            else if (a == "end") l.action = Line::Action::End;
-            else if (a == "cancel") l.action = Line::Action::Cancel;
-            else { bad("unknown action \"" + a + "\""); continue; }
-            l.position = {std::stof(w[2]), std::stof(w[3]), 0};
-            for (size_t i = 4; i < w.size(); ++i) {
-                if (w[i] == "world") l.world = true;
-                else if (w[i] == "finger" && i + 1 < w.size()) l.finger = std::stoi(w[++i]);
-                else { bad("unexpected \"" + w[i] + "\""); break; }
-            }
-        } catch (const std::exception&) {
-            bad("not a number");
+        if (w.size() < 4) { bad("expected: time action x y [world] [finger N]"); continue; }
+        if (!ReadNumber(w[0], l.time) || l.time < 0) { bad("not a time in seconds: \"" + w[0] + "\""); continue; }
+        const std::string& a = w[1];
+        if (a == "begin") l.action = Line::Action::Begin;
+        else if (a == "move") l.action = Line::Action::Move;
+        else if (a == "end") l.action = Line::Action::End;
+        else if (a == "cancel") l.action = Line::Action::Cancel;
+        else { bad("unknown action \"" + a + "\""); continue; }
+        if (!ReadNumber(w[2], l.position.x) || !ReadNumber(w[3], l.position.y)) {
+            bad("not a finite position: \"" + w[2] + " " + w[3] + "\"");
             continue;
         }
+        bool lineOk = true;
+        for (size_t i = 4; i < w.size() && lineOk; ++i) {
+            if (w[i] == "world") l.world = true;
+            else if (w[i] == "finger" && i + 1 < w.size() && ReadNumber(w[i + 1], l.finger) && l.finger >= 0 && l.finger < 10) ++i;
+            else { bad("unexpected \"" + w[i] + "\""); lineOk = false; }
+        }
+        if (!lineOk) continue;
         lines_.push_back(l);
     }
     std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.time < b.time; });
@@ -56,6 +68,14 @@ bool ReplayScript::load(const std::string& path) {
         return false;
     }
     return parse(*text, path);
+}
+
+void ReplayScript::add(const Line& l) {
+    // In time order among the lines still to come, after those of the same time, so a line
+    // added for now is not held back behind a later line of the file.
+    auto at = std::upper_bound(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end(), l.time,
+                               [](double t, const Line& other) { return t < other.time; });
+    lines_.insert(at, l);
 }
 
 void ReplayScript::feed(double now, const std::function<Vec2(Vec3)>& worldToScreen) {

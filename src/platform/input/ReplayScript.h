@@ -22,10 +22,11 @@ public:
         bool world = false;
         int finger = 0;
     };
-    // Parses the text; a faulty line is reported with its number and skipped.
+    // Parses the text; each faulty line is reported with its number; false if there was one.
     bool parse(const std::string& text, const std::string& fileName);
     bool load(const std::string& path);
-    void add(const Line& l) { lines_.push_back(l); }
+    // Adds a line in time order among those not fed yet.
+    void add(const Line& l);
     // Queues every line whose time has come.
     void feed(double now, const std::function<Vec2(Vec3)>& worldToScreen);
     bool finished() const { return next_ >= lines_.size(); }

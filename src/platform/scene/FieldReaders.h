@@ -6,6 +6,9 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Ref.h"
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -22,15 +25,28 @@ std::string JsonKind(const nlohmann::json& v);
 
 template <> struct FieldReader<int> {
     static void read(const nlohmann::json& v, int& out, LoadContext& ctx) {
-        if (v.is_number_integer()) out = v.get<int>();
-        else if (v.is_number_float() && v.get<double>() == static_cast<int>(v.get<double>())) out = static_cast<int>(v.get<double>());
-        else ctx.error("expected a whole number, got " + JsonKind(v));
+        // Checked before the conversion: a value out of range would wrap or be undefined.
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        if (v.is_number_unsigned()) {
+            if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) out = static_cast<int>(v.get<std::uint64_t>());
+            else ctx.error("the whole number " + v.dump() + " is too large");
+        } else if (v.is_number_integer()) {
+            std::int64_t n = v.get<std::int64_t>();
+            if (n >= static_cast<std::int64_t>(lo) && n <= static_cast<std::int64_t>(hi)) out = static_cast<int>(n);
+            else ctx.error("the whole number " + v.dump() + " is out of range");
+        } else if (v.is_number_float()) {
+            double d = v.get<double>();
+            if (!(d >= lo && d <= hi)) ctx.error("the number " + v.dump() + " is out of range for a whole number");
+            else if (d != std::floor(d)) ctx.error("expected a whole number, got " + v.dump());
+            else out = static_cast<int>(d);
+        } else ctx.error("expected a whole number, got " + JsonKind(v));
     }
 };
 template <> struct FieldReader<float> {
     static void read(const nlohmann::json& v, float& out, LoadContext& ctx) {
-        if (v.is_number()) out = v.get<float>();
-        else ctx.error("expected a number, got " + JsonKind(v));
+        if (!v.is_number()) ctx.error("expected a number, got " + JsonKind(v));
+        else if (!std::isfinite(v.get<float>())) ctx.error("the number " + v.dump() + " is out of range");
+        else out = v.get<float>();
     }
 };
 template <> struct FieldReader<bool> {
@@ -49,7 +65,7 @@ template <> struct FieldReader<std::string> {
 template <> struct FieldReader<char> {
     static void read(const nlohmann::json& v, char& out, LoadContext& ctx) {
         if (v.is_string() && v.get<std::string>().size() == 1) out = v.get<std::string>()[0];
-        else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 256) out = static_cast<char>(v.get<int>());
+        else if (v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() < 256) out = static_cast<char>(v.get<std::int64_t>());
         else ctx.error("expected one character, got " + JsonKind(v));
     }
 };

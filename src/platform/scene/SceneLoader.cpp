@@ -14,6 +14,15 @@ bool isObjectKey(const std::string& k) {
     for (auto* o : kObjectKeys) if (k == o) return true;
     return false;
 }
+
+// Children and template copies inside one another, counted together: far deeper than any
+// scene needs, and far from the end of the stack.
+constexpr int kMaxDepth = 64;
+int g_depth = 0;
+struct DepthGuard {
+    DepthGuard() { ++g_depth; }
+    ~DepthGuard() { --g_depth; }
+};
 }  // namespace
 
 BuildResult SceneLoader::Build(const nlohmann::json& desc, LoadContext& ctx) {
@@ -32,8 +41,14 @@ std::shared_ptr<Object> SceneLoader::buildObject(const nlohmann::json& desc, Obj
         ctx.error("an object must be written as { ... }");
         return nullptr;
     }
-    std::string name = desc.value("name", std::string("Object"));
+    DepthGuard depth;
+    std::string name = desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : std::string("Object");
     std::string path = parent ? parent->path() + "/" + name : name;
+    if (g_depth > kMaxDepth) {
+        ctx.setObject(parent ? parent->path() : name);
+        ctx.error("objects are nested more than " + std::to_string(kMaxDepth) + " deep (children and templates); the deeper ones are left out");
+        return nullptr;
+    }
     ctx.setObject(path);
     ctx.setField("", "");
 

@@ -22,10 +22,11 @@ inline std::vector<std::string>& Calls() {
 class Recorder : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<Recorder>& f) {
-        f.field("waitScaled", &Recorder::waitScaled).field("waitReal", &Recorder::waitReal).operation("Ping", &Recorder::Ping);
+        f.field("waitScaled", &Recorder::waitScaled).field("waitReal", &Recorder::waitReal).field("count", &Recorder::count).operation("Ping", &Recorder::Ping);
     }
     void Ping() { note("Ping"); }
     float waitScaled = -1, waitReal = -1;
+    int count = 0;
 
 protected:
     void note(const std::string& what) { Calls().push_back(object().name() + "." + what); }

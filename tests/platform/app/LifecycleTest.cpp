@@ -20,6 +20,19 @@ std::string obj(const std::string& name, const std::string& extra = "") {
     return "{\"name\": \"" + name + "\", \"components\": [{\"type\": \"Recorder\"" + extra + "}]";
 }
 
+// Objects "n" inside one another, `depth` in all, and the path of the first `depth` of them.
+std::string Nested(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += "{\"name\": \"n\", \"children\": [";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+}
+std::string NestedPath(int depth) {
+    std::string s = "n";
+    for (int i = 1; i < depth; ++i) s += "/n";
+    return s;
+}
+
 Lines take() {
     Lines l = Calls();
     Calls().clear();
@@ -158,6 +171,17 @@ TEST(Lifecycle, BadSceneDataNamesFileObjectAndFieldAndRefusesToStart) {
         {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"waitReal\": \"soon\"}]}]}",
          "scenes/A.json: object \"x\": field \"waitReal\" of Recorder: expected a number, got the text \"soon\""},
         {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"layer\": 40}]}", "scenes/A.json: object \"x\": layer must be 0 to 31"},
+        // Numbers past what the field holds are named, never wrapped.
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"count\": 1e300}]}]}",
+         "scenes/A.json: object \"x\": field \"count\" of Recorder: the number 1e+300 is out of range for a whole number"},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"count\": 4294967341}]}]}",
+         "scenes/A.json: object \"x\": field \"count\" of Recorder: the whole number 4294967341 is too large"},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"count\": -4294967341}]}]}",
+         "scenes/A.json: object \"x\": field \"count\" of Recorder: the whole number -4294967341 is out of range"},
+        {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\", \"components\": [{\"type\": \"Recorder\", \"waitReal\": 1e300}]}]}",
+         "scenes/A.json: object \"x\": field \"waitReal\" of Recorder: the number 1e+300 is out of range"},
+        {"{\"name\": \"A\", \"objects\": [" + Nested(3000) + "]}",
+         "scenes/A.json: object \"" + NestedPath(64) + "\": objects are nested more than 64 deep (children and templates); the deeper ones are left out"},
         {"{\"name\": \"A\", \"objects\": [{\"name\": \"x\"", "scenes/A.json: [json.exception.parse_error.101] parse error at line 1, column 39: syntax error while parsing object - unexpected end of input; expected '}'"},
     };
     for (auto& c : cases) {
