@@ -77,12 +77,23 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 
 bool Files::RenameNoReplace(const std::string& from, const std::string& to, bool& taken) {
     taken = false;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        SyncFolderOf(to);
-        return true;
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        taken = errno == EEXIST;
+        return false;
     }
-    taken = errno == EEXIST;
-    return false;
+#else
+    // No exclusive rename in this C library: look first (the page's storage has one user).
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        taken = true;
+        return false;
+    }
+    if (!Rename(from, to)) return false;
+#endif
+    SyncFolderOf(to);
+    Platform::PersistData();
+    return true;
 }
 
 bool Files::LockPersistentDataPath() {
