@@ -4,6 +4,7 @@
 #include "StoryProbe.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
+#include "ui/NextWorld_SC.h"
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <filesystem>
@@ -222,20 +223,38 @@ TEST(StoryPictures, CurtainShowsThePanelAgainAndStaysUpOverAPendingHiding) {
     }
 }
 
-TEST(StoryPictures, TapOnTheEndingShowsTheClosingCard) {
-    TestWorld w({.world = 5, .level = 1});
-    StoryProbe s(w);
-    s.firstLoad();
-    s.reload(5, 10);
-    s.stepToReal(2.5);
-    engine::Object* card = StoryProbe::childOf(s.group(8), 2);
-    EXPECT_FALSE(card->activeSelf());
+TEST(StoryPictures, TheEndingLeadsOnToTheNextWorldAndOnlyTheLastOneShowsTheClosingCard) {
     using K = engine::InputEvent::Kind;
-    engine::Input::Queue({K::TouchDown, 0, {640, 300}});
-    engine::Input::Queue({K::TouchUp, 0, {640, 300}});
-    w.stepFrames(3);
-    EXPECT_TRUE(card->activeSelf());
-    EXPECT_TRUE(s.shown(8));
+    auto tap = [](engine::Vec2 at) {
+        engine::Input::Queue({K::TouchDown, 0, at});
+        engine::Input::Queue({K::TouchUp, 0, at});
+    };
+    for (const int world : {1, 4, 5}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        TestWorld w({.world = world, .level = 1});
+        StoryProbe s(w);
+        s.firstLoad();
+        s.reload(world, 10);
+        s.stepToReal(2.5);
+        engine::Object* card = StoryProbe::childOf(s.group(8), 2);
+        engine::Object* next = nullptr;
+        for (auto* b : engine::FindObjectsOfType<NextWorld_SC>()) next = &b->object();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(next != nullptr, world < 5) << "the way on, beside the way home";
+        tap({640, 300});
+        w.stepFrames(3);
+        EXPECT_EQ(card->activeSelf(), world == 5) << "the thanks card only after the last world";
+        EXPECT_TRUE(s.shown(8));
+        if (world == 5) continue;
+        // The button at the bottom right starts the next world's level 1 with its intro.
+        tap({1280 - 60, 60});
+        ASSERT_TRUE(w.stepUntil([&] { return StoryProbe::reader()->getSelectedWorld() == world + 1; }, 1));
+        EXPECT_EQ(StoryProbe::reader()->getSelectedLevel(), 1);
+        w.stepFrames(3);
+        EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
+        EXPECT_EQ(s.shownGroups(), std::vector<int>{7}) << "the new world's intro";
+        EXPECT_EQ(s.sprite(7), "w" + std::to_string(world + 1) + "_intro");
+    }
 }
 
 TEST(StoryPictures, MissingPictureIsOneErrorLineAndTheGroupShowsWithoutIt) {
