@@ -1,11 +1,13 @@
 #include "app/GameApp.h"
 #include "app/GameTypes.h"
+#include "gameplay/AttemptRecord.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();
+    AttemptRecord::Reset();
     cl_.engine.title = "Penguin Path";
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";

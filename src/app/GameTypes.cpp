@@ -19,6 +19,11 @@
 #include "ui/ChangeSprite_SC.h"
 #include "ui/LevelSet_Script.h"
 #include "ui/LevelButtonLook_SC.h"
+#include "ui/LevelLabel_SC.h"
+#include "ui/NextWorld_SC.h"
+#include "ui/WorldAnchor_SC.h"
+#include "gameplay/FirstLevelGuide_SC.h"
+#include "gameplay/HintButton_SC.h"
 #include "ui/LoadingCircle.h"
 #include "ui/LoadingCircle_SC.h"
 #include "ui/MuteButton_SC.h"
@@ -63,6 +68,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<UiMenu_SC>("UiMenu_SC");
     TypeRegistry::Register<SetLevelUi_SC>("SetLevelUi_SC");
     TypeRegistry::Register<LevelButtonLook_SC>("LevelButtonLook_SC");
+    TypeRegistry::Register<LevelLabel_SC>("LevelLabel_SC");
+    TypeRegistry::Register<NextWorld_SC>("NextWorld_SC");
+    TypeRegistry::Register<WorldAnchor_SC>("WorldAnchor_SC");
+    TypeRegistry::Register<FirstLevelGuide_SC>("FirstLevelGuide_SC");
+    TypeRegistry::Register<HintButton_SC>("HintButton_SC");
     TypeRegistry::Register<LevelSet_Script>("LevelSet_Script");
     TypeRegistry::Register<BackToHome_CS>("BackToHome_CS");
     TypeRegistry::Register<ChangeSprite_SC>("ChangeSprite_SC");

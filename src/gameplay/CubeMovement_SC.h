@@ -27,6 +27,7 @@ public:
 
     // Held under the finger: a release now would snap or send it home.
     bool IsHeld() const { return moveAllowed; }
+    bool IsLanded() const { return isLanded; }
     // The release rule without its effects: true, with the whole cell (z 0) it would snap
     // to, when a release now would not send the block home.
     bool WouldSnap(engine::Vec3& cell) const;

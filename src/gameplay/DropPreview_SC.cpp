@@ -14,17 +14,24 @@ void DropPreview_SC::Describe(Fields<DropPreview_SC>& f) {
 void DropPreview_SC::Start() {
     block = object().GetComponent<CubeMovement_SC>();
     blockRenderer = object().GetComponent<MeshRenderer>();
-    auto* filter = object().GetComponent<MeshFilter>();
-    if (!filter || !blockRenderer) return;
-    Object* g = SceneManager::current().CreateObject(object().name() + "Ghost");
+    Object* g = MakeGhost(object(), ghostAlpha);
+    if (!g) return;
+    g->SetActive(false);
+    ghost = g;
+}
+
+Object* DropPreview_SC::MakeGhost(Object& block, float alpha) {
+    auto* filter = block.GetComponent<MeshFilter>();
+    auto* blockRenderer = block.GetComponent<MeshRenderer>();
+    if (!filter || !blockRenderer) return nullptr;
+    Object* g = SceneManager::current().CreateObject(block.name() + "Ghost");
     g->AddComponent<MeshFilter>()->setMesh(filter->mesh());
     auto* renderer = g->AddComponent<MeshRenderer>();
     renderer->setSharedMaterial(blockRenderer->sharedMaterial());
-    renderer->material()->color.a = ghostAlpha;
-    g->transform().setRotation(transform().rotation());
-    g->transform().setLocalScale(transform().localScale());
-    g->SetActive(false);
-    ghost = g;
+    renderer->material()->color.a = alpha;
+    g->transform().setRotation(block.transform().rotation());
+    g->transform().setLocalScale(block.transform().localScale());
+    return g;
 }
 
 void DropPreview_SC::OnDestroy() {

@@ -24,6 +24,10 @@ public:
     // The ghost's own object (for the scene's dump and tests).
     engine::Object* Ghost() const { return ghost.get(); }
 
+    // A ghost of this block (or of a block template's prototype): its mesh and material at
+    // `alpha`, turned and scaled like it; placed at the scene's top, active.
+    static engine::Object* MakeGhost(engine::Object& block, float alpha);
+
     // One frame's work; the engine calls it through Update.
     void Refresh();
 

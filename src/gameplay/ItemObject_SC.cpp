@@ -1,4 +1,5 @@
 #include "gameplay/ItemObject_SC.h"
+#include "gameplay/AttemptRecord.h"
 #include "gameplay/StoryCurtain.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelBuilder_SC.h"
@@ -82,6 +83,7 @@ void ItemObject_SC::OnCollisionEnter(const Collision& collision) {
     } else {
         Log::Error("ItemObject_SC: no progress holder; the win is not recorded");
     }
+    if (DataReader_SC* reader = DataReader_SC::Instance()) AttemptRecord::Won(reader->getSelectedWorld(), reader->getSelectedLevel());
     if (collider) collider->setEnabled(false);
     StartSequence(SwapLevel());
 }

@@ -1,6 +1,8 @@
 #include "gameplay/Player_SC.h"
 
 #include "audio/Sc_SoundManager.h"
+#include "gameplay/AttemptRecord.h"
+#include "level/DataReader_SC.h"
 #include "core/SingletonEventSystem_SC.h"
 #include "gameplay/StoryCurtain.h"
 #include "platform/anim/Animator.h"
@@ -196,6 +198,7 @@ void Player_SC::FailStop() {
     if (rigidbody) rigidbody->setKinematic(true);
     if (MeshRenderer* renderer = object().GetComponentInChildren<MeshRenderer>()) renderer->material()->color = Color{0, 0, 1, 1};
     gameOver = true;
+    if (DataReader_SC* reader = DataReader_SC::Instance()) AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
     StartSequence(SwapLevel());
 }
 

@@ -26,6 +26,8 @@ public:
     void StartGame();
     // Not called by the game: lets the push stop.
     void StopPlayer() { isPlay = false; }
+    // The tap has started the walk (or the attempt is over).
+    bool Started() const { return isPlay || gameOver; }
 
 protected:
     void Start() override;

@@ -13,13 +13,14 @@ public:
 
     // Lists the panel's children in the log; takes nothing out.
     void ResetPlayerPanel();
+    // The block template of this name in the panel's list, or null.
+    engine::Template* getObjToSpawn(const std::string& objToCheck) const;
 
 protected:
     void Start() override { PlaceBlocks(); }
 
 private:
     void PlaceBlocks();
-    engine::Template* getObjToSpawn(const std::string& objToCheck) const;
 
     engine::Template* playerBlockSmall = nullptr;
     engine::Template* playerBlockMedium = nullptr;

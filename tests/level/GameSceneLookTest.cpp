@@ -272,7 +272,8 @@ TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
 }
 
 TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
-    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    // Level 2: world 1's first level animates its teaching hand on a first run.
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
     w.stepSeconds(6);  // past the opening pictures: the penguin idles
     int meshes = 0;

@@ -1,0 +1,55 @@
+#include "gameplay/HintButton_SC.h"
+
+#include "autoplay/SolutionFile.h"
+#include "gameplay/AttemptRecord.h"
+#include "gameplay/DropPreview_SC.h"
+#include "level/DataReader_SC.h"
+#include "level/PlayerBlocksBuilder.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
+
+using namespace engine;
+
+void HintButton_SC::Describe(Fields<HintButton_SC>& f) {
+    f.field("failsBeforeHint", &HintButton_SC::failsBeforeHint)
+     .field("ghostAlpha", &HintButton_SC::ghostAlpha)
+     .operation("ShowNextHint", &HintButton_SC::ShowNextHint);
+}
+
+void HintButton_SC::Start() {
+    DataReader_SC* reader = DataReader_SC::Instance();
+    const int world = reader ? reader->getSelectedWorld() : 0, level = reader ? reader->getSelectedLevel() : 0;
+    if (AttemptRecord::FailsInARow(world, level) < failsBeforeHint) {
+        object().SetActive(false);
+        return;
+    }
+    std::vector<LevelSolution> solutions;
+    std::string error;
+    if (!SolutionFile::Read(Assets::Resolve("solutions/world" + std::to_string(world) + ".txt"), solutions, error)) {
+        Log::Error("HintButton_SC: " + error);
+    } else if (const LevelSolution* s = SolutionFile::Find(solutions, level)) {
+        blocks = s->blocks;
+    }
+    if (blocks.empty()) object().SetActive(false);  // nothing to show
+}
+
+void HintButton_SC::ShowNextHint() {
+    if (ghosts.size() >= blocks.size()) return;
+    const BlockPlacement& b = blocks[ghosts.size()];
+    auto panels = FindObjectsOfType<PlayerBlocksBuilder>();
+    Template* kind = panels.empty() ? nullptr : panels.front()->getObjToSpawn(b.kind);
+    if (!kind) {
+        Log::Error("HintButton_SC: no block template " + b.kind + " in the panel");
+        return;
+    }
+    Object* ghost = DropPreview_SC::MakeGhost(kind->prototype(), ghostAlpha);
+    if (!ghost) return;
+    ghost->transform().setPosition({static_cast<float>(b.x), static_cast<float>(b.y), 0});
+    ghosts.push_back(ghost);
+}
+
+void HintButton_SC::OnDestroy() {
+    for (auto& g : ghosts)
+        if (Object* o = g.get()) Destroy(o);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The hint button of the game scene. It shows itself once two attempts at the level have
+// failed in a row; each press shows the next block of the level's stored solution as a
+// ghost where it goes. Hints only show: they place nothing.
+#include "autoplay/LevelSolution.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Ref.h"
+#include <vector>
+
+class HintButton_SC : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<HintButton_SC>& f);
+
+    int failsBeforeHint = 2;
+    float ghostAlpha = 0.45f;
+
+    void ShowNextHint();
+    // The ghosts shown so far, in the solution's order.
+    const std::vector<engine::Ref<engine::Object>>& Ghosts() const { return ghosts; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<BlockPlacement> blocks;
+    std::vector<engine::Ref<engine::Object>> ghosts;
+};
