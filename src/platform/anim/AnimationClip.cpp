@@ -1,6 +1,5 @@
 #include "platform/anim/AnimationClip.h"
-#include "platform/base/Files.h"
-#include "platform/base/Log.h"
+#include "platform/base/JsonAssetReader.h"
 #include <nlohmann/json.hpp>
 #include <cmath>
 
@@ -20,57 +19,49 @@ bool readVec3(const json& v, Vec3& out) {
 }  // namespace
 
 std::unique_ptr<AnimationClip> AnimationClip::LoadAsset(const std::string& file, const std::string& name) {
-    auto text = Files::ReadText(file);
-    if (!text) {
-        Log::Error("animation clip " + name + ": cannot read file");
-        return nullptr;
-    }
-    return Parse(*text, name);
+    auto text = JsonAssetReader("animation clip", name).readFile(file);
+    return text ? Parse(*text, name) : nullptr;
 }
 
 std::unique_ptr<AnimationClip> AnimationClip::Parse(const std::string& text, const std::string& sourceName) {
-    auto fail = [&](const std::string& what) {
-        Log::Error("animation clip " + sourceName + ": " + what);
-        return std::unique_ptr<AnimationClip>();
-    };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("not valid JSON");
-    if (!doc.is_object()) return fail("expected an object");
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "length" && it.key() != "loop" && it.key() != "curves") return fail("unknown key \"" + it.key() + "\"");
+    JsonAssetReader r("animation clip", sourceName);
+    const json* doc = r.object(text);
+    if (!doc || !r.knownKeys(*doc, {"length", "loop", "curves"})) return nullptr;
 
     auto clip = std::make_unique<AnimationClip>();
     clip->name_ = sourceName;
-    if (!doc.contains("length") || !doc["length"].is_number() || !(doc["length"].get<float>() >= 0))
-        return fail("\"length\" must be a number of seconds, 0 or more");
-    clip->length_ = doc["length"].get<float>();
-    if (doc.contains("loop")) {
-        if (!doc["loop"].is_boolean()) return fail("\"loop\" must be true or false");
-        clip->loop_ = doc["loop"].get<bool>();
+    const json* length = doc->contains("length") ? &(*doc)["length"] : nullptr;
+    if (!length) return r.fail("", "\"length\" must be a number of seconds, 0 or more");
+    if (!length->is_number() || !(length->get<float>() >= 0))
+        return r.wrong(*length, "", "\"length\" must be a number of seconds, 0 or more");
+    clip->length_ = length->get<float>();
+    if (doc->contains("loop")) {
+        const json& loop = (*doc)["loop"];
+        if (!loop.is_boolean()) return r.wrong(loop, "", "\"loop\" must be true or false");
+        clip->loop_ = loop.get<bool>();
     }
-    const json curves = doc.contains("curves") ? doc["curves"] : json::array();
-    if (!curves.is_array()) return fail("\"curves\" must be a list");
+    const json curves = doc->contains("curves") ? (*doc)["curves"] : json::array();
+    if (!curves.is_array()) return r.wrong(curves, "", "\"curves\" must be a list");
 
     for (size_t i = 0; i < curves.size(); ++i) {
         const json& c = curves[i];
         std::string at = "curve " + std::to_string(i);
-        if (!c.is_object()) return fail(at + ": expected an object");
-        for (auto it = c.begin(); it != c.end(); ++it)
-            if (it.key() != "path" && it.key() != "property" && it.key() != "keys") return fail(at + ": unknown key \"" + it.key() + "\"");
-        if (!c.contains("path") || !c["path"].is_string()) return fail(at + ": \"path\" must be a text");
+        if (!c.is_object()) return r.wrong(c, at, "expected an object");
+        if (!r.knownKeys(c, {"path", "property", "keys"}, at)) return nullptr;
+        if (!c.contains("path") || !c["path"].is_string()) return r.fail(at, "\"path\" must be a text");
         at += " (" + c["path"].get<std::string>() + ")";
         AnimatedProperty property{};
         if (!c.contains("property") || !c["property"].is_string() || !AnimationCurve::ParseProperty(c["property"].get<std::string>(), property))
-            return fail(at + ": \"property\" must be localPosition, localRotation or localScale");
-        if (!c.contains("keys") || !c["keys"].is_array() || c["keys"].empty()) return fail(at + ": \"keys\" must be a list of at least one key");
+            return r.fail(at, "\"property\" must be localPosition, localRotation or localScale");
+        if (!c.contains("keys") || !c["keys"].is_array() || c["keys"].empty()) return r.fail(at, "\"keys\" must be a list of at least one key");
         std::vector<Keyframe> keys;
         for (const json& k : c["keys"]) {
             Keyframe key;
             if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !readVec3(k[1], key.value))
-                return fail(at + ": a key must be [time, [x, y, z]]");
+                return r.wrong(k, at, "a key must be [time, [x, y, z]]");
             key.time = k[0].get<float>();
-            if (!(key.time >= 0 && key.time <= clip->length_)) return fail(at + ": key time " + k[0].dump() + " is outside 0 to the length");
-            if (!keys.empty() && key.time < keys.back().time) return fail(at + ": keys must be in time order");
+            if (!(key.time >= 0 && key.time <= clip->length_)) return r.fail(at, "key time " + k[0].dump() + " is outside 0 to the length");
+            if (!keys.empty() && key.time < keys.back().time) return r.fail(at, "keys must be in time order");
             keys.push_back(key);
         }
         clip->curves_.emplace_back(c["path"].get<std::string>(), property, std::move(keys));

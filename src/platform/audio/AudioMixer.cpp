@@ -1,8 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/base/Files.h"
-#include "platform/base/Log.h"
+#include "platform/base/JsonAssetReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,12 +27,8 @@ bool readDb(const json& value, float& out) {
 }  // namespace
 
 std::unique_ptr<AudioMixer> AudioMixer::Load(const std::string& path) {
-    auto text = Files::ReadText(path);
-    if (!text) {
-        Log::Error("audio mixer " + path + ": cannot read file");
-        return nullptr;
-    }
-    return Parse(*text, path);
+    auto text = JsonAssetReader("audio mixer", path).readFile(path);
+    return text ? Parse(*text, path) : nullptr;
 }
 
 std::unique_ptr<AudioMixer> AudioMixer::LoadAsset(const std::string& file, const std::string& name) {
@@ -43,25 +38,18 @@ std::unique_ptr<AudioMixer> AudioMixer::LoadAsset(const std::string& file, const
 }
 
 std::unique_ptr<AudioMixer> AudioMixer::Parse(const std::string& text, const std::string& sourceName) {
-    auto fail = [&](const std::string& what) {
-        Log::Error("audio mixer " + sourceName + ": " + what);
-        return std::unique_ptr<AudioMixer>();
-    };
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return fail(e.what());  // the message gives the position
-    }
-    if (!doc.is_object()) return fail("expected an object");
+    JsonAssetReader r("audio mixer", sourceName);
+    const json* docp = r.object(text);
+    if (!docp || !r.knownKeys(*docp, {"groups", "parents", "volumes", "parameters"})) return nullptr;
+    const json& doc = *docp;
 
     std::unique_ptr<AudioMixer> mixer(new AudioMixer(sourceName));
     const json& groups = doc.contains("groups") ? doc["groups"] : json();
-    if (!groups.is_array() || groups.empty()) return fail("\"groups\" must be a list of at least one name");
+    if (!groups.is_array() || groups.empty()) return r.wrong(groups, "", "\"groups\" must be a list of at least one name");
     for (const json& g : groups) {
-        if (!g.is_string()) return fail("\"groups\" must hold names");
+        if (!g.is_string()) return r.wrong(g, "", "\"groups\" must hold names");
         std::string name = g.get<std::string>();
-        if (mixer->findGroup(name) >= 0) return fail("group \"" + name + "\" is listed twice");
+        if (mixer->findGroup(name) >= 0) return r.fail("", "group \"" + name + "\" is listed twice");
         mixer->groups_.push_back({name, -1, 0.0f});
     }
 
@@ -71,37 +59,39 @@ std::unique_ptr<AudioMixer> AudioMixer::Parse(const std::string& text, const std
         return out.is_object();
     };
     json parents, volumes, parameters;
-    if (!objectOrEmpty("parents", parents)) return fail("\"parents\" must map group names to group names");
-    if (!objectOrEmpty("volumes", volumes)) return fail("\"volumes\" must map group names to decibels");
-    if (!objectOrEmpty("parameters", parameters)) return fail("\"parameters\" must be an object");
+    if (!objectOrEmpty("parents", parents)) return r.wrong(parents, "", "\"parents\" must map group names to group names");
+    if (!objectOrEmpty("volumes", volumes)) return r.wrong(volumes, "", "\"volumes\" must map group names to decibels");
+    if (!objectOrEmpty("parameters", parameters)) return r.wrong(parameters, "", "\"parameters\" must be an object");
 
     for (auto it = parents.begin(); it != parents.end(); ++it) {
         int child = mixer->findGroup(it.key());
-        if (child < 0) return fail("\"parents\" names unknown group \"" + it.key() + "\"");
-        if (!it->is_string()) return fail("parent of \"" + it.key() + "\" must be a group name");
+        if (child < 0) return r.fail("", "\"parents\" names unknown group \"" + it.key() + "\"");
+        if (!it->is_string()) return r.wrong(*it, "", "parent of \"" + it.key() + "\" must be a group name");
         int parent = mixer->findGroup(it->get<std::string>());
-        if (parent < 0) return fail("parent of \"" + it.key() + "\" is unknown group \"" + it->get<std::string>() + "\"");
+        if (parent < 0) return r.fail("", "parent of \"" + it.key() + "\" is unknown group \"" + it->get<std::string>() + "\"");
         mixer->groups_[child].parent = parent;
     }
     // A cycle would make every gain along it undefined.
     for (int g = 0; g < mixer->groupCount(); ++g) {
         int steps = 0;
         for (int p = mixer->groups_[g].parent; p >= 0; p = mixer->groups_[p].parent)
-            if (++steps > mixer->groupCount()) return fail("group \"" + mixer->groups_[g].name + "\" is its own ancestor");
+            if (++steps > mixer->groupCount()) return r.fail("", "group \"" + mixer->groups_[g].name + "\" is its own ancestor");
     }
     for (auto it = volumes.begin(); it != volumes.end(); ++it) {
         int g = mixer->findGroup(it.key());
-        if (g < 0) return fail("\"volumes\" names unknown group \"" + it.key() + "\"");
-        if (!readDb(*it, mixer->groups_[g].volumeDb)) return fail("volume of \"" + it.key() + "\" must be a number of decibels");
+        if (g < 0) return r.fail("", "\"volumes\" names unknown group \"" + it.key() + "\"");
+        if (!readDb(*it, mixer->groups_[g].volumeDb)) return r.wrong(*it, "", "volume of \"" + it.key() + "\" must be a number of decibels");
     }
     for (auto it = parameters.begin(); it != parameters.end(); ++it) {
         const json& p = *it;
-        if (!p.is_object() || !p.contains("group") || !p["group"].is_string())
-            return fail("parameter \"" + it.key() + "\" needs a \"group\" name");
+        std::string at = "parameter \"" + it.key() + "\"";
+        if (!p.is_object()) return r.wrong(p, at, "expected an object {\"group\", \"value\"}");
+        if (!r.knownKeys(p, {"group", "value"}, at)) return nullptr;
+        if (!p.contains("group") || !p["group"].is_string()) return r.fail(at, "needs a \"group\" name");
         int g = mixer->findGroup(p["group"].get<std::string>());
-        if (g < 0) return fail("parameter \"" + it.key() + "\" is bound to unknown group \"" + p["group"].get<std::string>() + "\"");
+        if (g < 0) return r.fail(at, "bound to unknown group \"" + p["group"].get<std::string>() + "\"");
         if (p.contains("value") && !readDb(p["value"], mixer->groups_[g].volumeDb))
-            return fail("value of parameter \"" + it.key() + "\" must be a number of decibels");
+            return r.wrong(p["value"], at, "\"value\" must be a number of decibels");
         mixer->parameters_.push_back({it.key(), g});
     }
     return mixer;

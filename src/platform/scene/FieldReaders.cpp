@@ -3,17 +3,6 @@
 
 namespace engine {
 
-std::string JsonKind(const nlohmann::json& v) {
-    switch (v.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return v.get<bool>() ? "true" : "false";
-        case nlohmann::json::value_t::string: return "the text \"" + v.get<std::string>() + "\"";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "the number " + v.dump();
-    }
-}
-
 bool ReadFloats(const nlohmann::json& v, float* out, size_t n, LoadContext& ctx, const char* what) {
     if (!v.is_array() || v.size() != n) { ctx.error(std::string("expected ") + what + ", got " + JsonKind(v)); return false; }
     for (size_t i = 0; i < n; ++i) {

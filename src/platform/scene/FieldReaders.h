@@ -2,6 +2,7 @@
 // How a JSON value of the scene data becomes a field's value. One FieldReader
 // specialisation per kind of field; other modules add theirs (sprites, meshes, sounds)
 // by specialising FieldReader or by giving an asset type a static LoadAsset.
+#include "platform/base/JsonAssetReader.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/LoadContext.h"
@@ -20,8 +21,6 @@ template <class U> struct FieldReader;  // unsupported field types fail to compi
 template <class U> void ReadField(const nlohmann::json& v, U& out, LoadContext& ctx) {
     FieldReader<U>::read(v, out, ctx);
 }
-
-std::string JsonKind(const nlohmann::json& v);
 
 template <> struct FieldReader<int> {
     static void read(const nlohmann::json& v, int& out, LoadContext& ctx) {
