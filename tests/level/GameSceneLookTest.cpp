@@ -5,6 +5,8 @@
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -263,7 +266,7 @@ TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     ASSERT_TRUE(w.engine().services().screenshot(png));
 
     Picture pic = Picture::Load(png, *Camera::main());
-    auto bodyPx = pic.mean(-0.17f, -4.1f, 0.03f), headPx = pic.mean(-0.05f, -3.62f, 0.03f);
+    auto bodyPx = pic.mean(-0.17f, -4.1f, 0.03f), headPx = pic.mean(-0.11f, -3.68f, 0.03f);
     EXPECT_GT(bodyPx[2], 140) << "the body is blue: " << bodyPx[0] << "," << bodyPx[1] << "," << bodyPx[2];
     EXPECT_LT(bodyPx[0], 80);
     EXPECT_TRUE(dark(headPx)) << "the head stays dark: " << headPx[0] << "," << headPx[1] << "," << headPx[2];
@@ -351,4 +354,41 @@ TEST(GameSceneLook, PlayerBlocksStandApartFromEachWorldsLevel) {
         EXPECT_GE(toTile, 25);
     }
     EXPECT_NEAR(DeltaE2000({255, 0, 0}, {0, 0, 255}), 52.88, 0.05) << "the difference itself, on a known pair";
+}
+
+// The penguin of the level looks like the one of the story pictures (a white face and belly,
+// the world's scarf, orange beak and feet) and stays cheap to draw: it is most of what an
+// idle frame draws again.
+TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
+    struct Case {
+        int world;
+        std::array<int, 3> scarf;  // the world's scarf colour as drawn, roughly
+    } cases[] = {{1, {255, 95, 87}}, {3, {46, 196, 182}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world));
+        std::string png = temp("penguin.png");
+        TestWorld w({.worlds = PlainWorlds(), .world = c.world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+        ASSERT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        size_t triangles = 0;
+        std::function<void(engine::Transform&)> count = [&](engine::Transform& t) {
+            if (auto* f = t.object().GetComponent<engine::MeshFilter>(); f && f->mesh()) triangles += f->mesh()->triangleCount();
+            for (auto* child : t.children()) count(*child);
+        };
+        count(engine::FindWithTag("Player")->transform());
+        std::cout << "[ figures  ] the penguin: " << triangles << " triangles\n";
+        EXPECT_LT(triangles, 2500u);
+
+        ASSERT_TRUE(w.engine().services().screenshot(png));
+        Picture pic = Picture::Load(png, *Camera::main());
+        auto near = [](std::array<int, 3> a, std::array<int, 3> b) { return distance(a, b) < 90; };
+        float white = pic.share(0, -4, [](std::array<int, 3> p) { return p[0] > 225 && p[1] > 225 && p[2] > 215 && p[2] - p[0] < 20; });
+        float orange = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, {255, 153, 26}); });
+        float scarf = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, c.scarf); });
+        EXPECT_GT(pic.share(0, -4, dark), 0.15f) << "the dark back and head";
+        EXPECT_GT(white, 0.05f) << "the white face and belly";
+        EXPECT_GT(orange, 0.004f) << "beak and feet";
+        EXPECT_GT(scarf, 0.02f) << "the scarf";
+    }
 }

@@ -6,7 +6,9 @@
 MeshBuilder PenguinBody();
 MeshBuilder PenguinBelly();
 MeshBuilder PenguinHead();
+MeshBuilder PenguinFace();
 MeshBuilder PenguinBeak();
 MeshBuilder PenguinEye();
 MeshBuilder PenguinFlipper();
 MeshBuilder PenguinFoot();
+MeshBuilder PenguinScarf();

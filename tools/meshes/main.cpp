@@ -37,10 +37,12 @@ int main(int argc, char** argv) {
         {"penguin_body", "Penguin body; pivot at the cell centre", PenguinBody},
         {"penguin_belly", "Penguin belly; pivot at its centre", PenguinBelly},
         {"penguin_head", "Penguin head; pivot at the neck", PenguinHead},
+        {"penguin_face", "Penguin face patch; pivot at the neck", PenguinFace},
         {"penguin_beak", "Penguin beak; pivot at its base", PenguinBeak},
         {"penguin_eye", "Penguin eye; pivot at its centre", PenguinEye},
         {"penguin_flipper", "Penguin flipper; pivot at the shoulder", PenguinFlipper},
         {"penguin_foot", "Penguin foot; pivot at the heel", PenguinFoot},
+        {"penguin_scarf", "Penguin scarf; pivot at the cell centre", PenguinScarf},
     };
     int failed = 0;
     for (const Item& item : items) {
