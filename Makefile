@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test deps configure build bench fuzz clean
+.PHONY: play test deps configure build bench fuzz clean web web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -36,5 +36,23 @@ fuzz:
 	$(FUZZ_DIR)/nrbf_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -dict=fuzz/nrbf.dict \
 		-artifact_prefix=$(FUZZ_DIR)/crashes/ $(FUZZ_DIR)/corpus
 
+# The game for the browser, in $(WEB_BUILD)/site (serve that folder). SDL2 and Bullet are
+# built for WebAssembly once per machine into $(WEB_CACHE); the asset tools run natively.
+WEB_BUILD ?= build-web
+WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/penguin-web
+WEB_ENV = PENGUIN_WEB_CACHE=$(WEB_CACHE) EM_CONFIG=$(WEB_CACHE)/emscripten.config NODE_PATH=/usr/share/nodejs
+web: configure
+	@bash scripts/install-deps.sh scripts/packages-web.txt
+	@$(WEB_ENV) bash scripts/web-libs.sh
+	@cmake --build $(BUILD) -j $(JOBS) --target generated-assets
+	@$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DPENGUIN_WEB_PREFIX=$(WEB_CACHE)/prefix \
+		-DPENGUIN_GEN_DIR=$(abspath $(BUILD))/gen-assets >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@cd $(WEB_BUILD)/site && ls -l index.* | awk '{ s += $$5; printf "  %-12s %6.1f MB\n", $$9, $$5 / 1048576 } END { printf "  download     %6.1f MB\n", s / 1048576 }'
+
+# The browser build in headless Chromium: touches, a won level, progress across reloads.
+web-test: web build
+	node web/test/web-test.mjs --site $(WEB_BUILD)/site --native $(BUILD)/penguin --out $(WEB_BUILD)/test
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

@@ -31,10 +31,24 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
 }
 
 void PersistData() {
+    // One copy at a time; changes made meanwhile go with one more copy after it.
     EM_ASM({
-        FS.syncfs(false, function(err) {
-            if (err) console.error("saving to the browser's storage failed: " + err);
-        });
+        if (Module.persisting) {
+            Module.persistAgain = true;
+            return;
+        }
+        Module.persisting = true;
+        (function copy() {
+            FS.syncfs(false, function(err) {
+                if (err) console.error("saving to the browser's storage failed: " + err);
+                if (Module.persistAgain) {
+                    Module.persistAgain = false;
+                    copy();
+                } else {
+                    Module.persisting = false;
+                }
+            });
+        })();
     });
 }
 

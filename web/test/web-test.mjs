@@ -1,0 +1,248 @@
+// The browser build in headless Chromium, driven over the DevTools protocol with real touch
+// events: the main menu matches the desktop build's headless picture, touches play world 1
+// level 1 to a win, the progress lasts across a reload, a damaged progress file is kept
+// aside and the game goes on. Prints the menu's frame rate.
+//   node web/test/web-test.mjs --site DIR --native EXE --out DIR
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { decodePng, comparePictures } from './pictures.mjs';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) =>
+  (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const site = path.resolve(args.site), out = path.resolve(args.out), native = path.resolve(args.native);
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+const W = 1280, H = 720;
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+const started = Date.now();
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const note = (text) => console.log(`[${((Date.now() - started) / 1000).toFixed(1)} s] ${text}`);
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures++;
+  return ok;
+}
+
+// --- a static server of the site --------------------------------------------------------
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/\/$/, '/index.html'));
+  if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+// --- Chromium and its DevTools connection ----------------------------------------------
+// The protocol runs over a pipe (file descriptors 3 and 4, messages ended by a zero byte):
+// no port to find, no WebSocket client needed.
+const flags = ['--headless=new', '--remote-debugging-pipe', `--user-data-dir=${out}/profile`, '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+  `--window-size=${W},${H}`, '--no-first-run', '--no-default-browser-check', '--mute-audio',
+  '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');  // root has no sandbox to enter
+const chromium = spawn('chromium', [...flags, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+let chromiumSaid = '', finished = false;
+chromium.stderr.on('data', (d) => { chromiumSaid = (chromiumSaid + d).slice(-2000); });
+chromium.on('exit', (code) => {
+  if (!finished) { console.log(`FAIL chromium ended (${code}): ${chromiumSaid.slice(-600)}`); process.exit(1); }
+});
+let nextId = 1, incoming = '';
+const waiting = new Map(), listeners = [];
+chromium.stdio[4].on('data', (d) => {
+  incoming += d;
+  let end;
+  while ((end = incoming.indexOf('\0')) >= 0) {
+    const text = incoming.slice(0, end);
+    incoming = incoming.slice(end + 1);
+    receive(JSON.parse(text));
+  }
+});
+function receive(msg) {
+  if (msg.id && waiting.has(msg.id)) {
+    const { resolve, reject } = waiting.get(msg.id);
+    waiting.delete(msg.id);
+    if (msg.error) reject(new Error(`${msg.error.message}`)); else resolve(msg.result);
+  } else if (msg.method) listeners.forEach((l) => l(msg));
+}
+let session;
+const send = (method, params = {}) => new Promise((resolve, reject) => {
+  const id = nextId++;
+  waiting.set(id, { resolve, reject });
+  chromium.stdio[3].write(JSON.stringify({ id, method, params, ...(session ? { sessionId: session } : {}) }) + '\0');
+});
+
+const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+session = (await send('Target.attachToTarget', { targetId, flatten: true })).sessionId;
+const logs = [];
+listeners.push((msg) => {
+  if (msg.method === 'Runtime.consoleAPICalled')
+    logs.push(msg.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+  if (msg.method === 'Runtime.exceptionThrown')
+    logs.push(`exception: ${msg.params.exceptionDetails.exception?.description ?? msg.params.exceptionDetails.text}`);
+});
+await send('Page.enable');
+await send('Runtime.enable');
+await send('Emulation.setDeviceMetricsOverride', { width: W, height: H, deviceScaleFactor: 1, mobile: false });
+await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+
+async function evaluate(expression) {
+  const r = await send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
+  if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description ?? r.exceptionDetails.text}`);
+  return r.result.value;
+}
+async function until(what, test, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const v = await test().catch(() => undefined);
+    if (v) return v;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}; last log lines:\n  ${logs.slice(-8).join('\n  ')}`);
+    await sleep(100);
+  }
+}
+const logged = (pattern, from = 0) => logs.slice(from).find((l) => pattern.test(l));
+
+async function load() {
+  const from = logs.length;
+  await send('Page.navigate', { url });
+  // The menu logs whether it found a progress file as it starts.
+  const line = await until('the main menu', async () => logged(/^(SAVE|NOSAVE)$/, from), 120);
+  await sleep(1500);  // the menu's first frames settle
+  return { line, from };
+}
+async function screenshot(name) {
+  const { data } = await send('Page.captureScreenshot', { format: 'png' });
+  const file = path.join(out, `${name}.png`);
+  fs.writeFileSync(file, Buffer.from(data, 'base64'));
+  return file;
+}
+
+// Screen points of the game (drawable pixels from the bottom left) as page points.
+async function points(name, inWorld) {
+  return evaluate(`(() => {
+    const c = Module.canvas, s = c.clientWidth / c.width;
+    const p = JSON.parse(Module.ccall('web_screen_points', 'string', ['string', 'number'], [${JSON.stringify(name)}, ${inWorld ? 1 : 0}]));
+    return p.filter(Boolean).map(([x, y]) => [x * s, (c.height - y) * s]);
+  })()`);
+}
+async function cell(x, y) {
+  return evaluate(`(() => {
+    const c = Module.canvas, s = c.clientWidth / c.width;
+    const [px, py] = JSON.parse(Module.ccall('web_world_to_screen', 'string', ['number', 'number', 'number'], [${x}, ${y}, 0]));
+    return [px * s, (c.height - py) * s];
+  })()`);
+}
+async function one(name, inWorld) {
+  return until(`"${name}" on the screen`, async () => (await points(name, inWorld))[0], 30);
+}
+
+const touch = (type, p) => send('Input.dispatchTouchEvent', {
+  type, touchPoints: p ? [{ x: p[0], y: p[1], id: 1, radiusX: 4, radiusY: 4, force: 1 }] : [],
+});
+async function tap(p) {
+  await touch('touchStart', p);
+  await sleep(120);
+  await touch('touchEnd');
+  await sleep(400);
+}
+async function drag(from, to) {
+  await touch('touchStart', from);
+  await sleep(250);
+  for (let i = 1; i <= 12; i++) {
+    await touch('touchMove', [from[0] + (to[0] - from[0]) * i / 12, from[1] + (to[1] - from[1]) * i / 12]);
+    await sleep(60);
+  }
+  await sleep(250);
+  await touch('touchEnd');
+}
+// The desktop build's headless picture of the same screen.
+function nativePicture(name, options = []) {
+  const file = path.join(out, `${name}-native.png`);
+  execFileSync(native, ['--headless', '--seconds', '3', '--size', `${W}x${H}`, '--screenshot', file,
+    '--data-dir', path.join(out, `native-data-${name}`), ...options], { stdio: 'ignore' });
+  return decodePng(fs.readFileSync(file));
+}
+
+// World 1 level 1's solution: its one block and the cell it goes to.
+function firstSolution() {
+  const text = fs.readFileSync(path.join(root, 'assets/solutions/world1.txt'), 'utf8');
+  const level = text.split(/^level\s+/m).find((s) => /^1\b/.test(s));
+  const place = level.match(/^place\s+(\S+)\s+(-?\d+)\s+(-?\d+)/m);
+  return { block: place[1], x: Number(place[2]), y: Number(place[3]) };
+}
+
+try {
+  // 1. The main menu, against the desktop build's headless picture of it.
+  const first = await load();
+  note(`main menu up (${first.line})`);
+  const webMenu = decodePng(fs.readFileSync(await screenshot('menu')));
+  // The desktop's quit button has no place in a page: its corner is left out.
+  const quit = { x0: 1160, y0: 10, x1: 1270, y1: 120 };
+  const cmp = comparePictures(webMenu, nativePicture('menu'), [quit]);
+  check(cmp.differing < 0.01 && cmp.rmse < 0.03,
+    `main menu matches the desktop's: ${cmp.differingPixels} of ${cmp.pixels} pixels differ, RMSE ${cmp.rmse.toFixed(4)}`);
+  check(first.line === 'NOSAVE', 'a fresh browser profile starts without progress');
+
+  // 2. The menu's frame rate over 5 s (software rendering: for comparison only).
+  const fps = await evaluate(`new Promise((r) => { const f0 = Browser.mainLoop.currentFrameNumber, t0 = performance.now();
+    setTimeout(() => r((Browser.mainLoop.currentFrameNumber - f0) * 1000 / (performance.now() - t0)), 5000); })`);
+  note(`menu frame rate in headless Chromium: ${fps.toFixed(1)} frames/s`);
+
+  // 3. Touches: PLAY, world 1, level 1; the solution's block to its cell; tap the penguin.
+  await tap(await one('ButtonPlay', false));
+  await sleep(800);
+  await tap(await one('ButtonCenter', false));
+  await sleep(800);
+  await tap(await one('Level1', false));
+  const penguin = await one('Penguin', true);
+  const icon = await one('IconSmall', true);
+  await sleep(1500);
+  await screenshot('level1');
+  const sol = firstSolution();
+  note(`level 1 up: ${sol.block} to cell ${sol.x} ${sol.y}`);
+  await drag(icon, await cell(sol.x, sol.y));
+  await sleep(1500);
+  await screenshot('level1-placed');
+  await tap(await one('Penguin', true));
+  // A win brings the next level: the page comes to show what the desktop build shows there.
+  const level2 = nativePicture('level2', ['--world', '1', '--level', '2']);
+  let next = null;
+  await until('the next level', async () => {
+    next = comparePictures(decodePng(fs.readFileSync(await screenshot('level2'))), level2, []);
+    return next.differing < 0.01;
+  }, 60).catch((e) => console.log(e.message.split('\n')[0]));
+  check(next && next.differing < 0.01, `touches won world 1 level 1: level 2 is shown (${next?.differingPixels} pixels differ from the desktop's)`);
+
+  // 4. The progress lasts across a reload.
+  const again = await load();
+  check(again.line === 'SAVE', `after a reload the game finds its progress (${again.line})`);
+
+  // 5. A damaged progress file is kept aside and the game goes on.
+  await evaluate(`new Promise((r, j) => { FS.writeFile('/save/SaveItem.Save', new Uint8Array([0, 1, 2, 3, 255, 7, 7]));
+    FS.syncfs(false, (e) => e ? j(e) : r(true)); })`);
+  const damaged = await load();
+  const kept = await evaluate(`FS.readdir('/save')`);
+  check(kept.includes('SaveItem.Save.damaged') && kept.includes('SaveItem.Save'),
+    `the damaged file is kept aside and a new one written (${kept.filter((f) => !f.startsWith('.')).join(', ')})`);
+  check(!!logged(/damaged/, damaged.from), 'the game says so in its log');
+  const goesOn = comparePictures(decodePng(fs.readFileSync(await screenshot('menu-after-damage'))), webMenu, []);
+  check(goesOn.differing < 0.01, 'and the main menu is drawn as before');
+  await tap(await one('ButtonPlay', false));
+  await tap(await one('ButtonCenter', false));
+  check(!!(await points('Level1', false)).length, 'and its buttons still answer');
+} catch (e) {
+  check(false, e.message);
+} finally {
+  const errors = logs.filter((l) => /^exception:|Uncaught|Aborted/.test(l));
+  check(errors.length === 0, `no uncaught errors in the page${errors.length ? ': ' + errors.slice(0, 3).join(' | ') : ''}`);
+  fs.writeFileSync(path.join(out, 'console.log'), logs.join('\n') + '\n');
+  note(`done; pictures and console log in ${out}`);
+  finished = true;
+  chromium.kill();
+  server.close();
+}
+process.exit(failures ? 1 : 0);
