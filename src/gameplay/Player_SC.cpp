@@ -197,8 +197,10 @@ void Player_SC::FailStop() {
     StopSound("Steps");
     if (rigidbody) rigidbody->setKinematic(true);
     if (MeshRenderer* renderer = object().GetComponentInChildren<MeshRenderer>()) renderer->material()->color = Color{0, 0, 1, 1};
+    // Once an attempt: the stop may be met again while the attempt closes.
+    if (DataReader_SC* reader = DataReader_SC::Instance(); reader && !gameOver)
+        AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
     gameOver = true;
-    if (DataReader_SC* reader = DataReader_SC::Instance()) AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
     StartSequence(SwapLevel());
 }
 
