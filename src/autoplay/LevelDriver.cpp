@@ -38,7 +38,6 @@ void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing
     endedAt_ = 0;
     landings_.clear();
     placed_.clear();
-    seenRun_ = false;
     penguin_ = nullptr;
     block_ = nullptr;
 }
@@ -54,10 +53,16 @@ LevelDriver::Outcome LevelDriver::finish(Outcome o, const std::string& message) 
     return o;
 }
 
-void LevelDriver::queueTouch(Engine& e, double at, int action, Vec3 world) {
+void LevelDriver::next(Step s, double now) {
+    step_ = s;
+    framesInStep_ = 0;
+    stepTime_ = now;
+}
+
+void LevelDriver::queueTouch(Engine& e, double at, TouchAction action, Vec3 world) {
     ReplayScript::Line l;
     l.time = at;
-    l.action = static_cast<ReplayScript::Line::Action>(action);
+    l.action = action;
     l.position = world;
     l.world = true;
     e.replay().add(l);
@@ -75,17 +80,16 @@ bool LevelDriver::placeNext(Engine& e) {
     if (!icon) return false;
     blocksBefore_.clear();
     for (CubeMovement_SC* c : SceneManager::current().FindObjectsOfType<CubeMovement_SC>()) blocksBefore_.push_back(&c->object());
-    using A = ReplayScript::Line::Action;
     Vec3 from = icon->transform().position(), to{float(b.x), float(b.y), 0};
     double t = Time::time() + pacing_.touchGap;
-    queueTouch(e, t, int(A::Begin), from);
+    queueTouch(e, t, TouchAction::Begin, from);
     for (int i = 1; i <= pacing_.moveSteps; ++i) {
         t += pacing_.touchGap;
         float k = float(i) / float(pacing_.moveSteps);
-        queueTouch(e, t, int(A::Move), from + (to - from) * k);
+        queueTouch(e, t, TouchAction::Move, from + (to - from) * k);
     }
     t += pacing_.touchGap;
-    queueTouch(e, t, int(A::End), to);
+    queueTouch(e, t, TouchAction::End, to);
     touchesDoneAt_ = t;
     return true;
 }
@@ -94,96 +98,103 @@ LevelDriver::Outcome LevelDriver::Frame(Engine& e) {
     if (step_ == Step::Done) return outcome_;
     const double now = Time::time();
     ++framesInStep_;
-    auto next = [&](Step s) {
-        step_ = s;
-        framesInStep_ = 0;
-        stepTime_ = now;
-    };
     if (!penguin_) penguin_ = FindPenguin();
     switch (step_) {
-    case Step::WaitPanel: {
-        bool panelReady = blocks_.empty() || !SceneManager::current().FindObjectsOfType<PlayerItemImage_CS>().empty();
-        if (framesInStep_ >= 3 + delayFrames_ && panelReady && penguin_) {
-            penguinStartX_ = penguin_->transform().position().x;
-            next(Step::Place);
-        } else if (now - stepTime_ > kPanelWait) {
-            return finish(Outcome::Broken, penguin_ ? "the block panel has no icons" : "the level has no penguin");
-        }
-        break;
+    case Step::WaitPanel: return waitPanel(now);
+    case Step::Place: return place(e, now);
+    case Step::Settle: return settle(now);
+    case Step::Tap: return tap(e, now);
+    case Step::WaitStart: return waitStart(now);
+    case Step::Walk: return walk(now);
+    case Step::Done: break;
     }
-    case Step::Place:
-        if (next_ >= blocks_.size()) {
-            next(Step::Tap);
-            break;
-        }
-        if (!placeNext(e)) return finish(Outcome::Broken, "no free icon of " + blocks_[next_].kind + " in the panel");
-        next(Step::Settle);
-        block_ = nullptr;
-        blockFound_ = false;
-        break;
-    case Step::Settle: {
-        if (now < touchesDoneAt_ + 1.5 / 60) break;
-        if (!blockFound_) {
-            for (CubeMovement_SC* c : SceneManager::current().FindObjectsOfType<CubeMovement_SC>())
-                if (std::find(blocksBefore_.begin(), blocksBefore_.end(), &c->object()) == blocksBefore_.end()) block_ = &c->object();
-            if (!block_) {
-                if (now - stepTime_ > 1) return finish(Outcome::Broken, "the icon of " + blocks_[next_].kind + " handed out no block");
-                break;
-            }
-            blockFound_ = true;
-            lastBlockPos_ = block_->transform().position();
-            stillSince_ = now;
-            break;
-        }
-        Object* b = block_.get();
-        Landing landing{blocks_[next_], lastBlockPos_, b == nullptr};
-        if (b) {
-            Vec3 p = b->transform().position();
-            if ((p - lastBlockPos_).length() > 1e-3f) stillSince_ = now;
-            lastBlockPos_ = p;
-            landing.restedAt = p;
-            if (now - stillSince_ < pacing_.settleStill && now - stepTime_ < kSettleLimit) break;
-        }
-        landing.endedAt = landing.restedAt;
-        landings_.push_back(landing);
-        placed_.push_back(b);
-        ++next_;
-        next(Step::Place);
-        break;
+    return outcome_;
+}
+
+// The panel has filled itself and the penguin is there.
+LevelDriver::Outcome LevelDriver::waitPanel(double now) {
+    bool panelReady = blocks_.empty() || !SceneManager::current().FindObjectsOfType<PlayerItemImage_CS>().empty();
+    if (framesInStep_ >= 3 + delayFrames_ && panelReady && penguin_) {
+        penguinStartX_ = penguin_->transform().position().x;
+        next(Step::Place, now);
+    } else if (now - stepTime_ > kPanelWait) {
+        return finish(Outcome::Broken, penguin_ ? "the block panel has no icons" : "the level has no penguin");
     }
-    case Step::Tap:
-        if (now - stepTime_ < pacing_.beforeTap) break;
-        if (!penguin_) return finish(Outcome::Broken, "the level has no penguin");
-        {
-            using A = ReplayScript::Line::Action;
-            Vec3 at = penguin_->transform().position();
-            queueTouch(e, now + pacing_.touchGap, int(A::Begin), at);
-            queueTouch(e, now + 2 * pacing_.touchGap, int(A::End), at);
+    return outcome_;
+}
+
+// The next block's touches are queued, or, after the last block, the tap comes.
+LevelDriver::Outcome LevelDriver::place(Engine& e, double now) {
+    if (next_ >= blocks_.size()) {
+        next(Step::Tap, now);
+        return outcome_;
+    }
+    if (!placeNext(e)) return finish(Outcome::Broken, "no free icon of " + blocks_[next_].kind + " in the panel");
+    next(Step::Settle, now);
+    block_ = nullptr;
+    blockFound_ = false;
+    return outcome_;
+}
+
+// The handed-out block is found, then watched until it has kept still (or went home).
+LevelDriver::Outcome LevelDriver::settle(double now) {
+    if (now < touchesDoneAt_ + 1.5 / 60) return outcome_;
+    if (!blockFound_) {
+        for (CubeMovement_SC* c : SceneManager::current().FindObjectsOfType<CubeMovement_SC>())
+            if (std::find(blocksBefore_.begin(), blocksBefore_.end(), &c->object()) == blocksBefore_.end()) block_ = &c->object();
+        if (!block_) {
+            if (now - stepTime_ > 1) return finish(Outcome::Broken, "the icon of " + blocks_[next_].kind + " handed out no block");
+            return outcome_;
         }
-        next(Step::WaitStart);
-        break;
-    case Step::WaitStart: {
-        RigidBody* body = penguin_ ? penguin_->GetComponent<RigidBody>() : nullptr;
-        if (body && !body->isKinematic()) {
-            seenRun_ = true;
-            next(Step::Walk);
-        } else if (now - stepTime_ > kStartWait) {
-            return finish(Outcome::Broken, "the tap on the penguin did not start the run");
-        }
-        break;
+        blockFound_ = true;
+        lastBlockPos_ = block_->transform().position();
+        stillSince_ = now;
+        return outcome_;
     }
-    case Step::Walk: {
-        for (ItemObject_SC* item : SceneManager::current().FindObjectsOfType<ItemObject_SC>())
-            if (item->player()) return finish(Outcome::Won, "");
-        Object* p = penguin_.get();
-        if (!p) return finish(Outcome::Broken, "the scene went before the run ended");
-        RigidBody* body = p->GetComponent<RigidBody>();
-        if (body && body->isKinematic()) return finish(Outcome::Failed, "");
-        if (now - stepTime_ > stuckAfter_) return finish(Outcome::Stuck, "");
-        break;
+    Object* b = block_.get();
+    Landing landing{blocks_[next_], lastBlockPos_, b == nullptr, {}};
+    if (b) {
+        Vec3 p = b->transform().position();
+        if ((p - lastBlockPos_).length() > 1e-3f) stillSince_ = now;
+        lastBlockPos_ = p;
+        landing.restedAt = p;
+        if (now - stillSince_ < pacing_.settleStill && now - stepTime_ < kSettleLimit) return outcome_;
     }
-    case Step::Done:
-        break;
-    }
+    landing.endedAt = landing.restedAt;
+    landings_.push_back(landing);
+    placed_.push_back(b);
+    ++next_;
+    next(Step::Place, now);
+    return outcome_;
+}
+
+// A tap on the penguin, after the pause.
+LevelDriver::Outcome LevelDriver::tap(Engine& e, double now) {
+    if (now - stepTime_ < pacing_.beforeTap) return outcome_;
+    if (!penguin_) return finish(Outcome::Broken, "the level has no penguin");
+    Vec3 at = penguin_->transform().position();
+    queueTouch(e, now + pacing_.touchGap, TouchAction::Begin, at);
+    queueTouch(e, now + 2 * pacing_.touchGap, TouchAction::End, at);
+    next(Step::WaitStart, now);
+    return outcome_;
+}
+
+// The penguin's body goes dynamic when the run starts.
+LevelDriver::Outcome LevelDriver::waitStart(double now) {
+    RigidBody* body = penguin_ ? penguin_->GetComponent<RigidBody>() : nullptr;
+    if (body && !body->isKinematic()) next(Step::Walk, now);
+    else if (now - stepTime_ > kStartWait) return finish(Outcome::Broken, "the tap on the penguin did not start the run");
+    return outcome_;
+}
+
+// Won when the goal item has its player; failed when the penguin stops kinematic.
+LevelDriver::Outcome LevelDriver::walk(double now) {
+    for (ItemObject_SC* item : SceneManager::current().FindObjectsOfType<ItemObject_SC>())
+        if (item->player()) return finish(Outcome::Won, "");
+    Object* p = penguin_.get();
+    if (!p) return finish(Outcome::Broken, "the scene went before the run ended");
+    RigidBody* body = p->GetComponent<RigidBody>();
+    if (body && body->isKinematic()) return finish(Outcome::Failed, "");
+    if (now - stepTime_ > stuckAfter_) return finish(Outcome::Stuck, "");
     return outcome_;
 }

@@ -5,6 +5,7 @@
 // of every frame.
 #include "autoplay/LevelSolution.h"
 #include "platform/base/Math.h"
+#include "platform/input/ReplayScript.h"
 #include "platform/scene/Ref.h"
 #include <string>
 #include <vector>
@@ -51,9 +52,18 @@ public:
 
 private:
     enum class Step { WaitPanel, Place, Settle, Tap, WaitStart, Walk, Done };
+    using TouchAction = engine::ReplayScript::Line::Action;
     Outcome finish(Outcome o, const std::string& message);
-    void queueTouch(engine::Engine& e, double at, int action, engine::Vec3 world);
+    void next(Step s, double now);
+    void queueTouch(engine::Engine& e, double at, TouchAction action, engine::Vec3 world);
     bool placeNext(engine::Engine& e);
+    // One per step, in the order an attempt goes through them.
+    Outcome waitPanel(double now);
+    Outcome place(engine::Engine& e, double now);
+    Outcome settle(double now);
+    Outcome tap(engine::Engine& e, double now);
+    Outcome waitStart(double now);
+    Outcome walk(double now);
 
     std::vector<BlockPlacement> blocks_;
     Pacing pacing_;
@@ -71,6 +81,5 @@ private:
     std::vector<engine::Object*> blocksBefore_;
     std::vector<Landing> landings_;
     std::vector<engine::Ref<engine::Object>> placed_;
-    bool seenRun_ = false;
     bool blockFound_ = false;  // the block has been seen; an empty block_ then means it went home
 };
