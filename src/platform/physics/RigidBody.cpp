@@ -132,22 +132,6 @@ void RigidBody::AddForce(Vec3 force) {
     if (world()) world()->addForce(body_, force);
 }
 
-void RigidBody::MovePosition(Vec3 position) {
-    if (!world()) {
-        transform().setPosition(position);
-        return;
-    }
-    world()->setPose(body_, {position, world()->pose(body_).rotation});
-}
-
-void RigidBody::MoveRotation(Quat rotation) {
-    if (!world()) {
-        transform().setRotation(rotation);
-        return;
-    }
-    world()->setPose(body_, {world()->pose(body_).position, rotation});
-}
-
 Vec3 RigidBody::position() const { return world() ? world()->pose(body_).position : transform().position(); }
 Quat RigidBody::rotation() const { return world() ? world()->pose(body_).rotation : transform().rotation(); }
 

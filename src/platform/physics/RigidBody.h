@@ -39,10 +39,6 @@ public:
     void setAngularVelocity(Vec3 radiansPerSecond);
     // Continuous and mass dependent: the next step changes the velocity by force / mass * step.
     void AddForce(Vec3 force);
-    // Puts the body there for the next step (a kinematic body pushes what is in its way);
-    // the Transform follows after that step.
-    void MovePosition(Vec3 position);
-    void MoveRotation(Quat rotation);
     // The body's pose in the world (the Transform's until the body exists).
     Vec3 position() const;
     Quat rotation() const;

@@ -64,10 +64,6 @@ void Transform::setSiblingIndex(int index) {
     parent_->changed();
 }
 
-void Transform::SetAsLastSibling() {
-    if (parent_) setSiblingIndex(parent_->childCount());
-}
-
 void Transform::changed() {
     // By index: a listener may add a component, and so a listener, as it is told.
     auto& listeners = owner_.transformListeners_;

@@ -25,7 +25,6 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Quat world);
     Mat4 localToWorld() const;
-    Vec3 TransformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
     Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
     Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
     Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
@@ -39,7 +38,6 @@ public:
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void SetAsFirstSibling() { setSiblingIndex(0); }
-    void SetAsLastSibling();
     // Called when this transform or an ancestor moved; components may listen (see Object).
     void changed();
 

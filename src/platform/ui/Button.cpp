@@ -29,9 +29,7 @@ void Button::Press() {
     std::string caller = object().path() + ": Button";
     // Copies: an operation may change this button's list or destroy it.
     auto calls = onClick_;
-    auto listeners = listeners_;
     for (auto& call : calls) call.Invoke(caller);
-    for (auto& l : listeners) l();
 }
 
 void Button::PressLocked() {

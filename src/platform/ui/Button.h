@@ -10,7 +10,6 @@
 #include "platform/scene/Ref.h"
 #include "platform/ui/BoundOperation.h"
 #include "platform/ui/Graphic.h"
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -23,7 +22,6 @@ public:
     void setInteractable(bool on);
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     const std::vector<BoundOperation>& onClick() const { return onClick_; }
-    void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
 
     // What a completed press does; nothing when not interactable.
     void Press();
@@ -48,7 +46,6 @@ private:
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
     std::vector<BoundOperation> onClick_;
     std::vector<BoundOperation> onLockedClick_;
-    std::vector<std::function<void()>> listeners_;
     bool held_ = false;
 };
 
