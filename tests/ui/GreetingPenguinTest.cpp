@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "story/AnimationPlayer.h"
 #include "ui/UiMenu_SC.h"
 #include <gtest/gtest.h>
@@ -105,4 +106,33 @@ TEST(GreetingPenguin, DepthAndHeightSpeedIsCutToItsLimit) {
         Vec3 v = body->velocity();
         EXPECT_NEAR(std::hypot(v.y, v.z), c.wantYZ, 1e-3f) << c.set.x << " " << c.set.y << " " << c.set.z;
     }
+}
+
+// The penguin walks along the backdrop's ice shelf, not on the sea: the picture just below
+// its feet is ice, from where it waves to where it leaves the screen.
+TEST(GreetingPenguin, WalksOnTheIceNotOnTheSea) {
+    TestWorld w({.extraArgs = {"--screenshot", "/dev/null"}});  // a drawing device
+    ASSERT_TRUE(w.started());
+    w.stepFrames(2);
+    Object* p = Penguin();
+    ASSERT_TRUE(p);
+    Camera* cam = Camera::main();
+    ASSERT_TRUE(cam);
+    const Vec3 at = p->transform().position();
+    const float soles = at.y - 0.5f * p->transform().localScale().y;
+    p->SetActive(false);  // the picture behind it
+    menu::Shot shot = menu::TakeShot(w, "ice");
+    ASSERT_TRUE(shot.ok());
+    int ice = 0, n = 0;
+    for (float x = at.x - 1; x < 8; x += 0.25f) {
+        for (float below : {0.05f, 0.3f}) {
+            Vec3 s = cam->WorldToScreenPoint({x, soles - below, at.z});
+            if (s.x < 0 || s.x >= shot.width) continue;
+            Color c = shot.at({s.x, s.y});
+            ice += c.r > 0.6f && c.g > 0.75f;  // the sea is far darker in red
+            ++n;
+        }
+    }
+    EXPECT_GT(n, 20);
+    EXPECT_EQ(ice, n) << "points below its path that are not ice";
 }

@@ -27,7 +27,7 @@ Svg menuBackground() {
     o.sunX = 0.62;
     o.sunY = 0.16;
     o.horizon = 0.6;
-    o.groundLevel = 0.93;
+    o.groundLevel = 0.78;  // the greeting penguin (feet at 0.81 of the height) stands on the ice, not the sea
     Stage stage(svg, 1, o);
     return svg;
 }
