@@ -91,6 +91,10 @@ bool SolutionFile::Parse(const std::string& text, const std::string& fileName, s
             s.blocks.push_back(b);
         } else if (what == "tap") {
             if (w.size() != 1) return fail("\"tap\" takes nothing after it");
+            // par is the number of blocks the entry places.
+            if (s.par && static_cast<size_t>(*s.par) != s.blocks.size())
+                return fail("level " + std::to_string(s.level) + " has par " + std::to_string(*s.par) + " but " +
+                            std::to_string(s.blocks.size()) + " place line(s)");
             s.tap = true;
         } else {
             return fail("unknown line \"" + what + "\"");

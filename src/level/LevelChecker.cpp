@@ -18,6 +18,9 @@ std::string shown(const std::string& s) {
     return "\"" + out + "\"";
 }
 
+// Nothing but spaces and line ends.
+bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
 // One level text and where it starts in the file.
 struct Piece {
     std::string text;
@@ -80,8 +83,10 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
         fault(first + LevelChecker::kRows, 0, "no block list: the '#' is missing");
         return;
     }
-    auto entries = LevelText::BlockEntries(*LevelText::BlockList(piece.text));
+    const std::string list = *LevelText::BlockList(piece.text);
+    auto entries = LevelText::BlockEntries(list);
     int offered = 0;
+    std::vector<std::string> offeredNames;
     for (size_t i = 1; i <= entries.size(); ++i) {
         const std::string& e = entries[i - 1];
         size_t nl = e.find('\n');
@@ -94,7 +99,27 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
             break;  // the panel stops at it
         }
         ++offered;
+        offeredNames.push_back(e);
     }
+    // Names the panel never reads: what it offers instead goes with each line.
+    std::string instead = " (the game offers ";
+    if (offeredNames.empty()) instead += "no block)";
+    for (size_t i = 0; i < offeredNames.size(); ++i) instead += (i ? ", " : "") + offeredNames[i] + (i + 1 == offeredNames.size() ? ")" : "");
+    auto pieces = LevelText::Cells(list);
+    if (!blank(pieces[0]))
+        fault(hashLine, 1, shown(pieces[0]) + " right after '#' is never offered: the list starts after the first ','" + instead);
+    size_t end = 1 + entries.size();  // the piece that ends the list
+    for (size_t k = end + 1; k < pieces.size(); ++k)
+        if (!blank(pieces[k]))
+            fault(hashLine, static_cast<int>(k) + 1, shown(pieces[k]) + " is never offered: the " +
+                                                         (blank(pieces[end]) ? std::string("empty entry") : "entry " + shown(pieces[end])) +
+                                                         " in column " + std::to_string(end + 1) + " ends the list" + instead);
+    auto parts = CutText(piece.text, LevelText::kListSep);
+    for (size_t p = 2; p < parts.size(); ++p)
+        if (!blank(parts[p])) {
+            fault(hashLine, 0, "a second '#' ends the block list: " + shown(parts[p]) + " after it is never offered" + instead);
+            break;
+        }
     if (!ending && offered == 0) fault(hashLine, 0, "the block list offers no block");
     if (ending && offered > 0) fault(hashLine, 0, "the ending stage offers blocks");
 }
@@ -102,10 +127,13 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
 }  // namespace
 
 std::string LevelFault::text() const {
-    std::string where = "world " + std::to_string(world) + ", " + (level > LevelChecker::kLevels ? std::string("ending") : "level " + std::to_string(level)) +
-                        ", line " + std::to_string(line);
+    std::string where = "world " + std::to_string(world);
+    // Level 0: a fault of the world file as a whole.
+    if (level > LevelChecker::kLevels) where += ", ending";
+    else if (level > 0) where += ", level " + std::to_string(level);
+    where += ", line " + std::to_string(line);
     if (column > 0) where += ", column " + std::to_string(column);
-    return where + ": " + message;
+    return where + ": " + (warning ? "warning: " : "") + message;
 }
 
 bool LevelChecker::IsPlayerBlock(const std::string& name) {
@@ -114,13 +142,27 @@ bool LevelChecker::IsPlayerBlock(const std::string& name) {
 
 std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& fileText) {
     std::vector<LevelFault> out;
+    // The game keeps the carriage return in the row's last cell, which then names nothing:
+    // said once, and the rest is checked as the author meant it.
+    std::string text = fileText;
+    if (size_t crlf = text.find("\r\n"); crlf != std::string::npos) {
+        int at = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(crlf), '\n'));
+        out.push_back({world, 0, at, 0, "Windows line ends: the last cell of each row is lost (save the file with Unix line ends)"});
+        std::string lf;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+        text = std::move(lf);
+    }
     std::vector<Piece> pieces;
     int line = 1;
-    for (auto& p : LevelText::CutWorld(fileText)) {
+    for (auto& p : LevelText::CutWorld(text)) {
         pieces.push_back({p, line});
         line += static_cast<int>(std::count(p.begin(), p.end(), '\n'));
     }
-    if (static_cast<int>(pieces.size()) != kLevels + 1)
+    if (static_cast<int>(pieces.size()) == kLevels)
+        out.push_back({world, 0, 1, 0, "9 pieces between '/': the game plays the 9 levels, but with no ending stage the ending shows with two error lines",
+                       true});
+    else if (static_cast<int>(pieces.size()) != kLevels + 1)
         out.push_back({world, 0, 1, 0, std::to_string(pieces.size()) + " pieces between '/'; a world has 9 levels and an ending stage (10)"});
     for (size_t i = 0; i < pieces.size() && i < static_cast<size_t>(kLevels + 1); ++i) checkPiece(world, static_cast<int>(i) + 1, pieces[i], out);
     return out;
@@ -138,8 +180,10 @@ int LevelChecker::CheckFolder(const std::string& dir, std::ostream& out) {
         }
         auto list = CheckWorld(w, *text);
         for (auto& f : list) out << f.text() << "\n";
+        int errors = static_cast<int>(std::count_if(list.begin(), list.end(), [](const LevelFault& f) { return !f.warning; }));
         if (list.empty()) out << "world " << w << ": 9 levels and the ending, no faults\n";
-        faults += static_cast<int>(list.size());
+        else if (errors == 0) out << "world " << w << ": no faults, " << list.size() << " warning(s)\n";
+        faults += errors;
     }
     return faults;
 }

@@ -10,6 +10,7 @@ struct LevelFault {
     int line = 0;              // 1-based line of the world file
     int column = 0;            // 1-based cell of that line (0: the line as a whole)
     std::string message;
+    bool warning = false;      // the game plays it as the author likely meant: no fault
     std::string text() const;
 };
 
@@ -17,8 +18,8 @@ class LevelChecker {
 public:
     static constexpr int kRows = 6, kColumns = 8, kLevels = 9;
     static std::vector<LevelFault> CheckWorld(int world, const std::string& fileText);
-    // Reads world1.txt .. world5.txt of dir, writes one line per fault (or a summary per
-    // world when it is clean); returns the number of faults.
+    // Reads world1.txt .. world5.txt of dir, writes one line per fault and warning (or a
+    // summary per world when it has no fault); returns the number of faults, warnings aside.
     static int CheckFolder(const std::string& dir, std::ostream& out);
     static bool IsPlayerBlock(const std::string& name);
 };

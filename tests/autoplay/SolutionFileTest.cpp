@@ -44,6 +44,8 @@ TEST(SolutionFile, NamesTheLineOfEachFault) {
         {"level 1\nlevel 2\ntap\n", "w.txt:1: level 1 has no tap"},
         {"level 1\npar -1\ntap\n", "w.txt:2: expected \"par N\" with N a whole number of blocks"},
         {"level 1\npar 1\npar 2\ntap\n", "w.txt:3: a second par for level 1"},
+        {"level 1\npar 1\ntap\n", "w.txt:3: level 1 has par 1 but 0 place line(s)"},
+        {"level 1\npar 1\nplace P_Square 1 0\nplace P_Square 2 0\ntap\n", "w.txt:5: level 1 has par 1 but 2 place line(s)"},
         {"level 1\nplace P_Cube 1 0\ntap\n", "w.txt:2: \"P_Cube\" is no player block"},
         {"level 1\nplace P_Square 1\ntap\n", "w.txt:2: expected \"place BLOCK X Y\" with whole numbers X and Y"},
         {"level 1\nplace P_Square 1.5 0\ntap\n", "w.txt:2: expected \"place BLOCK X Y\" with whole numbers X and Y"},

@@ -38,9 +38,22 @@ TEST(LevelChecker, NamesEachFaultWhereItIs) {
          {"world 2, level 2, line 14: row 6 is missing (the block list starts here)"}},
         {"missing cell", level({kEmpty, ",,,", kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
          {"world 2, level 2, line 10, column 5: row 2 has 4 cells; the game reads 8"}},
-        {"trailing space and return", level({"CubeBase ,,,,,,,CubeBase\r", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
+        {"trailing space, a lone return", level({"CubeBase ,,,,,,,CubeBase\rx", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
          {"world 2, level 2, line 9, column 1: cell \"CubeBase \" has a space or carriage return and names nothing",
-          "world 2, level 2, line 9, column 8: cell \"CubeBase\\r\" has a space or carriage return and names nothing"}},
+          "world 2, level 2, line 9, column 8: cell \"CubeBase\\rx\" names nothing (CubeBase, Penguin, ItemPlayer or empty)"}},
+        // Block lists that lose blocks: each lost name with its place and what is offered.
+        {"a name right after #", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#P_Square,P_Rectangle,"),
+         {"world 2, level 2, line 15, column 1: \"P_Square\" right after '#' is never offered: the list starts after the first ',' "
+          "(the game offers P_Rectangle)"}},
+        {"names after an empty entry", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty},
+                                             "#,P_Square,,P_Rectangle,P_TriangleLeft,"),
+         {"world 2, level 2, line 15, column 4: \"P_Rectangle\" is never offered: the empty entry in column 3 ends the list "
+          "(the game offers P_Square)",
+          "world 2, level 2, line 15, column 5: \"P_TriangleLeft\" is never offered: the empty entry in column 3 ends the list "
+          "(the game offers P_Square)"}},
+        {"a second #", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#,P_Square,#,P_Rectangle,"),
+         {"world 2, level 2, line 15: a second '#' ends the block list: \",P_Rectangle,\\n\" after it is never offered "
+          "(the game offers P_Square)"}},
         {"no penguin, two goals", level({kEmpty, kEmpty, kEmpty, kEmpty, "ItemPlayer,,,,,,,ItemPlayer", kEmpty}),
          {"world 2, level 2, line 9: no penguin", "world 2, level 2, line 9: 2 goal items; a level has one"}},
         {"two penguins, no goal", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,Penguin,,,,,,", kEmpty}),
@@ -65,7 +78,26 @@ TEST(LevelChecker, TheTenthPieceIsAnEndingStage) {
                                            "world 2, ending, line 79: the ending stage offers blocks"}));
     auto missing = faults(good() + "/" + kEmpty + "\n" + good());
     ASSERT_FALSE(missing.empty());
-    EXPECT_EQ(missing[0], "world 2, level 0, line 1: 2 pieces between '/'; a world has 9 levels and an ending stage (10)");
+    EXPECT_EQ(missing[0], "world 2, line 1: 2 pieces between '/'; a world has 9 levels and an ending stage (10)");
+}
+
+// Nine pieces: the game plays every level and only its ending is missing, a warning.
+TEST(LevelChecker, NinePiecesAreAWarning) {
+    std::string nine = good();
+    for (int l = 2; l <= 9; ++l) nine += "/" + kEmpty + "\n" + good();
+    auto found = LevelChecker::CheckWorld(2, nine);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0].warning);
+    EXPECT_EQ(found[0].text(), "world 2, line 1: warning: 9 pieces between '/': the game plays the 9 levels, but with no "
+                               "ending stage the ending shows with two error lines");
+}
+
+// Windows line ends: said once, with what the game makes of them; the rest checks clean.
+TEST(LevelChecker, WindowsLineEndsAreOneLineSayingWhatTheyDo) {
+    std::string lf = world(good()), windows;
+    for (char c : lf) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(faults(windows), (std::vector<std::string>{
+                                   "world 2, line 1: Windows line ends: the last cell of each row is lost (save the file with Unix line ends)"}));
 }
 
 }  // namespace

@@ -6,7 +6,14 @@ namespace {
 Log::Sink g_sink;
 bool g_quiet = false;
 void write(LogLevel level, std::string_view text) {
-    std::string line(text);
+    // A carriage return from a text with Windows line ends would send the terminal's
+    // cursor back over the line: it is shown as \r instead.
+    std::string line;
+    line.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r') line += "\\r";
+        else line += c;
+    }
     if (g_sink) g_sink(level, line);
     if (g_quiet) return;
     FILE* out = level == LogLevel::Info ? stdout : stderr;
