@@ -35,7 +35,7 @@ void LevelButtonLook_SC::Update() {
     const float dt = Time::unscaledDeltaTime();
     if (Object* ring = nextMark.get(); ring && ring->activeSelf() && pulseSeconds > 0) {
         pulseTime_ = std::fmod(pulseTime_ + dt, pulseSeconds);
-        const float s = 1.0f + 0.07f * std::sin(2 * std::numbers::pi_v<float> * pulseTime_ / pulseSeconds);
+        const float s = 1.0f + 0.04f * std::sin(2 * std::numbers::pi_v<float> * pulseTime_ / pulseSeconds);
         ring->transform().setLocalScale({s, s, 1});
     }
     if (!shaking()) return;

@@ -179,6 +179,17 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
             SCOPED_TRACE("world 2");
             ExpectLaidOut(controls, screen);
             ExpectDrawn(w, Faces(controls), "world2");
+            // The marks of a new record: the ring round level 1 (its soft rim reaches into the
+            // gaps between the buttons) within the screen, the locks of levels 3 to 9 also
+            // clear of the other controls (a lock may stand out of its own button).
+            ExpectLaidOut({kWorld + "Levels/Level1/Ring"}, screen);
+            for (int level = 3; level <= 9; ++level) {
+                const std::string button = kWorld + "Levels/Level" + std::to_string(level);
+                std::vector<std::string> apart = {button + "/Locked/Lock"};
+                for (const std::string& c : controls)
+                    if (c != button) apart.push_back(c);
+                ExpectLaidOut(apart, screen);
+            }
         }
     }
 }
