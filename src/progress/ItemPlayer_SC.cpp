@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "progress/SaveSystem_SC.h"
+#include <nlohmann/json.hpp>
 
 using engine::Fields;
 using engine::Log;

@@ -21,9 +21,9 @@ namespace engine {
 template <> struct FieldReader<WorldPicture> {
     static void read(const nlohmann::json& v, WorldPicture& out, LoadContext& ctx) {
         out = {};
-        if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) return;
-        if (!v.is_string()) { ctx.error("expected a picture path, got " + JsonKind(v)); return; }
-        out.path = v.get<std::string>();
+        std::optional<std::string> path = JsonPathText(v, ctx, "a picture path");
+        if (!path || path->empty()) return;
+        out.path = *path;
         out.sprite = Assets::Get<Sprite>(out.path, &ctx);
     }
 };

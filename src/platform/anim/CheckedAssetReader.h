@@ -12,8 +12,8 @@ struct CheckedAssetReader {
     static void read(const nlohmann::json& v, const T*& out, LoadContext& ctx, const char* what) {
         T* asset = nullptr;
         FieldReader<T*>::read(v, asset, ctx);
-        if (!asset && v.is_string() && !v.get<std::string>().empty() && !Assets::Resolve(v.get<std::string>()).empty())
-            ctx.error("\"" + v.get<std::string>() + "\" is not a valid " + what);
+        const std::string path = JsonTextOrEmpty(v);
+        if (!asset && !path.empty() && !Assets::Resolve(path).empty()) ctx.error("\"" + path + "\" is not a valid " + what);
         out = asset;
     }
 };

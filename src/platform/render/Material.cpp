@@ -2,6 +2,7 @@
 #include "platform/base/JsonAssetReader.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FieldReaders.h"
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -7,10 +7,9 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/LoadContext.h"
 #include "platform/scene/Ref.h"
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,60 +21,31 @@ template <class U> void ReadField(const nlohmann::json& v, U& out, LoadContext& 
     FieldReader<U>::read(v, out, ctx);
 }
 
+// The readers of plain values; defined in FieldReaders.cpp, where the JSON library is whole.
 template <> struct FieldReader<int> {
-    static void read(const nlohmann::json& v, int& out, LoadContext& ctx) {
-        // Checked before the conversion: a value out of range would wrap or be undefined.
-        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-        if (v.is_number_unsigned()) {
-            if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) out = static_cast<int>(v.get<std::uint64_t>());
-            else ctx.error("the whole number " + v.dump() + " is too large");
-        } else if (v.is_number_integer()) {
-            std::int64_t n = v.get<std::int64_t>();
-            if (n >= static_cast<std::int64_t>(lo) && n <= static_cast<std::int64_t>(hi)) out = static_cast<int>(n);
-            else ctx.error("the whole number " + v.dump() + " is out of range");
-        } else if (v.is_number_float()) {
-            double d = v.get<double>();
-            if (!(d >= lo && d <= hi)) ctx.error("the number " + v.dump() + " is out of range for a whole number");
-            else if (d != std::floor(d)) ctx.error("expected a whole number, got " + v.dump());
-            else out = static_cast<int>(d);
-        } else ctx.error("expected a whole number, got " + JsonKind(v));
-    }
+    static void read(const nlohmann::json& v, int& out, LoadContext& ctx);
 };
 template <> struct FieldReader<float> {
-    static void read(const nlohmann::json& v, float& out, LoadContext& ctx) {
-        if (!v.is_number()) ctx.error("expected a number, got " + JsonKind(v));
-        else if (!std::isfinite(v.get<float>())) ctx.error("the number " + v.dump() + " is out of range");
-        else out = v.get<float>();
-    }
+    static void read(const nlohmann::json& v, float& out, LoadContext& ctx);
 };
 template <> struct FieldReader<bool> {
-    static void read(const nlohmann::json& v, bool& out, LoadContext& ctx) {
-        if (v.is_boolean()) out = v.get<bool>();
-        else ctx.error("expected true or false, got " + JsonKind(v));
-    }
+    static void read(const nlohmann::json& v, bool& out, LoadContext& ctx);
 };
 template <> struct FieldReader<std::string> {
-    static void read(const nlohmann::json& v, std::string& out, LoadContext& ctx) {
-        if (v.is_string()) out = v.get<std::string>();
-        else ctx.error("expected a text, got " + JsonKind(v));
-    }
+    static void read(const nlohmann::json& v, std::string& out, LoadContext& ctx);
 };
 // One character: a text of length one, or a character code.
 template <> struct FieldReader<char> {
-    static void read(const nlohmann::json& v, char& out, LoadContext& ctx) {
-        if (v.is_string() && v.get<std::string>().size() == 1) out = v.get<std::string>()[0];
-        else if (v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() < 256) out = static_cast<char>(v.get<std::int64_t>());
-        else ctx.error("expected one character, got " + JsonKind(v));
-    }
+    static void read(const nlohmann::json& v, char& out, LoadContext& ctx);
 };
 
 bool ReadFloats(const nlohmann::json& v, float* out, size_t n, LoadContext& ctx, const char* what);
 
 template <> struct FieldReader<Vec2> {
-    static void read(const nlohmann::json& v, Vec2& out, LoadContext& ctx) { ReadFloats(v, &out.x, 2, ctx, "[x, y]"); }
+    static void read(const nlohmann::json& v, Vec2& out, LoadContext& ctx);
 };
 template <> struct FieldReader<Vec3> {
-    static void read(const nlohmann::json& v, Vec3& out, LoadContext& ctx) { ReadFloats(v, &out.x, 3, ctx, "[x, y, z]"); }
+    static void read(const nlohmann::json& v, Vec3& out, LoadContext& ctx);
 };
 // A rotation: Euler angles in degrees [x, y, z], or a quaternion [x, y, z, w].
 template <> struct FieldReader<Quat> {
@@ -86,12 +56,26 @@ template <> struct FieldReader<Color> {
     static void read(const nlohmann::json& v, Color& out, LoadContext& ctx);
 };
 
+// The pieces the templates below need, out of line so that this header can do with the
+// JSON library's declarations alone.
+// The length of a list, or -1 after "expected a list, got ...".
+long JsonListSize(const nlohmann::json& v, LoadContext& ctx);
+const nlohmann::json& JsonListItem(const nlohmann::json& v, size_t i);
+// The text of a path or reference: "" for null or an empty text; nullopt after
+// "expected <what>, got ..." for anything else.
+std::optional<std::string> JsonPathText(const nlohmann::json& v, LoadContext& ctx, const char* what);
+// The text when v is one, else "".
+std::string JsonTextOrEmpty(const nlohmann::json& v);
+// Calls fn for each member of an object; false (and no call) when v is not an object.
+bool ForEachJsonMember(const nlohmann::json& v, const std::function<void(const std::string& key, const nlohmann::json& value)>& fn);
+
 template <class U> struct FieldReader<std::vector<U>> {
     static void read(const nlohmann::json& v, std::vector<U>& out, LoadContext& ctx) {
-        if (!v.is_array()) { ctx.error("expected a list, got " + JsonKind(v)); return; }
+        long n = JsonListSize(v, ctx);
+        if (n < 0) return;
         out.clear();
-        out.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i) ReadField(v[i], out[i], ctx);
+        out.resize(static_cast<size_t>(n));
+        for (size_t i = 0; i < out.size(); ++i) ReadField(JsonListItem(v, i), out[i], ctx);
     }
 };
 
@@ -99,10 +83,10 @@ template <class U> struct FieldReader<std::vector<U>> {
 // after every object of the file exists.
 template <class T> struct FieldReader<Ref<T>> {
     static void read(const nlohmann::json& v, Ref<T>& out, LoadContext& ctx) {
-        if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) { out = nullptr; return; }
-        if (!v.is_string()) { ctx.error("expected a reference (a path, \"#id\" or \"tag:Name\"), got " + JsonKind(v)); return; }
-        std::string ref = v.get<std::string>();
-        ctx.defer([&out, ref](LoadContext& c) {
+        std::optional<std::string> text = JsonPathText(v, ctx, "a reference (a path, \"#id\" or \"tag:Name\")");
+        if (!text) return;
+        if (text->empty()) { out = nullptr; return; }
+        ctx.defer([&out, ref = *text](LoadContext& c) {
             if (!c.live() && ref.rfind("tag:", 0) == 0) return;
             Object* o = c.resolve(ref);
             if (!o) { c.error("nothing matches the reference \"" + ref + "\""); return; }
@@ -121,9 +105,9 @@ template <class T>
     requires IsAsset<T>
 struct FieldReader<T*> {
     static void read(const nlohmann::json& v, T*& out, LoadContext& ctx) {
-        if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) { out = nullptr; return; }
-        if (!v.is_string()) { ctx.error("expected an asset path, got " + JsonKind(v)); return; }
-        out = Assets::Get<T>(v.get<std::string>(), &ctx);
+        std::optional<std::string> path = JsonPathText(v, ctx, "an asset path");
+        if (!path) return;
+        out = path->empty() ? nullptr : Assets::Get<T>(*path, &ctx);
     }
 };
 

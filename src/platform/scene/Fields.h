@@ -56,13 +56,13 @@ public:
 template <class T>
 void ReadDescribed(const nlohmann::json& v, T& out, LoadContext& ctx, const std::string& typeName) {
     static const std::vector<FieldInfo> fields = [] { Fields<T> f; T::Describe(f); return f.fields; }();
-    if (!v.is_object()) { ctx.error("expected an object for " + typeName); return; }
-    for (auto it = v.begin(); it != v.end(); ++it) {
+    bool isObject = ForEachJsonMember(v, [&](const std::string& key, const nlohmann::json& value) {
         const FieldInfo* fi = nullptr;
-        for (auto& f : fields) if (f.name == it.key()) fi = &f;
-        if (!fi) { ctx.error("unknown field \"" + it.key() + "\" of " + typeName); continue; }
-        fi->read(&out, it.value(), ctx);
-    }
+        for (auto& f : fields) if (f.name == key) fi = &f;
+        if (!fi) { ctx.error("unknown field \"" + key + "\" of " + typeName); return; }
+        fi->read(&out, value, ctx);
+    });
+    if (!isObject) ctx.error("expected an object for " + typeName);
 }
 
 // Records: plain structs with a static Describe, such as the entries of a sound list.

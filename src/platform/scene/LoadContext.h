@@ -2,7 +2,6 @@
 // What a scene or template load knows while it reads one file: where it is (file, object,
 // field) for error lines, the objects made so far for references, and the references
 // still to resolve once every object of the file exists.
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <map>
 #include <string>

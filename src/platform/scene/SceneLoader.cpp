@@ -4,6 +4,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 // The objects are not yet in a scene and no callback has run.
 #include "platform/scene/LoadContext.h"
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 namespace engine {

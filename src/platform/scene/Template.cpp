@@ -3,8 +3,11 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneLoader.h"
+#include <nlohmann/json.hpp>
 
 namespace engine {
+
+Template::~Template() = default;
 
 const std::string& Template::name() const { return name_; }
 
@@ -31,7 +34,7 @@ std::unique_ptr<Template> Template::FromJson(nlohmann::json data, std::string fi
     auto t = std::make_unique<Template>();
     t->file_ = std::move(file);
     t->name_ = data.value("name", std::string("Object"));
-    t->data_ = std::move(data);
+    t->data_ = std::make_unique<nlohmann::json>(std::move(data));
     return t;
 }
 
@@ -39,7 +42,7 @@ Object& Template::prototype() {
     if (protoObjects_.empty()) {
         LoadContext ctx(file_);
         ctx.setLive(false);
-        BuildResult r = SceneLoader::Build(data_, ctx);
+        BuildResult r = SceneLoader::Build(*data_, ctx);
         if (!r.root) r.root = std::make_shared<Object>(name_), r.objects.push_back(r.root);
         ctx.setTemplateRoot(r.root.get());
         ctx.resolveDeferred();

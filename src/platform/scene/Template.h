@@ -2,7 +2,7 @@
 // A template: a described object tree in assets/templates/<Name>.json, copied into the
 // scene by Instantiate. Its prototype is a built copy that is never in a scene and never
 // called back, so that code can read a template's name, tag and components.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +15,8 @@ class Template {
 public:
     const std::string& name() const;
     const std::string& file() const { return file_; }
-    const nlohmann::json& data() const { return data_; }
+    ~Template();
+    const nlohmann::json& data() const { return *data_; }
     Object& prototype();
     template <class T> T* GetComponent() { return prototype().template GetComponent<T>(); }
 
@@ -27,7 +28,7 @@ public:
 private:
     std::string file_;
     std::string name_;
-    nlohmann::json data_;
+    std::unique_ptr<nlohmann::json> data_;
     std::vector<std::shared_ptr<Object>> protoObjects_;
 };
 

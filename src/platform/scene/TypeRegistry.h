@@ -2,6 +2,7 @@
 // Component types by name: how to make one, which fields the scene data may set and
 // which operations interface buttons and delayed calls may invoke.
 #include "platform/scene/LoadContext.h"
+#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <memory>
 #include <string>

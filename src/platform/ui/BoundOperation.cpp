@@ -1,6 +1,7 @@
 #include "platform/ui/BoundOperation.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Component.h"
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCamera.h"
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

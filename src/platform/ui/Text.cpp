@@ -3,6 +3,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/TypeRegistry.h"
+#include <nlohmann/json.hpp>
 
 namespace animtest {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
