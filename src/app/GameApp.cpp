@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "app/GameTypes.h"
 #include "gameplay/AttemptRecord.h"
+#include "core/KeptBlocks.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
@@ -8,6 +9,7 @@
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();
     AttemptRecord::Reset();
+    KeptBlocks::Forget();  // a new run of the game carries nothing
     cl_.engine.title = "Penguin Path";
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";

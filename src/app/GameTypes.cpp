@@ -10,6 +10,7 @@
 #include "level/LevelBuilder_SC.h"
 #include "level/PlayerBlocksBuilder.h"
 #include "level/PlayerItemImage_CS.h"
+#include "gameplay/AttemptControl_SC.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/DropPreview_SC.h"
 #include "progress/ItemPlayer_SC.h"
@@ -29,6 +30,7 @@
 #include "ui/MuteButton_SC.h"
 #include "ui/MuteChangeImage_SC.h"
 #include "ui/SetLevelUi_SC.h"
+#include "ui/SideColumn_SC.h"
 #include "ui/UiMenu_SC.h"
 #include "story/Animation_SC.h"
 #include "story/AutoSize_SC.h"
@@ -58,6 +60,8 @@ void RegisterGameTypes() {
     // Gameplay
     TypeRegistry::Register<CubeMovement_SC>("CubeMovement_SC");
     TypeRegistry::Register<DropPreview_SC>("DropPreview_SC");
+    TypeRegistry::Register<AttemptControl_SC>("AttemptControl_SC");
+    TypeRegistry::Register<SideColumn_SC>("SideColumn_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
     TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");

@@ -1,4 +1,5 @@
 #include "autoplay/ParSearch.h"
+#include "core/KeptBlocks.h"
 #include "gameplay/ItemObject_SC.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
@@ -69,6 +70,7 @@ void ParSearch::load(Engine& e) {
         reader->SetSelectedWorld(world_);
         reader->SetSelectedLevel(levels_[levelIndex_]);
     }
+    KeptBlocks::Forget();  // every trial starts from a full panel, not from the last fail's blocks
     e.scenes().RequestLoad(1);
     loading_ = true;
 }

@@ -57,9 +57,19 @@ void CubeMovement_SC::Start() {
         isLanded = true;
         return;
     }
+    if (settledAt) {
+        transform().setPosition(*settledAt);
+        moveAllowed = false;
+        velocityChecker = false;
+        isLanded = true;
+        if (rb) rb->setKinematic(false);  // as after a release and a landing
+        return;
+    }
     transform().setPosition(returnPos);
     BlockStartMove();
 }
+
+void CubeMovement_SC::PlaceSettled(Vec3 cell) { settledAt = cell; }
 
 void CubeMovement_SC::DisableBlock() { canPlayerMoveBlock = false; }
 

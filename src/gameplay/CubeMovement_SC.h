@@ -8,6 +8,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -38,6 +39,14 @@ public:
     // touches it one unit above; the margin keeps that case from hanging on rounding.
     static constexpr float kAbovePenguin = 1 - 0.05f;
     static constexpr float kMaxTiltDegrees = 20;
+
+    // After BlockInit, before the first frame: the block starts settled at `cell` instead
+    // of under the finger (a retry brings back what the failed attempt had placed).
+    void PlaceSettled(engine::Vec3 cell);
+    // Handed out by an icon and come to rest in the level, not on its way home.
+    bool IsPlaced() const { return handedOut && isLanded && !moveAllowed && !isReturning; }
+    // Starts the way back to the icon.
+    void SendHome() { isReturning = true; }
 
 protected:
     void Start() override;
@@ -82,4 +91,5 @@ private:
 
     engine::MeshCollider* meshCollider = nullptr;
     bool handedOut = false;  // BlockInit ran: an icon made this block
+    std::optional<engine::Vec3> settledAt;  // PlaceSettled
 };

@@ -4,6 +4,8 @@
 #include "gameplay/AttemptRecord.h"
 #include "level/DataReader_SC.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/FailColour.h"
+#include "gameplay/PlacedBlocks.h"
 #include "gameplay/StoryCurtain.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
@@ -190,23 +192,32 @@ Sequence Player_SC::CheckHitCube() {
     FailStop();
 }
 
-void Player_SC::FailStop() {
+bool Player_SC::EndAttempt() {
+    if (!isPlay || gameOver) return false;
+    FailStop(0);
+    return true;
+}
+
+void Player_SC::FailStop(float curtainDelay) {
     // A fall check still pending from the run must not turn a win into a fail.
     if (won) return;
     speed = 0;
     StopSound("Steps");
     if (rigidbody) rigidbody->setKinematic(true);
-    if (MeshRenderer* renderer = object().GetComponentInChildren<MeshRenderer>()) renderer->material()->color = Color{0, 0, 1, 1};
     // Once an attempt: the stop may be met again while the attempt closes.
-    if (DataReader_SC* reader = DataReader_SC::Instance(); reader && !gameOver)
-        AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
+    if (!gameOver) {
+        PaintFailColour(object());
+        PlacedBlocks::KeepForRetry();
+        if (DataReader_SC* reader = DataReader_SC::Instance())
+            AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
+    }
     gameOver = true;
-    StartSequence(SwapLevel());
+    StartSequence(SwapLevel(curtainDelay));
 }
 
-Sequence Player_SC::SwapLevel() {
+Sequence Player_SC::SwapLevel(float curtainDelay) {
     ShowOutcome("Fail");
-    co_await WaitReal(1);
+    co_await WaitReal(curtainDelay);
     CloseStoryCurtain("Player_SC");
     co_await WaitReal(2);
     Scenes::Load(1);

@@ -28,6 +28,9 @@ public:
     void StopPlayer() { isPlay = false; }
     // The tap has started the walk (or the attempt is over).
     bool Started() const { return isPlay || gameOver; }
+    // Ends a running attempt at once as a fail does, with the curtain closing straight
+    // away. False when there is no running attempt to end (before the run, after its end).
+    bool EndAttempt();
 
 protected:
     void Start() override;
@@ -45,7 +48,7 @@ private:
     void SwapAnimation(const std::string& name);
     // "Victory" and "Fail": the last parameter goes false, LastAnimation stays.
     void ShowOutcome(const std::string& name);
-    void FailStop();
+    void FailStop(float curtainDelay = 1);
     void PlaySound(const std::string& name);
     void StopSound(const std::string& name);
 
@@ -54,7 +57,7 @@ private:
     engine::Sequence DelayGoingUp();
     engine::Sequence DelayGoingDown();
     engine::Sequence DelayVictory();
-    engine::Sequence SwapLevel();
+    engine::Sequence SwapLevel(float curtainDelay);
 
     float speed = 0;
     float maxSpeed = 0;

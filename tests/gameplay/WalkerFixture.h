@@ -15,6 +15,7 @@
 #include "platform/scene/Template.h"
 #include "support/LevelGrid.h"
 #include "support/TestWorld.h"
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -91,7 +92,18 @@ public:
     engine::Vec3 position() const { return penguin().transform().position(); }
     engine::RigidBody& body() const { return *penguin().GetComponent<engine::RigidBody>(); }
     engine::Animator& animator() const { return *penguin().GetComponent<engine::Animator>(); }
-    engine::Color bodyColour() const { return penguin().GetComponentInChildren<engine::MeshRenderer>()->drawnMaterial().color; }
+    // The fail colour: every mesh of the penguin, whatever its parts, blue and lit, the
+    // parts still of different lightness (not one flat shape).
+    bool failColoured() const {
+        float lightest = 0, darkest = 1;
+        for (engine::MeshRenderer* r : penguin().GetComponentsInChildren<engine::MeshRenderer>()) {
+            const engine::Material& m = r->drawnMaterial();
+            if (!m.lit || m.color.b < m.color.r + 0.2f || m.color.b < m.color.g + 0.2f) return false;
+            float l = 0.3f * m.color.r + 0.59f * m.color.g + 0.11f * m.color.b;
+            lightest = std::max(lightest, l), darkest = std::min(darkest, l);
+        }
+        return lightest - darkest > 0.2f;
+    }
 
     bool playing(const std::string& sound) const {
         for (auto& s : Sc_SoundManager::Instance()->SoundsArray)

@@ -33,7 +33,7 @@ void ExpectBuiltAsDrawn(const Grid& grid) {
 }
 
 // A tap on the penguin, then a wall one cell high or a one-cell gap ends the run: it
-// stops, turns blue, shows "Fail", and 3 s of real time later the level is built again.
+// stops, turns blue all over, shows "Fail", and 3 s of real time later the level is built again.
 TEST(WalkerOutcome, WallOrGapFailsAndTheLevelComesAgain) {
     struct Case {
         const char* name;
@@ -56,7 +56,7 @@ TEST(WalkerOutcome, WallOrGapFailsAndTheLevelComesAgain) {
         EXPECT_EQ(level.probe().bHitCube(), c.ground);
         EXPECT_TRUE(level.world().logged("CubeBase")) << "the tag under it";
         EXPECT_TRUE(level.body().isKinematic());
-        EXPECT_EQ(level.bodyColour(), (Color{0, 0, 1, 1}));
+        EXPECT_TRUE(level.failColoured());
         EXPECT_TRUE(level.animator().GetBool("Fail"));
         EXPECT_FALSE(level.playing("Steps"));
         EXPECT_EQ(level.probe().speed(), 0.0f);
@@ -116,7 +116,7 @@ TEST(WalkerOutcome, AWinOverAGapStaysAWin) {
     ASSERT_TRUE(penguin) << "no reload after a win";
     EXPECT_TRUE(level.animator().GetBool("Victory"));
     EXPECT_FALSE(level.animator().GetBool("Fail"));
-    EXPECT_NE(level.bodyColour(), (Color{0, 0, 1, 1}));
+    EXPECT_FALSE(level.failColoured());
     EXPECT_TRUE(level.body().isKinematic());
     std::filesystem::remove_all(root);
 }

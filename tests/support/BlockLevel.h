@@ -103,6 +103,7 @@ public:
         std::string touches;                 // replay text
         std::vector<std::string> extraArgs;  // "--no-mouse-touch"
         std::string assetRoot;               // fixture templates
+        int levels = 1;                      // the level repeated, so that a win has a next level
     };
     explicit BlockLevel(const Setup& s) : replayFile_(WriteReplay(s.touches)), world_(OptionsFor(s, replayFile_)) {
         world_.stepFrames(2);  // the menu's frame, then the game scene's first (builder and panel)
@@ -149,7 +150,9 @@ private:
     }
     static TestWorld::Options OptionsFor(const Setup& s, const std::string& replayFile) {
         TestWorld::Options o;
-        o.worlds = {{1, LevelTextOf(s.grid, s.blockList)}};
+        std::string world;
+        for (int i = 0; i < s.levels; ++i) world += LevelTextOf(s.grid, s.blockList);
+        o.worlds = {{1, world}};
         o.world = 1;
         o.level = 1;
         o.extraArgs = s.extraArgs;

@@ -67,49 +67,55 @@ bool Engine::Start(int firstScene) {
 }
 
 void Engine::RunFrame() {
-    // 0. Advance the clocks: a fixed step when headless, the wall clock in a window.
+    // 0. The shown frame's real length: a fixed step when headless, the wall clock in a
+    //    window. A speed-up runs several game frames of that length in it (Time::speedUp).
     float realDelta = settings_.headless ? settings_.frameTime : services_->realFrameSeconds();
-    Time::BeginFrame(realDelta);
+    const int gameFrames = Time::speedUp();
+    for (int g = 0; g < gameFrames && !quit_; ++g) {
+        const bool shown = g == gameFrames - 1;
+        Time::BeginFrame(realDelta / float(gameFrames), realDelta);
 
-    // 1. Input: window events and replayed touches become this frame's touch and pointer state.
-    services_->pollPlatformEvents();
-    replay_.feed(Time::time(), worldToScreen);
-    Input::BeginFrame();
+        // 1. Input: window events and replayed touches become this frame's touch and pointer state.
+        if (g == 0) services_->pollPlatformEvents();
+        replay_.feed(Time::time(), worldToScreen);
+        Input::BeginFrame();
 
-    // 2. Before-first-frame code of every behaviour created since the last frame.
-    scenes_.RunStarts();
+        // 2. Before-first-frame code of every behaviour created since the last frame.
+        scenes_.RunStarts();
 
-    // 3. The physics steps that are due: each runs the physics-step callbacks, one
-    //    simulation step, then the contact and trigger callbacks (never from inside Bullet).
-    float step = Time::fixedDeltaTime();
-    while (physicsClock_ + step <= Time::time() + 1e-7) {
-        physicsClock_ += step;
-        Time::SetInFixedStep(true);
-        scenes_.RunFixedUpdates();
-        services_->physicsStep(step);
-        Time::SetInFixedStep(false);
+        // 3. The physics steps that are due: each runs the physics-step callbacks, one
+        //    simulation step, then the contact and trigger callbacks (never from inside Bullet).
+        float step = Time::fixedDeltaTime();
+        while (physicsClock_ + step <= Time::time() + 1e-7) {
+            physicsClock_ += step;
+            Time::SetInFixedStep(true);
+            scenes_.RunFixedUpdates();
+            services_->physicsStep(step);
+            Time::SetInFixedStep(false);
+        }
+
+        // 4. Every behaviour's per-frame code.
+        scenes_.RunUpdates();
+
+        // 5. Timed sequences whose wait is over (scaled and real time).
+        scheduler_.resumeDue();
+
+        // 6. Tweens and animation state machines.
+        services_->advanceAnimation(Time::deltaTime(), Time::unscaledDeltaTime());
+
+        // 7. Draw (only the shown frame; nothing when headless without a screenshot); mix
+        //    this frame's audio.
+        if (shown) services_->draw();
+        services_->advanceAudio(Time::unscaledDeltaTime());
+
+        // 8. End of frame: what was destroyed goes, then a requested scene load happens.
+        scenes_.FlushDestroyed();
+        scenes_.PerformPendingLoad();
+        if (onFrameEnd) onFrameEnd(*this);
+
+        if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;
+        if (settings_.seconds >= 0 && Time::time() + 1e-9 >= settings_.seconds) quit_ = true;
     }
-
-    // 4. Every behaviour's per-frame code.
-    scenes_.RunUpdates();
-
-    // 5. Timed sequences whose wait is over (scaled and real time).
-    scheduler_.resumeDue();
-
-    // 6. Tweens and animation state machines.
-    services_->advanceAnimation(Time::deltaTime(), Time::unscaledDeltaTime());
-
-    // 7. Draw (nothing when headless without a screenshot); mix this frame's audio.
-    services_->draw();
-    services_->advanceAudio(Time::unscaledDeltaTime());
-
-    // 8. End of frame: what was destroyed goes, then a requested scene load happens.
-    scenes_.FlushDestroyed();
-    scenes_.PerformPendingLoad();
-    if (onFrameEnd) onFrameEnd(*this);
-
-    if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;
-    if (settings_.seconds >= 0 && Time::time() + 1e-9 >= settings_.seconds) quit_ = true;
     if (!settings_.headless) services_->waitForNextFrame();
 }
 

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-void Time::BeginFrame(float realDelta) {
+void Time::BeginFrame(float realDelta, float frameLength) {
     s_unscaledDelta = realDelta;
-    s_delta = realDelta * s_timeScale;
+    s_delta = frameLength * s_timeScale;
     s_realtime += realDelta;
     s_time += s_delta;
     ++s_frame;
@@ -16,6 +16,7 @@ void Time::Reset() {
     s_timeScale = 1;
     s_time = s_realtime = 0;
     s_frame = 0;
+    s_speedUp = 1;
     s_inFixed = false;
 }
 

@@ -14,11 +14,19 @@ public:
     static void setFixedDeltaTime(float s) { s_fixedDelta = s; }
     static float timeScale() { return s_timeScale; }
     static void setTimeScale(float s) { s_timeScale = s < 0 ? 0 : s; }
-    static long frameCount() { return s_frame; }
+    // Game frames run per shown frame (1 normally). Each game frame is as long in game
+    // time as a shown frame, so game time runs this many times faster while real time runs
+    // on as before, and the game frames, physics steps and all, are the same as at 1.
+    static int speedUp() { return s_speedUp; }
+    static void setSpeedUp(int n) { s_speedUp = n < 1 ? 1 : n; }
+    static long frameCount() { return s_frame; }  // game frames
     static bool inFixedStep() { return s_inFixed; }
 
     // Called by the frame loop only.
-    static void BeginFrame(float realDelta);
+    static void BeginFrame(float realDelta) { BeginFrame(realDelta, realDelta); }
+    // A game frame `frameLength` long in game time (before the time scale) that takes
+    // `realDelta` of real time.
+    static void BeginFrame(float realDelta, float frameLength);
     static void SetInFixedStep(bool b) { s_inFixed = b; }
     static void Reset();
 
@@ -26,6 +34,7 @@ private:
     static inline float s_delta = 0, s_unscaledDelta = 0, s_fixedDelta = 0.02f, s_timeScale = 1;
     static inline double s_time = 0, s_realtime = 0;
     static inline long s_frame = 0;
+    static inline int s_speedUp = 1;
     static inline bool s_inFixed = false;
 };
 

@@ -58,6 +58,13 @@ public:
             if (auto* t = ch->object().GetComponentInChildren<T>()) return t;
         return nullptr;
     }
+    // This object's and every descendant's, depth first.
+    template <class T> std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> out = GetComponents<T>();
+        for (auto* ch : transform_.children())
+            for (T* t : ch->object().GetComponentsInChildren<T>()) out.push_back(t);
+        return out;
+    }
     // Adds a component at run time; it is awoken and enabled at once if the object is active.
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);

@@ -68,6 +68,37 @@ Svg power() {
     return svg;
 }
 
+// A ring with an arrowhead: start the attempt again.
+Svg restart() {
+    const double cx = 128, cy = 120, r = 50, pi = 3.14159265358979;
+    auto at = [&](double deg) { return std::pair{cx + r * std::cos(deg * pi / 180), cy + r * std::sin(deg * pi / 180)}; };
+    auto [x0, y0] = at(-60);
+    auto [x1, y1] = at(-150);
+    Svg svg = roundButton(colors::uiOrange, PathBuilder().move(x0, y0).arc(r, true, true, x1, y1).str(), 20, false);
+    // the head at the ring's end, pointing on round the ring (clockwise on screen)
+    const double a = -150 * pi / 180, tx = -std::sin(a), ty = std::cos(a);
+    const double bx = x1 - 8 * tx, by = y1 - 8 * ty;
+    svg.path(PathBuilder().move(x1 + 32 * tx, y1 + 32 * ty).line(bx - 26 * ty, by + 26 * tx).line(bx + 26 * ty, by - 26 * tx).close().str(),
+             fill(kWhite));
+    return svg;
+}
+
+// Two arrowheads: game time runs faster; orange while it does.
+Svg fastForward(bool on) {
+    const std::string d = PathBuilder().move(66, 80).line(124, 120).line(66, 160).close()
+                              .move(126, 80).line(184, 120).line(126, 160).close().str();
+    return roundButton(on ? colors::uiOrange : colors::uiBlue, d, 8, true);
+}
+
+// A block going back to the panel on the right.
+Svg clearBlocks() {
+    const std::string d = PathBuilder().move(120, 120).line(186, 120).move(164, 96).line(190, 120).line(164, 144).str();
+    Svg svg = roundButton(colors::uiRed, d, 16, false);
+    svg.rect(62, 90, 60, 60, fillStroke(kWhite, kWhite, 2), 8);
+    svg.rect(76, 104, 32, 32, fill(colors::uiRed.str()), 4);
+    return svg;
+}
+
 Svg sound(bool on) {
     Svg svg = roundButton(on ? colors::uiGreen : Rgb::hex(0x9aa7b8), speaker(), 6, true);
     if (on) {
@@ -198,6 +229,10 @@ void InterfaceFamily::write(ArtBook& book) {
     book.add("ui/btn_close.png", roundButton(colors::uiRed, cross(120, 40), 28, false));
     book.add("ui/btn_yes.png", yesNo(true));
     book.add("ui/btn_no.png", yesNo(false));
+    book.add("ui/btn_restart.png", restart());
+    book.add("ui/btn_fast.png", fastForward(false));
+    book.add("ui/btn_fast_on.png", fastForward(true));
+    book.add("ui/btn_clear.png", clearBlocks());
     book.add("ui/sound_on.png", sound(true));
     book.add("ui/sound_off.png", sound(false));
     book.add("ui/btn_level.png", levelButton());

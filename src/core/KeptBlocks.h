@@ -1,0 +1,27 @@
+#pragma once
+// The blocks a failed attempt leaves placed, kept for the next attempt at the same level so
+// that a retry starts where the last one ended. It lasts for the run of the application
+// only (never in the progress file); leaving to the menu forgets it, and each attempt
+// takes what the last one kept.
+#include "platform/base/Math.h"
+#include <string>
+#include <vector>
+
+struct KeptBlock {
+    std::string kind;  // the block's template name
+    engine::Vec3 cell;
+};
+
+class KeptBlocks {
+public:
+    static void Keep(int world, int level, std::vector<KeptBlock> blocks);
+    // What was kept for that level, once: the store is empty afterwards.
+    static std::vector<KeptBlock> Take(int world, int level);
+    static void Forget();
+    // How many are kept for that level, leaving them kept.
+    static size_t Count(int world, int level) { return world == s_world && level == s_level ? s_blocks.size() : 0; }
+
+private:
+    static inline int s_world = 0, s_level = 0;
+    static inline std::vector<KeptBlock> s_blocks;
+};

@@ -1,0 +1,70 @@
+#include "gameplay/AttemptControl_SC.h"
+#include "gameplay/GameManager_SC.h"
+#include "gameplay/PlacedBlocks.h"
+#include "gameplay/Player_SC.h"
+#include "platform/base/Time.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Image.h"
+
+using namespace engine;
+
+void AttemptControl_SC::Describe(Fields<AttemptControl_SC>& f) {
+    f.field("gameManager", &AttemptControl_SC::gameManager)
+        .field("restartButton", &AttemptControl_SC::restartButton)
+        .field("fastButton", &AttemptControl_SC::fastButton)
+        .field("clearButton", &AttemptControl_SC::clearButton)
+        .field("fastOffSprite", &AttemptControl_SC::fastOffSprite)
+        .field("fastOnSprite", &AttemptControl_SC::fastOnSprite)
+        .operation("Restart", &AttemptControl_SC::Restart)
+        .operation("FastForward", &AttemptControl_SC::FastForward)
+        .operation("ClearBlocks", &AttemptControl_SC::ClearBlocks);
+}
+
+bool AttemptControl_SC::RunStarted() const {
+    auto* manager = gameManager ? gameManager->GetComponent<GameManager_SC>() : nullptr;
+    return manager && manager->runStarted();
+}
+
+void AttemptControl_SC::Show(const Ref<Object>& button, bool on) {
+    if (Object* b = button.get(); b && b->activeSelf() != on) b->SetActive(on);
+}
+
+void AttemptControl_SC::Update() {
+    // On the first frame, when the panel has its icons and the level its blocks.
+    if (!restoreDone) {
+        restoreDone = true;
+        clearOffered = PlacedBlocks::Restore() > 0;
+    }
+    bool running = RunStarted();
+    if (running) clearOffered = false;
+    Show(clearButton, clearOffered);
+    Show(fastButton, running);
+}
+
+void AttemptControl_SC::Restart() {
+    if (!RunStarted()) {
+        PlacedBlocks::SendAllHome();
+        clearOffered = false;
+        return;
+    }
+    Object* penguin = FindWithTag("Player");
+    if (auto* walker = penguin ? penguin->GetComponent<Player_SC>() : nullptr) walker->EndAttempt();
+}
+
+void AttemptControl_SC::FastForward() {
+    if (!RunStarted()) return;
+    fast = !fast;
+    Time::setSpeedUp(fast ? kFastSpeed : 1);
+    if (auto* image = fastButton ? fastButton->GetComponent<Image>() : nullptr) image->setSprite(fast ? fastOnSprite : fastOffSprite);
+}
+
+void AttemptControl_SC::ClearBlocks() {
+    if (RunStarted()) return;
+    PlacedBlocks::SendAllHome();
+    clearOffered = false;
+}
+
+// The next attempt, and the menu, start at the normal pace.
+void AttemptControl_SC::OnDestroy() {
+    if (fast) Time::setSpeedUp(1);
+}

@@ -1,0 +1,37 @@
+#include "ui/SideColumn_SC.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+
+using namespace engine;
+
+void SideColumn_SC::Describe(Fields<SideColumn_SC>& f) {
+    f.field("topCentre", &SideColumn_SC::topCentre)
+        .field("pitch", &SideColumn_SC::pitch)
+        .field("buttons", &SideColumn_SC::buttons)
+        .field("places", &SideColumn_SC::places)
+        .field("gridMin", &SideColumn_SC::gridMin)
+        .field("gridMax", &SideColumn_SC::gridMax);
+}
+
+void SideColumn_SC::Update() {
+    Vec2 screen = Camera::screenSize();
+    Camera* camera = Camera::main();
+    auto* canvas = object().GetComponent<Canvas>();
+    if (!camera || !canvas || screen == laidOutFor) return;
+    laidOutFor = screen;
+    float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    // The grid in canvas units from the top-left corner (y down is negative).
+    Vec3 lo = camera->WorldToScreenPoint({gridMin.x, gridMin.y, 0});
+    Vec3 hi = camera->WorldToScreenPoint({gridMax.x, gridMax.y, 0});
+    float gridLeft = lo.x / scale, gridTop = (hi.y - screen.y) / scale;
+    for (size_t i = 0; i < buttons.size() && i < places.size(); ++i) {
+        RectTransform* rect = buttons[i].get();
+        if (!rect) continue;
+        Vec2 half = rect->size() * 0.5f;
+        Vec2 at{topCentre.x, topCentre.y - pitch * float(places[i])};
+        bool coversGrid = at.x + half.x > gridLeft && at.y - half.y < gridTop;
+        // Along the top instead, beside the home button (the mute button stays under it).
+        if (coversGrid) at = {topCentre.x + pitch * float(places[i] - 1), topCentre.y};
+        rect->setAnchoredPosition(at);
+    }
+}
