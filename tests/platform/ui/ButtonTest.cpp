@@ -13,7 +13,8 @@ struct SceneOptions {
 };
 
 // A 200 x 100 button in the middle of a 1280 x 720 overlay canvas (540..740 x 310..410),
-// with a label child, bound to Receiver's Toggle(true) and Pick(7).
+// with a label child, bound to Receiver's Toggle(true) and Pick(7), and while closed to
+// Pick(0).
 std::string buttonScene(const SceneOptions& o) {
     std::string cover;
     if (o.cover == "sibling" || o.cover == "sibling, not a target")
@@ -37,7 +38,8 @@ std::string buttonScene(const SceneOptions& o) {
             {"type": "Button", "interactable": )" + std::string(o.interactable ? "true" : "false") + R"(,
              "onClick": [
                {"target": "Receiver", "component": "Clicker", "operation": "Toggle", "arg": true},
-               {"target": "Receiver", "component": "Clicker", "operation": "Pick", "arg": 7}]}],
+               {"target": "Receiver", "component": "Clicker", "operation": "Pick", "arg": 7}],
+             "onLockedClick": [{"target": "Receiver", "component": "Clicker", "operation": "Pick", "arg": 0}]}],
           "children": [{"name": "Label", "components": [
              {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
              {"type": "Text", "text": "Play"}]}]})" + cover + "]}" + above + "]}";
@@ -68,7 +70,10 @@ TEST(Button, PressedByADownAndAnUpOnIt) {
          {{ev(K::TouchDown, off)}, {ev(K::TouchMove, on)}, {ev(K::TouchUp, on)}}, {}},
         {"down on it, away and back", {}, false,
          {{ev(K::TouchDown, on)}, {ev(K::TouchMove, off)}, {ev(K::TouchMove, on)}, {ev(K::TouchUp, on)}}, pressed},
-        {"not interactable", {.interactable = false, .cover = ""}, false, {{ev(K::TouchDown, on)}, {ev(K::TouchUp, on)}}, {}},
+        {"not interactable: only its locked operations", {.interactable = false, .cover = ""}, false,
+         {{ev(K::TouchDown, on)}, {ev(K::TouchUp, on)}}, {"Receiver.Pick(0)"}},
+        {"not interactable, released elsewhere", {.interactable = false, .cover = ""}, false,
+         {{ev(K::TouchDown, on)}, {ev(K::TouchMove, off)}, {ev(K::TouchUp, off)}}, {}},
         {"a panel over it", {.cover = "sibling"}, false, {{ev(K::TouchDown, on)}, {ev(K::TouchUp, on)}}, {}},
         {"a panel over it that takes no pointer", {.cover = "sibling, not a target"}, false,
          {{ev(K::TouchDown, on)}, {ev(K::TouchUp, on)}}, pressed},
