@@ -27,6 +27,7 @@ const char* CommandLine::Usage() {
            "  --seed N              seed of the random generator\n"
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --screenshot FILE     after the last frame, write the screen as PNG\n"
+           "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4; 1: off)\n"
            "  --audio-out FILE      write the headless mix as a WAV file\n"
            "  --replay FILE         touches from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
@@ -55,7 +56,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--headless") cl.engine.headless = true;
         else if (a == "--no-mouse-touch") cl.engine.mouseStandsForTouch = false;
-        else if (a == "--frames") {
+        else if (a == "--samples") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 16) { error = "--samples: not a number of samples from 1 to 16: " + v; return std::nullopt; }
+            cl.engine.samples = static_cast<int>(n);
+        } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n) || n < 0) { error = "--frames: not a whole number of frames: " + v; return std::nullopt; }
             cl.engine.frames = n;

@@ -392,3 +392,59 @@ TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
         EXPECT_GT(scarf, 0.02f) << "the scarf";
     }
 }
+
+// The world is drawn multisampled where the graphics offer it: along a ramp's slanted edge
+// the pixels take colours between the ramp's and the tile's; drawn with one sample they are
+// one or the other. Ramp and tiles are made flat colours so that only the edge mixes them.
+TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
+    const std::array<int, 3> red{230, 30, 30}, tileColour{240, 247, 255};
+    auto edgeMixes = [&](const char* samples, int& drawnWith) {
+        std::string png = temp(std::string("edge") + samples + ".png");
+        TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png"), "--samples", samples}});
+        EXPECT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        auto flat = [](engine::MeshRenderer* r, std::array<int, 3> c) {
+            engine::Material* m = r->material();
+            m->texture = nullptr;
+            m->lit = false;
+            m->color = {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
+        };
+        for (engine::Object* tile : w.findAll("Tile")) flat(tile->GetComponent<engine::MeshRenderer>(), tileColour);
+        engine::Object* ramp = engine::Instantiate(engine::Assets::Get<engine::Template>("P_TriangleLeft"), Vec3{5, -4, 0}, engine::Quat{});
+        w.stepFrames(1);  // its start dresses it for the world
+        flat(ramp->GetComponent<engine::MeshRenderer>(), red);
+        EXPECT_TRUE(w.engine().services().screenshot(png));
+        drawnWith = w.engine().services().drawing().samples();
+        Camera* cam = Camera::main();
+        Picture pic = Picture::Load(png, *cam);
+        // The outline of the slope is its back edge, drawn up and right of the cell.
+        Vec3 back = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, 0.5f}).z);
+        int mixed = 0, rows = 0;
+        for (float along = 0.25f; along <= 0.75f; along += 1 / pic.unit, ++rows) {
+            float x = 4.5f + along + back.x, y = -4.5f + along + back.y;
+            for (float across = -0.08f; across <= 0.08f; across += 0.5f / pic.unit) {
+                auto p = pic.at(x - across, y + across);  // across the edge, up-left to down-right
+                // Where it lies between the tile's colour and the ramp's, and how far off.
+                double t = 0, len = 0, off = 0;
+                for (int c = 0; c < 3; ++c) {
+                    t += double(p[c] - tileColour[c]) * (red[c] - tileColour[c]);
+                    len += double(red[c] - tileColour[c]) * (red[c] - tileColour[c]);
+                }
+                t /= len;
+                for (int c = 0; c < 3; ++c) off += std::fabs(p[c] - (tileColour[c] + t * (red[c] - tileColour[c])));
+                mixed += t > 0.15 && t < 0.85 && off < 30;
+            }
+        }
+        return double(mixed) / rows;  // mixed pixels a row of the edge
+    };
+    int one = 0, many = 0;
+    double plain = edgeMixes("1", one), smooth = edgeMixes("4", many);
+    std::cout << "[ figures  ] along the edge, mixed pixels a row: " << plain << " with one sample, " << smooth << " with "
+              << many << "\n";
+    EXPECT_EQ(one, 1);
+    EXPECT_LT(plain, 0.2) << "one sample: the edge is a staircase";
+    if (many == 1) GTEST_SKIP() << "these graphics offer no multisampling";
+    EXPECT_GE(many, 2);
+    EXPECT_GT(smooth, 0.6) << "multisampled: the edge is smooth";
+}

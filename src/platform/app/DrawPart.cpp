@@ -101,6 +101,7 @@ bool DrawPart::open() {
     const EngineSettings& s = engine.settings();
     Vec2 screen{float(s.width), float(s.height)};
     bool wantGl = !s.headless || !s.screenshot.empty();
+    state->target = std::make_unique<RenderTarget>(s.samples);
     if (wantGl) {
         auto device = std::make_unique<GraphicsDevice>();
         if (!device->open({.title = s.title, .width = s.width, .height = s.height, .headless = s.headless})) {
@@ -115,6 +116,11 @@ bool DrawPart::open() {
         // it, after the probe of the first frame has looked, so there too.
         if (s.headless || Platform::kBrowser) state->keeper = State::Keeper::Target;
         screen = {float(state->device->drawableWidth()), float(state->device->drawableHeight())};
+        // A multisampled target is where the frames are drawn wherever the context makes
+        // one, window or not; the window only shows its copy.
+        if (state->target->bind(int(screen.x), int(screen.y)) && state->target->samples() > 1)
+            state->keeper = State::Keeper::Target;
+        RenderTarget::BindWindow();
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());
             state->watching = true;
@@ -216,6 +222,8 @@ void DrawPart::draw() {
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
 
+int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
+
 bool DrawPart::screenshot(const std::string& path) {
     if (!state->device) {
         Log::Error("Screenshot not taken, no graphics device: " + path);
@@ -223,7 +231,11 @@ bool DrawPart::screenshot(const std::string& path) {
     }
     // Drawn afresh and whole, then read from the window's buffer.
     drawFrame();
-    if (state->keeper == State::Keeper::Target) state->target->copyToWindow();
+    if (state->keeper == State::Keeper::Target && !state->target->copyToWindow()) {
+        state->damage.forget();
+        drawFrame();
+        state->target->copyToWindow();
+    }
     return state->device->screenshot(path);
 }
 
@@ -253,7 +265,7 @@ void DrawPart::waitForNextFrame() {
         d->skipFrame();
         return;
     }
-    if (state->keeper == Keeper::Target) state->target->copyToWindow();
+    if (state->keeper == Keeper::Target && !state->target->copyToWindow()) state->damage.forget();
     if (state->keeper == Keeper::Unknown && state->unshown) {
         state->keeper = WindowKeepsItsPicture(*d) ? Keeper::Window : Keeper::Target;
         if (state->keeper == Keeper::Target) state->damage.forget();  // the target starts empty

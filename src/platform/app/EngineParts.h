@@ -40,6 +40,7 @@ struct DrawPart {
     int drawFrame();            // draws the whole frame now; the GL draw calls (0 with no device)
     int drawChanges();          // draws what changed since the last drawn frame (0: nothing)
     int lastDrawCalls() const;  // of the last drawn frame
+    int samples() const;        // a pixel of the drawn picture (1: no multisampling)
     bool screenshot(const std::string& path);
     float realFrameSeconds();
     void waitForNextFrame();

@@ -20,6 +20,7 @@ struct EngineSettings {
     std::string title = "Game";
     std::string organisation = "Studio", application = "Game";  // name the per-user data folder
     bool validateData = true;     // check every scene and template file at start
+    int samples = 4;              // a pixel, where the graphics offer them (smooth slanted edges); 1: off
 };
 
 }  // namespace engine

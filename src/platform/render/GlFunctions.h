@@ -37,7 +37,8 @@
     X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS) X(BlitFramebuffer, BLITFRAMEBUFFER) \
     X(GenRenderbuffers, GENRENDERBUFFERS) X(DeleteRenderbuffers, DELETERENDERBUFFERS)    \
     X(BindRenderbuffer, BINDRENDERBUFFER) X(RenderbufferStorage, RENDERBUFFERSTORAGE)    \
-    X(FramebufferRenderbuffer, FRAMEBUFFERRENDERBUFFER)
+    X(FramebufferRenderbuffer, FRAMEBUFFERRENDERBUFFER)                                  \
+    X(RenderbufferStorageMultisample, RENDERBUFFERSTORAGEMULTISAMPLE)
 
 namespace engine {
 namespace gl {

@@ -1,6 +1,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
+#include <algorithm>
 
 namespace engine {
 
@@ -16,6 +17,25 @@ void RenderTarget::release() {
     width_ = height_ = 0;
 }
 
+namespace {
+
+// Colour and depth storage with this many samples (1: plain); whether the framebuffer is whole.
+bool Attach(unsigned framebuffer, unsigned colour, unsigned depth, int samples, int width, int height) {
+    auto storage = [&](unsigned buffer, unsigned format) {
+        gl::BindRenderbuffer(GL_RENDERBUFFER, buffer);
+        if (samples > 1) gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        else gl::RenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    };
+    storage(colour, GL_RGBA8);
+    storage(depth, GL_DEPTH_COMPONENT24);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+}  // namespace
+
 bool RenderTarget::bind(int width, int height) {
     unsigned context = GlFunctions::context();
     if (context == 0 || width <= 0 || height <= 0) return false;
@@ -29,14 +49,16 @@ bool RenderTarget::bind(int width, int height) {
     gl::GenRenderbuffers(1, &colour_);
     gl::GenRenderbuffers(1, &depth_);
     context_ = context;
-    gl::BindRenderbuffer(GL_RENDERBUFFER, colour_);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, depth_);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    int most = 1;
+    if (wanted_ > 1 && singleContext_ != context) gl::GetIntegerv(GL_MAX_SAMPLES, &most);
+    samples_ = std::max(1, std::min(wanted_, most));
+    bool whole = Attach(framebuffer_, colour_, depth_, samples_, width, height);
+    if (!whole && samples_ > 1) {  // no multisampling at this size or format: one sample
+        singleContext_ = context;
+        samples_ = 1;
+        whole = Attach(framebuffer_, colour_, depth_, 1, width, height);
+    }
+    if (!whole) {
         Log::Error("Render target of " + std::to_string(width) + "x" + std::to_string(height) + " not available; drawing to the window");
         release();
         failedContext_ = context;
@@ -52,12 +74,23 @@ void RenderTarget::BindWindow() {
     if (GlFunctions::context()) gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTarget::copyToWindow() const {
-    if (!framebuffer_ || context_ != GlFunctions::context()) return;
+bool RenderTarget::copyToWindow() {
+    if (!framebuffer_ || context_ != GlFunctions::context()) return true;
     gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    while (gl::GetError() != GL_NO_ERROR) {}
     gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // A window whose format differs from the target's may refuse to take the samples
+    // resolved: from then on one sample, the picture made again by the next frame.
+    bool refused = samples_ > 1 && gl::GetError() != GL_NO_ERROR;
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (refused) {
+        Log::Info("Multisampled picture not taken by the window; drawing with one sample");
+        singleContext_ = context_;
+        release();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 // A picture the size of the screen that keeps what was drawn into it from frame to frame
 // (a window's own back buffer need not), so that a frame may redraw only what changed and
-// then be copied to the window whole. Colour and depth, in the open GL context.
+// then be copied to the window whole. Colour and depth, in the open GL context; with
+// several samples a pixel (smooth slanted edges) where the context offers them, resolved
+// into the window by the copy.
 namespace engine {
 
 class RenderTarget {
 public:
-    RenderTarget() = default;
+    // `samples` per pixel wanted; fewer where the context has fewer, one where it has none.
+    explicit RenderTarget(int samples = 1) : wanted_(samples) {}
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -17,9 +20,13 @@ public:
     // Draws go to the window again.
     static void BindWindow();
     // Copies the whole target to the window's back buffer, and leaves the window bound.
-    void copyToWindow() const;
+    // False when the window refused the samples: the target is gone and made again, with
+    // one sample, by the next bind (its picture starts empty).
+    bool copyToWindow();
     int width() const { return width_; }
     int height() const { return height_; }
+    // Samples per pixel of the target made last (1: a plain picture).
+    int samples() const { return samples_; }
 
 private:
     void release();
@@ -27,6 +34,8 @@ private:
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0, context_ = 0;
     int width_ = 0, height_ = 0;
     unsigned failedContext_ = 0;
+    int wanted_ = 1, samples_ = 1;
+    unsigned singleContext_ = 0;  // a context that could not multisample: one sample there
 };
 
 }  // namespace engine
