@@ -18,7 +18,12 @@ public:
     template <class T, class B> void subscribe(T* subscriber, void (B::*operation)()) {
         static_assert(std::is_base_of_v<engine::Component, B> && std::is_base_of_v<B, T>,
                       "a handler is an operation of the subscribing component");
-        pruneDestroyed();
+        // Pruned when the list has doubled since the last time, so many subscribers in a row
+        // cost a little each, not a walk of the whole list each.
+        if (handlers_.size() >= 2 * prunedSize_ + 16) {
+            pruneDestroyed();
+            prunedSize_ = handlers_.size();
+        }
         // A subscriber that is already gone would never be called.
         if (subscriber && operation && subscriber->alive()) handlers_.push_back(handler(subscriber, operation));
     }
@@ -56,4 +61,5 @@ private:
     }
 
     std::vector<Handler> handlers_;
+    size_t prunedSize_ = 0;
 };

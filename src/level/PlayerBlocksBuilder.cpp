@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/GridLayout.h"
 
 using namespace engine;
 
@@ -24,6 +25,14 @@ Template* PlayerBlocksBuilder::getObjToSpawn(const std::string& objToCheck) cons
 
 // A fault stops the filling where it is met; the icons made before it stay and work.
 void PlayerBlocksBuilder::PlaceBlocks() {
+    // The panel is laid out once, after the last icon, not again for each one.
+    GridLayout* layout = object().GetComponent<GridLayout>();
+    if (layout) layout->Hold();
+    FillPanel();
+    if (layout) layout->Release();
+}
+
+void PlayerBlocksBuilder::FillPanel() {
     DataReader_SC* reader = DataReader_SC::Instance();
     std::optional<std::string> list = reader ? reader->GetLevelObjects() : std::nullopt;
     if (!list) {

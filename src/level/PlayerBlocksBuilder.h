@@ -21,6 +21,7 @@ protected:
 
 private:
     void PlaceBlocks();
+    void FillPanel();
 
     engine::Template* playerBlockSmall = nullptr;
     engine::Template* playerBlockMedium = nullptr;

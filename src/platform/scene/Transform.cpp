@@ -61,13 +61,18 @@ void Transform::setSiblingIndex(int index) {
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
-    parent_->changed();
+    // A new order moves none of the children: only the parent's own listeners (a layout) hear it.
+    parent_->tellOwnListeners();
 }
 
-void Transform::changed() {
+void Transform::tellOwnListeners() {
     // By index: a listener may add a component, and so a listener, as it is told.
     auto& listeners = owner_.transformListeners_;
     for (size_t i = 0; i < listeners.size(); ++i) listeners[i]->OnTransformChanged();
+}
+
+void Transform::changed() {
+    tellOwnListeners();
     for (auto* ch : children_) ch->changed();
 }
 

@@ -42,6 +42,7 @@ public:
     void changed();
 
 private:
+    void tellOwnListeners();  // this object's listeners only, not the children's
     friend class SceneManager;
     Object& owner_;
     Vec3 localPos_{};

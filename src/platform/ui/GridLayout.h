@@ -8,6 +8,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/TransformListener.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -29,6 +30,13 @@ public:
     // Places every child now. It also runs when the children are reordered and once a
     // frame, which catches children that came or went.
     void Arrange();
+    // While held, changes of the children wait; Release places them all once. For code that
+    // adds many children at once.
+    void Hold() { held_ = true; }
+    void Release() {
+        held_ = false;
+        Arrange();
+    }
 
     void OnFieldsLoaded() override { Arrange(); }
     void Update() override { Arrange(); }
@@ -40,6 +48,8 @@ private:
     int columns_ = 1;
     float padding_ = 0;
     bool arranging_ = false;
+    bool held_ = false;
+    Vec2 cellCentre(int index, const Rect& panel) const;
 };
 
 }  // namespace engine
