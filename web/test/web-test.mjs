@@ -193,7 +193,12 @@ try {
   note(`menu frame rate in headless Chromium: ${fps.toFixed(1)} frames/s`);
 
   // 3. Touches: PLAY, world 1, level 1; the solution's block to its cell; tap the penguin.
+  const audio = () => evaluate(`(window.gameAudioContexts || []).map((c) => c.state).join(' ')`);
+  const audioBefore = await audio();
   await tap(await one('ButtonPlay', false));
+  const audioAfter = await audio();
+  check(/running/.test(audioAfter) && !/suspended/.test(audioAfter),
+    `sound starts with the first touch (audio ${audioBefore || 'none'} before it, ${audioAfter || 'none'} after)`);
   await sleep(800);
   await tap(await one('ButtonCenter', false));
   await sleep(800);
@@ -216,6 +221,15 @@ try {
     return next.differing < 0.01;
   }, 60).catch((e) => console.log(e.message.split('\n')[0]));
   check(next && next.differing < 0.01, `touches won world 1 level 1: level 2 is shown (${next?.differingPixels} pixels differ from the desktop's)`);
+
+  // The phone's back gesture (a step back in the page's history) goes back as Escape does:
+  // from the level to the menu.
+  await evaluate('history.back()');
+  const menuAgain = await until('the menu after the back gesture', async () =>
+    (await points('Penguin', true)).length === 0 &&
+    (await points('ButtonPlay', false)).length + (await points('Level1', false)).length > 0, 30).catch(() => false);
+  check(menuAgain, 'the back gesture leaves the level for the menu');
+  await screenshot('after-back');
 
   // 4. The progress lasts across a reload.
   const again = await load();

@@ -2,11 +2,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <map>
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,27 +20,14 @@ struct Reader {
         rest = e == std::string_view::npos ? std::string_view{} : rest.substr(e);
         return w;
     }
-    // The whole word as a number. libc++ before 17 (the browser build's) has no float
-    // from_chars; strtof reads the same words there.
-    static bool readFloat(std::string_view w, float& f) {
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
-        std::string s(w);
-        char* end = nullptr;
-        errno = 0;
-        f = std::strtof(s.c_str(), &end);
-        return !s.empty() && end == s.c_str() + s.size() && errno != ERANGE;
-#else
-        auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), f);
-        return ec == std::errc() && end == w.data() + w.size();
-#endif
-    }
     // All remaining numbers; false if a word is not a number.
     bool numbers(std::vector<float>& out) {
         out.clear();
         for (std::string_view w = word(); !w.empty(); w = word()) {
             float f = 0;
             if (w.front() == '+') w.remove_prefix(1);
-            if (!readFloat(w, f)) return false;
+            auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), f);
+            if (ec != std::errc() || end != w.data() + w.size()) return false;
             out.push_back(f);
         }
         return true;
