@@ -1,13 +1,12 @@
 #include "gameplay/FirstLevelGuide_SC.h"
 
-#include "autoplay/SolutionFile.h"
+#include "autoplay/StoredSolution.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/PlayerBlocksBuilder.h"
 #include "platform/base/Time.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "progress/ItemPlayer_SC.h"
 #include "ui/WorldAnchor_SC.h"
@@ -38,10 +37,7 @@ void FirstLevelGuide_SC::Start() {
     Show(tapHint.get(), false);
     DataReader_SC* reader = DataReader_SC::Instance();
     if (!reader || !Wanted(reader->getSelectedWorld(), reader->getSelectedLevel())) return;
-    std::vector<LevelSolution> solutions;
-    std::string error;
-    if (!SolutionFile::Read(Assets::Resolve("solutions/world1.txt"), solutions, error)) return;
-    const LevelSolution* s = SolutionFile::Find(solutions, 1);
+    const auto s = StoredSolution::Of(1, 1, "FirstLevelGuide_SC");
     if (!s || s->blocks.empty()) return;
     to_ = {static_cast<float>(s->blocks.front().x), static_cast<float>(s->blocks.front().y), 0};
     step_ = Step::Drag;

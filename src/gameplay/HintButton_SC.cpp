@@ -1,12 +1,11 @@
 #include "gameplay/HintButton_SC.h"
 
-#include "autoplay/SolutionFile.h"
+#include "autoplay/StoredSolution.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/DropPreview_SC.h"
 #include "level/DataReader_SC.h"
 #include "level/PlayerBlocksBuilder.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 
 using namespace engine;
@@ -24,13 +23,7 @@ void HintButton_SC::Start() {
         object().SetActive(false);
         return;
     }
-    std::vector<LevelSolution> solutions;
-    std::string error;
-    if (!SolutionFile::Read(Assets::Resolve("solutions/world" + std::to_string(world) + ".txt"), solutions, error)) {
-        Log::Error("HintButton_SC: " + error);
-    } else if (const LevelSolution* s = SolutionFile::Find(solutions, level)) {
-        blocks = s->blocks;
-    }
+    if (const auto s = StoredSolution::Of(world, level, "HintButton_SC")) blocks = s->blocks;
     if (blocks.empty()) object().SetActive(false);  // nothing to show
 }
 

@@ -1,9 +1,7 @@
 #include "ui/LevelLabel_SC.h"
 
-#include "autoplay/SolutionFile.h"
+#include "autoplay/StoredSolution.h"
 #include "level/DataReader_SC.h"
-#include "platform/base/Log.h"
-#include "platform/scene/Assets.h"
 #include "platform/scene/Object.h"
 
 using namespace engine;
@@ -17,13 +15,7 @@ std::string LevelLabel_SC::Words(int world, int level, std::optional<int> par) {
 }
 
 std::optional<int> LevelLabel_SC::ParOf(int world, int level) {
-    std::vector<LevelSolution> solutions;
-    std::string error;
-    if (!SolutionFile::Read(Assets::Resolve("solutions/world" + std::to_string(world) + ".txt"), solutions, error)) {
-        Log::Error("LevelLabel_SC: " + error);
-        return std::nullopt;
-    }
-    const LevelSolution* s = SolutionFile::Find(solutions, level);
+    const std::optional<LevelSolution> s = StoredSolution::Of(world, level, "LevelLabel_SC");
     if (!s) return std::nullopt;
     return s->par ? s->par : std::optional<int>(static_cast<int>(s->blocks.size()));
 }

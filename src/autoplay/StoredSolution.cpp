@@ -1,0 +1,16 @@
+#include "autoplay/StoredSolution.h"
+
+#include "autoplay/SolutionFile.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Assets.h"
+
+std::optional<LevelSolution> StoredSolution::Of(int world, int level, const std::string& caller) {
+    std::vector<LevelSolution> solutions;
+    std::string error;
+    if (!SolutionFile::Read(engine::Assets::Resolve("solutions/world" + std::to_string(world) + ".txt"), solutions, error)) {
+        engine::Log::Error(caller + ": " + error);
+        return std::nullopt;
+    }
+    const LevelSolution* s = SolutionFile::Find(solutions, level);
+    return s ? std::optional<LevelSolution>(*s) : std::nullopt;
+}
