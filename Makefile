@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clean web web-test
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check clean web web-test
 
 deps:
 	@bash scripts/install-deps.sh
@@ -68,5 +68,12 @@ web: configure
 web-test: web build
 	node web/test/web-test.mjs --site $(WEB_BUILD)/site --native $(BUILD)/penguin --out $(WEB_BUILD)/test
 
+# Every source through clang-16 as well, warnings as errors; compiled only (no code, no linking).
+CLANG_BUILD ?= $(BUILD)-clang
+clang-check: deps
+	@bash scripts/install-deps.sh scripts/packages-clang.txt
+	@CC=clang-16 CXX=clang++-16 cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPENGUIN_WERROR=ON >/dev/null
+	python3 scripts/clang-check.py $(CLANG_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(CLANG_BUILD)

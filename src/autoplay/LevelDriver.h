@@ -32,7 +32,7 @@ public:
         BlockPlacement released;
         engine::Vec3 restedAt;
         bool returned = false;
-        engine::Vec3 endedAt;  // where it was when the attempt ended (the penguin may shove it)
+        engine::Vec3 endedAt{};  // where it was when the attempt ended (the penguin may shove it)
     };
 
     // Starts on a freshly loaded game scene.

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class Material;
+struct Material;
 class Mesh;
 class MeshFilter;
 class RigidBody;

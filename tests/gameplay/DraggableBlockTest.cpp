@@ -246,7 +246,7 @@ TEST(DraggableBlock, PickingUpWhileSettling) {
         ASSERT_TRUE(level.world().stepUntil([&] { return Held(block); }, 0.4)) << "picked up again";
         EXPECT_LT(Time::time() - contactAt, 0.5);
         EXPECT_TRUE(Playing("Pick"));
-        if (!c.settlesWhileHeld) EXPECT_EQ(BlockLevel::probe(block).collisionMesh(), Assets::Get<Mesh>("meshes/cube.obj"));
+        if (!c.settlesWhileHeld) { EXPECT_EQ(BlockLevel::probe(block).collisionMesh(), Assets::Get<Mesh>("meshes/cube.obj")); }
         level.world().stepSeconds(contactAt + 0.55 - Time::time());
         ASSERT_TRUE(Held(block));
         EXPECT_EQ(BlockLevel::probe(block).isLanded(), c.settlesWhileHeld);

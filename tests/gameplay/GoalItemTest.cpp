@@ -234,7 +234,7 @@ TEST(GoalItem, OnlyThePenguinWinsAndOnlyOnce) {
         SCOPED_TRACE(c.name);
         GoalRun run(2, 3);
         auto* counter = run.item()->AddComponent<ContactCounter>();
-        if (c.winFirst) ASSERT_TRUE(run.walkIntoTheItem());
+        if (c.winFirst) { ASSERT_TRUE(run.walkIntoTheItem()); }
         counter->tags.clear();
         Ref<Object> builder(run.world().find("LevelBuilder"));
         drop(run.world(), c.tag, run.item()->transform().position() + Vec3{0, 1, 0});

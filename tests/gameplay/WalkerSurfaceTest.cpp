@@ -89,12 +89,12 @@ TEST(WalkerSurface, EachBlockKindRunsItsRowAndIsCrossed) {
         double reachedAt = Time::time();
         EXPECT_EQ(level.probe().lastAnimation(), c.animation);
         EXPECT_EQ(level.playing("Steps"), c.steps);
-        if (c.steps) EXPECT_LT(level.soundTime("Steps"), 2 * kFrame) << "started again";
+        if (c.steps) { EXPECT_LT(level.soundTime("Steps"), 2 * kFrame) << "started again"; }
         EXPECT_FLOAT_EQ(level.probe().xDown(), c.xDown);
         if (c.laterAnimation) {
             ASSERT_TRUE(stepWatching([&] { return level.probe().lastAnimation() == c.laterAnimation; }, c.later + 0.5));
             EXPECT_NEAR(Time::time() - reachedAt, c.later, kFrame + 1e-6);
-            if (std::string(c.laterAnimation) == "GoingDown") EXPECT_FALSE(level.playing("Steps"));
+            if (std::string(c.laterAnimation) == "GoingDown") { EXPECT_FALSE(level.playing("Steps")); }
         }
         ASSERT_TRUE(stepWatching([&] { return level.position().x > 6 || level.probe().gameOver(); }, 10));
         EXPECT_FALSE(level.probe().gameOver()) << "a false wall or fall at x " << level.position().x;

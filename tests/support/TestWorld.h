@@ -19,12 +19,12 @@ struct LogLine {
 class TestWorld {
 public:
     struct Options {
-        std::map<int, std::string> worlds;   // world number -> file text (others: bundled files)
-        std::optional<int> world, level;     // start in the game scene at this level
-        std::vector<std::string> extraArgs;  // further command-line options
-        std::string dataDir;                 // "" = a new temporary folder
-        bool keepConsole = false;            // also print the lines
-        std::string assetRoot;               // searched before the game's own assets (fixture scenes)
+        std::map<int, std::string> worlds{};   // world number -> file text (others: bundled files)
+        std::optional<int> world{}, level{};   // start in the game scene at this level
+        std::vector<std::string> extraArgs{};  // further command-line options
+        std::string dataDir{};                 // "" = a new temporary folder
+        bool keepConsole = false;              // also print the lines
+        std::string assetRoot{};               // searched before the game's own assets (fixture scenes)
     };
     TestWorld() : TestWorld(Options{}) {}
     explicit TestWorld(Options opts);

@@ -130,8 +130,7 @@ TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
         EXPECT_EQ(Named(Get<Image>(kPanel + "/ButtonCenter")->sprite()), "world_w" + std::to_string(s.world)) << at;
         EXPECT_EQ(Named(Get<Image>(kPanel)->sprite()), "menu_w" + std::to_string(s.world)) << at;
         EXPECT_TRUE(Read() == onlyFirst) << at << ": a new record opens level 1 and the one after it";
-        if (s.time > 2) EXPECT_EQ(w.count("True"), 1) << at << ": the first level's flag, once per refresh";
-    }
+        if (s.time > 2) { EXPECT_EQ(w.count("True"), 1) << at << ": the first level's flag, once per refresh"; }    }
 
     // World 2 chosen at 6.5 s; the wait is in real seconds, so a slower game clock does not
     // stretch it.
@@ -148,7 +147,7 @@ TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 1);
     for (auto& s : Sc_SoundManager::Instance()->SoundsArray)
-        if (s.Name == "StartMenu") EXPECT_FALSE(s.Source->isPlaying()) << "the menu music stops with the menu";
+        if (s.Name == "StartMenu") { EXPECT_FALSE(s.Source->isPlaying()) << "the menu music stops with the menu"; }
 }
 
 TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {

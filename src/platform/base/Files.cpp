@@ -32,14 +32,13 @@ void SyncFolderOf(const std::string& path) {
 
 const std::string& Files::PersistentDataPath() {
     if (g_dataPath.empty()) {
+        std::string s(1, '.');
         if (char* p = SDL_GetPrefPath(g_organisation.c_str(), g_application.c_str())) {
-            std::string s = p;
+            s = p;
             SDL_free(p);
             while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-            g_dataPath = s;
-        } else {
-            g_dataPath = ".";
         }
+        g_dataPath = std::move(s);
     }
     return g_dataPath;
 }

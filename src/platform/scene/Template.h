@@ -2,14 +2,13 @@
 // A template: a described object tree in assets/templates/<Name>.json, copied into the
 // scene by Instantiate. Its prototype is a built copy that is never in a scene and never
 // called back, so that code can read a template's name, tag and components.
+#include "platform/scene/Object.h"
 #include <nlohmann/json_fwd.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
-
-class Object;
 
 class Template {
 public:
@@ -18,7 +17,7 @@ public:
     ~Template();
     const nlohmann::json& data() const { return *data_; }
     Object& prototype();
-    template <class T> T* GetComponent() { return prototype().template GetComponent<T>(); }
+    template <class T> T* GetComponent() { return prototype().GetComponent<T>(); }
 
     static std::unique_ptr<Template> LoadAsset(const std::string& file, const std::string& path);
     // "Crate" -> "templates/Crate.json"

@@ -80,7 +80,7 @@ Landscape HarbourScenery::draw(Svg& svg, const Palette& p, const SceneryOptions&
         }
     }
     if (o.props) {
-        for (double x = 200 * u + rng.uniform(0, 80) * u; x < w; x += 430 * u) Lantern::draw(svg, x, deckY, 170 * u, p);
+        for (double x = 200 * u + rng.uniform(0, 80) * u; x < w; x += 430 * u) Lantern::draw(svg, x, deckY, 170 * u);
         Doodads::crate(svg, w * 0.06, deckY, 54 * u);
         Doodads::crate(svg, w * 0.06 + 46 * u, deckY, 38 * u);
     }

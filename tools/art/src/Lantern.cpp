@@ -4,7 +4,7 @@
 
 namespace art {
 
-void Lantern::draw(Svg& svg, double x, double baseY, double h, const Palette& p) {
+void Lantern::draw(Svg& svg, double x, double baseY, double h) {
     const double lampY = baseY - h * 0.86;
     const Rgb glow = Rgb::hex(0xffd27a);
     svg.circle(x, lampY, h * 0.42, fill(svg.radial(x, lampY, h * 0.42, {{0, glow, 0.6}, {0.4, glow, 0.22}, {1, glow, 0}})));

@@ -152,7 +152,7 @@ void duskHarbour(Svg& svg, int i) {
         }
         case 3: {
             Stage s(svg, 3, o);
-            Lantern::draw(svg, 760, deck, 200, p);
+            Lantern::draw(svg, 760, deck, 200);
             Doodads::ropeCoil(svg, 560, deck, 90);
             s.penguin(Pose::Sleeping, 560, 174, false, 26);
             s.fish(880, 16, 56, 8);
