@@ -113,7 +113,7 @@ TEST(DamagedProgressFile, ANameInUseIsPassedOver) {
         TestWorld w(In(folder));
         Holder(w);
         EXPECT_EQ(fs::symlink_status(folder.damaged()).type(), planted);
-        if (planted == fs::file_type::regular) EXPECT_EQ(ProgressFolder::Read(folder.damaged()), (std::vector<std::uint8_t>{9, 9}));
+        if (planted == fs::file_type::regular) { EXPECT_EQ(ProgressFolder::Read(folder.damaged()), (std::vector<std::uint8_t>{9, 9})); }
         EXPECT_EQ(ProgressFolder::Read(folder.damaged() + ".2"), (std::vector<std::uint8_t>{1, 2, 3}));
         EXPECT_EQ(folder.Read(), ReadFixture("peer-new-record.Save"));
         EXPECT_FALSE(fs::exists(folder.damaged() + ".nowhere"));
