@@ -247,8 +247,9 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
             const Vec2 beside[] = {{r.min.x - 3, r.center().y}, {r.max().x + 3, r.center().y},
                                    {r.center().x, r.min.y - 3}, {r.center().x, r.max().y + 3}};
             for (Vec2 p : beside)
-                if (p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height)
+                if (p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height) {
                     EXPECT_LT(Difference(shown.at(p), hidden.at(p)), 0.02f) << path << " draws outside itself at " << p.x << ", " << p.y;
+                }
         }
     }
 }
