@@ -37,6 +37,14 @@ test-sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
+# Start-up, peak memory and idle CPU beside two peer games and a bare SDL2 + GL window,
+# interleaved under Xvfb (their packages are installed here, never by `make test`).
+COMPARE_ARGS ?=
+.PHONY: compare
+compare: build
+	@bash scripts/install-deps.sh scripts/packages-compare.txt
+	python3 bench/compare/run.py --build $(BUILD) $(COMPARE_ARGS)
+
 # Fuzzes the progress file reader for FUZZ_SECONDS, seeded with the independent writer's files.
 FUZZ_SECONDS ?= 600
 FUZZ_DIR ?= $(BUILD)/fuzz
