@@ -54,16 +54,22 @@ bool Engine::Start(int firstScene) {
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
     if (!services_->open()) return false;
     if (!scenes_.LoadBuildList()) return false;
+    // A window shows its first frame before the check of every scene and template (a
+    // tenth of the start); broken data still ends the run with code 3, right after it.
     if (settings_.validateData) {
-        int errors = scenes_.ValidateData();
-        if (errors > 0) {
-            Log::Error(std::to_string(errors) + " error(s) in the scene data; not starting");
-            return false;
-        }
+        if (settings_.headless && !dataIsSound()) return false;
+        checkAfterFirstFrame_ = !settings_.headless;
     }
     if (!scenes_.LoadNow(firstScene)) return false;
     started_ = true;
     return true;
+}
+
+bool Engine::dataIsSound() {
+    int errors = scenes_.ValidateData();
+    if (errors == 0) return true;
+    Log::Error(std::to_string(errors) + " error(s) in the scene data; not starting");
+    return false;
 }
 
 void Engine::RunFrame() {
@@ -116,6 +122,13 @@ void Engine::RunFrame() {
         if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;
         if (settings_.seconds >= 0 && Time::time() + 1e-9 >= settings_.seconds) quit_ = true;
     }
+    if (checkAfterFirstFrame_) {
+        checkAfterFirstFrame_ = false;
+        if (!dataIsSound()) {
+            exitCode_ = 3;
+            quit_ = true;
+        }
+    }
     if (!settings_.headless) services_->waitForNextFrame();
 }
 
@@ -127,7 +140,7 @@ int Engine::Run() {
             return !quit_;
         },
         [this] { Shutdown(); });
-    return 0;
+    return exitCode_;
 }
 
 void Engine::Shutdown() {

@@ -24,7 +24,8 @@ public:
     bool Start(int firstScene = 0);
     // One frame, in the documented order.
     void RunFrame();
-    // Frames until quit (or the frame/seconds limit), then Shutdown. The exit code.
+    // Frames until quit (or the frame/seconds limit), then Shutdown. The exit code: 3 when
+    // a window's check of the scene data, after its first frame, found faults.
     int Run();
     // Quit notification, the files asked for at quit, and the end of every object.
     void Shutdown();
@@ -45,6 +46,7 @@ public:
     bool WriteSceneDump(const std::string& path) const;
 
 private:
+    bool dataIsSound();  // the check of every scene and template; logs the count of faults
     EngineSettings settings_;
     SceneManager scenes_;
     Scheduler scheduler_;
@@ -54,6 +56,8 @@ private:
     bool started_ = false;
     bool shutDown_ = false;
     double physicsClock_ = 0;  // game time already covered by physics steps
+    bool checkAfterFirstFrame_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace engine

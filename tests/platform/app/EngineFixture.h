@@ -56,7 +56,9 @@ public:
 class EngineFixture {
 public:
     // files: relative path -> text; build.json is made from `scenes` when not given.
-    explicit EngineFixture(std::map<std::string, std::string> files, std::vector<std::string> scenes = {}) {
+    // windowed: a real window (the tests' offscreen video driver) instead of headless.
+    explicit EngineFixture(std::map<std::string, std::string> files, std::vector<std::string> scenes = {},
+                           bool windowed = false) {
         if (scenes.empty())
             for (auto& [rel, text] : files)
                 if (rel.rfind("scenes/", 0) == 0) scenes.push_back(rel);
@@ -83,7 +85,7 @@ public:
         Calls().clear();
         Recorder::logFrames = false;
         engine::EngineSettings s;
-        s.headless = true;
+        s.headless = !windowed;
         s.dataDir = root_ + "/data";
         engine_ = std::make_unique<engine::Engine>(s);
     }

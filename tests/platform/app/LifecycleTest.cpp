@@ -192,4 +192,20 @@ TEST(Lifecycle, BadSceneDataNamesFileObjectAndFieldAndRefusesToStart) {
     }
 }
 
+// A window draws its first frame before the whole check, which then ends the run as a
+// headless start would have refused it.
+TEST(Lifecycle, AWindowShowsItsFirstFrameThenBadDataEndsTheRun) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [{\"name\": \"x\"}]}"},
+                     {"templates/T.json", "{\"name\": \"T\", \"components\": [{\"type\": \"Nope\"}]}"}},
+                    {"scenes/A.json"}, true);
+    ASSERT_TRUE(f.start());
+    EXPECT_TRUE(f.errors.empty());
+    f.frames(1);
+    EXPECT_TRUE(f.engine().quitRequested());
+    ASSERT_GE(f.errors.size(), 2u);
+    EXPECT_EQ(f.errors[0], "templates/T.json: object \"T\": Nope: unknown component type \"Nope\"");
+    EXPECT_EQ(f.errors.back(), "1 error(s) in the scene data; not starting");
+    EXPECT_EQ(f.engine().Run(), 3);
+}
+
 }  // namespace
