@@ -122,6 +122,8 @@ void Engine::RunFrame() {
         if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;
         if (settings_.seconds >= 0 && Time::time() + 1e-9 >= settings_.seconds) quit_ = true;
     }
+    if (!settings_.headless) services_->waitForNextFrame();
+    // After the first frame is on the screen (shown by the wait above).
     if (checkAfterFirstFrame_) {
         checkAfterFirstFrame_ = false;
         if (!dataIsSound()) {
@@ -129,7 +131,6 @@ void Engine::RunFrame() {
             quit_ = true;
         }
     }
-    if (!settings_.headless) services_->waitForNextFrame();
 }
 
 int Engine::Run() {
