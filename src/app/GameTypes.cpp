@@ -12,6 +12,7 @@
 #include "level/PlayerItemImage_CS.h"
 #include "gameplay/AttemptControl_SC.h"
 #include "gameplay/CubeMovement_SC.h"
+#include "gameplay/LevelCompleteBanner_SC.h"
 #include "gameplay/DropPreview_SC.h"
 #include "progress/ItemPlayer_SC.h"
 #include "story/AnimationPlayer.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<CubeMovement_SC>("CubeMovement_SC");
     TypeRegistry::Register<DropPreview_SC>("DropPreview_SC");
     TypeRegistry::Register<AttemptControl_SC>("AttemptControl_SC");
+    TypeRegistry::Register<LevelCompleteBanner_SC>("LevelCompleteBanner_SC");
     TypeRegistry::Register<SideColumn_SC>("SideColumn_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");

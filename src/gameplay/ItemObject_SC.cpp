@@ -1,4 +1,5 @@
 #include "gameplay/ItemObject_SC.h"
+#include "audio/Sc_SoundManager.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/StoryCurtain.h"
 #include "level/DataReader_SC.h"
@@ -85,6 +86,7 @@ void ItemObject_SC::OnCollisionEnter(const Collision& collision) {
     }
     if (DataReader_SC* reader = DataReader_SC::Instance()) AttemptRecord::Won(reader->getSelectedWorld(), reader->getSelectedLevel());
     if (collider) collider->setEnabled(false);
+    if (Sc_SoundManager* sounds = Sc_SoundManager::Instance()) sounds->PlaySound("WinJingle");
     StartSequence(SwapLevel());
 }
 

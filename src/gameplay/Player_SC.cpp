@@ -207,6 +207,7 @@ void Player_SC::FailStop(float curtainDelay) {
     // Once an attempt: the stop may be met again while the attempt closes.
     if (!gameOver) {
         PaintFailColour(object());
+        PlaySound("FailSting");
         PlacedBlocks::KeepForRetry();
         if (DataReader_SC* reader = DataReader_SC::Instance())
             AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());

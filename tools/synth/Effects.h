@@ -14,4 +14,9 @@ SoundBuffer stepsSound();
 // A short two-part squawk.
 SoundBuffer penguinCrySound();
 
+// The outcome of an attempt: a bright rising jingle for a win (1.5 s), two falling muted
+// notes for a fail (1 s).
+SoundBuffer winJingle();
+SoundBuffer failSting();
+
 } // namespace synth

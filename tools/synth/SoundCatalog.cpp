@@ -26,6 +26,8 @@ const std::vector<SoundSpec>& soundCatalog() {
         {"Release.wav", releaseSound, false, 1, 0.05, 0.5, -4.0},
         {"Steps.wav", stepsSound, true, 1, 1.0, 2.0, -6.0},
         {"PenguinCry.wav", penguinCrySound, false, 1, 0.2, 0.999, -6.0},
+        {"WinJingle.wav", winJingle, false, 1, 0.8, 2.0, -5.0},
+        {"FailSting.wav", failSting, false, 1, 0.5, 1.5, -6.0},
     };
     return catalog;
 }

@@ -46,6 +46,12 @@ Svg EndingOverlays::worldComplete() {
     return svg;
 }
 
+Svg EndingOverlays::levelComplete() {
+    Svg svg(W, 280);
+    badge(svg, "Level complete!", colors::uiOrange);
+    return svg;
+}
+
 Svg EndingOverlays::theEnd() {
     Svg svg(W, H);
     badge(svg, "The End", Rgb::hex(0xff5fa2));

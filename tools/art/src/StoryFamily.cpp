@@ -52,6 +52,7 @@ void StoryFamily::write(ArtBook& book) {
         book.add(name(k, "ending"), EndingPictures::draw(k));
     }
     book.add("story/ending_next.png", EndingOverlays::worldComplete());
+    book.add("story/level_complete.png", EndingOverlays::levelComplete());
     book.add("story/ending_final.png", EndingOverlays::theEnd());
     book.add("story/ending_card.png", EndingOverlays::closingCard());
 }

@@ -44,6 +44,23 @@ Svg tile(int k) {
     return svg;
 }
 
+// The grid while the penguin walks (its tiles are put away): the world's cells, dimmed
+// and without their signs, and the grid lines between them, all inside the frame.
+Svg runningGrid(int k) {
+    const Palette& p = paletteFor(k);
+    // The lines also show through the narrow gaps between the tiles before the run, so they
+    // are as dark as those gaps want and a little wider than them.
+    const Rgb cell = p.tile.mix(p.tileLine, 0.28).darker(0.04), line = p.tileLine.darker(0.4);
+    Svg svg(8 * S, 6 * S);
+    svg.rect(0, 0, 8 * S, 6 * S, fill(cell));
+    // a soft light from the top, as over the level
+    svg.rect(0, 0, 8 * S, 6 * S, fill(svg.linear(0, 0, 0, 6 * S, {{0, "#ffffff", 0.22}, {1, "#ffffff", 0}})));
+    for (int c = 1; c < 8; ++c) svg.line(c * S, 0, c * S, 6 * S, line, 6);
+    for (int r = 1; r < 6; ++r) svg.line(0, r * S, 8 * S, r * S, line, 6);
+    svg.rect(3, 3, 8 * S - 6, 6 * S - 6, outline(line, 6));
+    return svg;
+}
+
 void bevel(Svg& svg, const Rgb& light, const Rgb& dark) {
     svg.rect(0, 0, S, 6, fill(light, 0.7));
     svg.rect(0, 0, 6, S, fill(light, 0.5));
@@ -114,6 +131,7 @@ void TileFamily::write(ArtBook& book) {
     for (int k = 1; k <= 5; ++k) {
         book.add("tiles/tile_w" + std::to_string(k) + ".png", tile(k));
         book.add("tiles/block_w" + std::to_string(k) + ".png", block(k));
+        book.add("tiles/grid_run_w" + std::to_string(k) + ".png", runningGrid(k));
     }
 }
 

@@ -1,0 +1,34 @@
+#include "gameplay/LevelCompleteBanner_SC.h"
+#include "gameplay/ItemObject_SC.h"
+#include "platform/base/Time.h"
+#include "platform/scene/SceneManager.h"
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+void LevelCompleteBanner_SC::Describe(Fields<LevelCompleteBanner_SC>& f) {
+    f.field("banner", &LevelCompleteBanner_SC::banner).field("popSeconds", &LevelCompleteBanner_SC::popSeconds);
+}
+
+void LevelCompleteBanner_SC::Start() {
+    if (Object* b = banner.get()) b->SetActive(false);
+}
+
+void LevelCompleteBanner_SC::Update() {
+    Object* b = banner.get();
+    if (!b) return;
+    if (!shown()) {
+        bool reached = false;
+        for (ItemObject_SC* item : SceneManager::current().FindObjectsOfType<ItemObject_SC>()) reached = reached || item->player();
+        if (!reached) return;
+        shownFor = 0;
+        b->SetActive(true);
+    } else {
+        shownFor += Time::unscaledDeltaTime();
+    }
+    // A pop: a little past full size, then settling on it.
+    float t = std::min(shownFor / std::max(popSeconds, 1e-3f), 1.0f);
+    float s = t < 1 ? 0.5f + 0.6f * std::sin(t * 2.1f) : 1.0f;
+    b->transform().setLocalScale({s, s, 1});
+}
