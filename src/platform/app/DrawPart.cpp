@@ -159,7 +159,8 @@ void DrawPart::pollEvents() {
     if (!d || d->headless()) return;
     int w = d->drawableWidth(), h = d->drawableHeight();
     float pixelScale = d->width() > 0 ? float(w) / float(d->width()) : 1.0f;
-    SdlEvents::Poll(w, h, pixelScale, {.quit = [this] { engine.RequestQuit(); }, .resized = nullptr});
+    SdlEvents::Poll(w, h, pixelScale,
+                    {.quit = [this] { engine.RequestQuit(); }, .resized = nullptr, .fullScreen = [d] { d->toggleFullScreen(); }});
     // A resize (or a move to a screen of another density) shows in the drawable's size.
     Vec2 screen{float(d->drawableWidth()), float(d->drawableHeight())};
     if (!(screen == Camera::screenSize())) {

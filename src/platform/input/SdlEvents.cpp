@@ -41,6 +41,7 @@ void SdlEvents::Poll(int w, int h, float scale, const Handlers& handlers) {
                 if (ev.key.repeat) break;
                 if (ev.key.keysym.sym == SDLK_ESCAPE) Input::Queue({InputEvent::Kind::KeyDown, 0, {}, Key::Escape});
                 if (ev.key.keysym.sym == SDLK_AC_BACK) Input::Queue({InputEvent::Kind::KeyDown, 0, {}, Key::Back});
+                if (ev.key.keysym.sym == SDLK_F11 && handlers.fullScreen) handlers.fullScreen();
                 break;
             default:
                 break;

@@ -1,4 +1,5 @@
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/WindowFit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 #include "platform/render/GlFunctions.h"
@@ -75,12 +76,24 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    // A window never opens larger than the display's usable area: same shape, smaller.
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool fit = !options.headless && !Platform::kBrowser && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    WindowSize size = WindowFit::Fit({options.width, options.height}, {usable.w, usable.h});
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!window_) {
         Log::Error(std::string("Graphics device: no window (") + SDL_GetError() + ")");
         close();
         return false;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (fit && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top + bottom + left + right) > 0) {
+        WindowSize inside = WindowFit::Fit(size, {usable.w - left - right, usable.h - top - bottom});
+        if (!(inside == size)) {  // with its title bar and frame it would not fit
+            SDL_SetWindowSize(window_, inside.width, inside.height);
+            SDL_SetWindowPosition(window_, usable.x + left + (usable.w - left - right - inside.width) / 2,
+                                  usable.y + top + (usable.h - top - bottom - inside.height) / 2);
+        }
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
@@ -101,6 +114,16 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         framePeriod_ = 1.0 / mode.refresh_rate;
     lastPresent_ = std::chrono::steady_clock::now();
     return true;
+}
+
+void GraphicsDevice::toggleFullScreen() {
+    if (!window_ || options_.headless) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GraphicsDevice::fullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void GraphicsDevice::close() {

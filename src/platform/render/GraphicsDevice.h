@@ -1,6 +1,7 @@
 #pragma once
 // The window and its OpenGL 3.3 core context. Windowed: a resizable, high-DPI aware SDL
-// window with vsync. Headless: a hidden window on SDL's offscreen driver (Mesa draws it
+// window with vsync, opened no larger than the display's usable area (same shape), that
+// goes full screen and back. Headless: a hidden window on SDL's offscreen driver (Mesa draws it
 // with no display), for screenshots and tests. One device is open at a time.
 #include <chrono>
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
     // The window in screen units and the drawable in pixels (larger on high-DPI screens).
     int width() const;
     int height() const;
+    // Windowed only: the whole display (the desktop's own resolution) and back.
+    void toggleFullScreen();
+    bool fullScreen() const;
     int drawableWidth() const;
     int drawableHeight() const;
 
