@@ -26,7 +26,7 @@ void Input::Reset() {
     s_queue.clear();
     s_keys.clear();
     s_mouse = {};
-    s_downThisFrame = s_upThisFrame = s_held = s_mouseButtonHeld = false;
+    s_downThisFrame = s_upThisFrame = s_held = s_mouseButtonHeld = s_mouseHovers = false;
 }
 
 void Input::BeginFrame() {
@@ -69,6 +69,7 @@ void Input::apply(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
         case K::TouchDown:
+            if (e.id != kMouseFinger) s_mouseHovers = false;
             if (!find(e.id)) {
                 s_touches.push_back({e.id, e.position, TouchPhase::Began});
                 if (s_touches.size() == 1) s_downThisFrame = true;
@@ -92,10 +93,12 @@ void Input::apply(const InputEvent& e) {
             break;
         case K::MouseMove:
             s_mouse = e.position;
+            s_mouseHovers = true;
             if (s_mouseTouch) apply({K::TouchMove, kMouseFinger, e.position});
             break;
         case K::MouseDown:
             s_mouse = e.position;
+            s_mouseHovers = true;
             if (e.id != 0) break;
             s_mouseButtonHeld = true;
             s_downThisFrame = true;

@@ -35,6 +35,9 @@ public:
     static bool GetMouseButton(int button) { return button == 0 && s_held; }
     static bool GetMouseButtonUp(int button) { return button == 0 && s_upThisFrame; }
     static bool GetKeyDown(Key k);
+    // A mouse is pointing: the latest pointer event was a mouse's, not a finger's, so what
+    // lies under mousePosition() is hovered (a finger lifted leaves nothing hovered).
+    static bool mouseHovers() { return s_mouseHovers; }
 
     // Whether a mouse stands for the first touch (desktop play); on by default.
     static void SetMouseStandsForTouch(bool on) { s_mouseTouch = on; }
@@ -54,6 +57,7 @@ private:
     static inline Vec2 s_mouse;
     static inline bool s_downThisFrame = false, s_upThisFrame = false, s_held = false, s_mouseTouch = true;
     static inline bool s_mouseButtonHeld = false;
+    static inline bool s_mouseHovers = false;
 };
 
 }  // namespace engine

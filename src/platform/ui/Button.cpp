@@ -9,18 +9,26 @@ void Button::Describe(Fields<Button>& f) {
      .field("normalColor", &Button::normalColor_)
      .field("pressedColor", &Button::pressedColor_)
      .field("disabledColor", &Button::disabledColor_)
+     .field("hoverColor", &Button::hoverColor_)
+     .field("hoverScale", &Button::hoverScale_)
+     .field("pressedScale", &Button::pressedScale_)
      .field("onClick", &Button::onClick_)
      .field("onLockedClick", &Button::onLockedClick_);
 }
 
 void Button::setInteractable(bool on) {
     interactable_ = on;
-    if (!on) held_ = false;
+    if (!on) held_ = hovered_ = false;
     applyTint();
 }
 
 void Button::setHeld(bool held) {
     held_ = held && interactable_;
+    applyTint();
+}
+
+void Button::setHovered(bool hovered) {
+    hovered_ = hovered && interactable_;
     applyTint();
 }
 
@@ -41,7 +49,15 @@ void Button::PressLocked() {
 
 void Button::applyTint() {
     if (Graphic* g = targetGraphic_.get())
-        g->setTint(!interactable_ ? disabledColor_ : held_ ? pressedColor_ : normalColor_);
+        g->setTint(!interactable_ ? disabledColor_ : held_ ? pressedColor_ : hovered_ ? hoverColor_ : normalColor_);
+    // The size change is a factor on whatever scale the object has, taken off again after.
+    float wanted = held_ ? pressedScale_ : hovered_ ? hoverScale_ : 1;
+    if (wanted != shownScale_ && wanted > 0 && shownScale_ > 0) {
+        Transform& t = object().transform();
+        Vec3 s = t.localScale() * (wanted / shownScale_);
+        t.setLocalScale(s);
+        shownScale_ = wanted;
+    }
 }
 
 void Button::OnFieldsLoaded() {
@@ -52,7 +68,7 @@ void Button::OnFieldsLoaded() {
 void Button::OnEnable() { applyTint(); }
 
 void Button::OnDisable() {
-    held_ = false;
+    held_ = hovered_ = false;
     applyTint();
 }
 

@@ -3,7 +3,9 @@
 // on it (the topmost graphic there being this button's or one below it in the tree);
 // a press calls its bound operations in order, then the listeners added in code. A press
 // while not interactable calls only its `onLockedClick` operations (feedback for a closed
-// button). Its target graphic is tinted by state: normal, held, or not interactable.
+// button). Its target graphic is tinted by state (normal, hovered by a mouse, held, or not
+// interactable), and the button grows a little under a hovering mouse and shrinks a
+// little while held, so that it answers the pointer.
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -30,6 +32,9 @@ public:
     // Held under the pointer (the event system says so).
     void setHeld(bool held);
     bool held() const { return held_; }
+    // Under a mouse that points at it (the event system says so).
+    void setHovered(bool hovered);
+    bool hovered() const { return hovered_; }
 
     void OnFieldsLoaded() override;
     void OnEnable() override;
@@ -44,9 +49,13 @@ private:
     Color normalColor_{1, 1, 1, 1};
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor_{0.78f, 0.78f, 0.78f, 0.5f};
+    Color hoverColor_{0.93f, 0.97f, 1, 1};
+    float hoverScale_ = 1.06f, pressedScale_ = 0.93f;  // 1: no change of size
     std::vector<BoundOperation> onClick_;
     std::vector<BoundOperation> onLockedClick_;
     bool held_ = false;
+    bool hovered_ = false;
+    float shownScale_ = 1;  // the factor now applied to the object's own scale
 };
 
 }  // namespace engine

@@ -12,6 +12,8 @@ void UiEventSystem::OnEnable() {
 
 void UiEventSystem::OnDisable() {
     release();
+    if (Button* b = hovered_.get()) b->setHovered(false);
+    hovered_ = nullptr;
     if (s_current == this) s_current = nullptr;
 }
 
@@ -22,6 +24,7 @@ void UiEventSystem::OnDestroy() {
 void UiEventSystem::Update() {
     if (!s_current) s_current = this;
     if (s_current != this) return;
+    hover();
     if (Input::touchCount() > 0) {
         Touch t = Input::GetTouch(0);
         if (t.phase == TouchPhase::Began) pointerDown(t.position);
@@ -54,6 +57,15 @@ void UiEventSystem::pointerUp(Vec2 p) {
     release();
     if (b && b == buttonAt(p)) b->Press();
     else if (locked && locked == buttonAt(p)) locked->PressLocked();
+}
+
+void UiEventSystem::hover() {
+    Button* over = Input::mouseHovers() ? buttonAt(Input::mousePosition()) : nullptr;
+    Button* before = hovered_.get();
+    if (over == before) return;
+    if (before) before->setHovered(false);
+    if (over) over->setHovered(true);
+    hovered_ = over;
 }
 
 void UiEventSystem::release() {

@@ -2,7 +2,8 @@
 // Turns the pointer into button presses, once per frame in its Update: the first touch,
 // or the mouse when there is no touch. A press is a down and an up on the same button;
 // whatever graphic lies on top at the down takes it, so a panel over a button blocks it.
-// Only one event system acts at a time (the first enabled one).
+// A mouse that points (not a finger) hovers the button under it. Only one event system
+// acts at a time (the first enabled one).
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -29,9 +30,11 @@ private:
     void pointerDown(Vec2 p);
     void pointerUp(Vec2 p);
     void release();
+    void hover();
     Button* buttonAt(Vec2 p) const;
 
     Ref<Button> held_;
+    Ref<Button> hovered_;
     Ref<Button> lockedHeld_;  // a closed button under the down: its up gives locked feedback
     static inline UiEventSystem* s_current = nullptr;
 };

@@ -115,6 +115,57 @@ TEST(Button, HeldAndDisabledTintsShowOnItsImage) {
     EXPECT_EQ(image->drawnColor().a, 0.5f);
 }
 
+// The button answers the pointer: a mouse over it hovers it (a cooler tint, a little
+// larger), a finger or the mouse's button held on it presses it (darker, a little
+// smaller); a finger lifted leaves nothing hovered, and every state goes back to the
+// button's own size exactly.
+TEST(Button, HoverAndPressStatesAnswerThePointer) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<InputEvent>> frames;
+        bool hovered, held;
+    };
+    const Vec2 on{640, 360}, off{100, 100};
+    const Case cases[] = {
+        {"a mouse over it", {{ev(K::MouseMove, on)}}, true, false},
+        {"a mouse beside it", {{ev(K::MouseMove, off)}}, false, false},
+        {"a mouse over it, then away", {{ev(K::MouseMove, on)}, {ev(K::MouseMove, off)}}, false, false},
+        {"the mouse's button held on it", {{ev(K::MouseMove, on)}, {ev(K::MouseDown, on)}}, true, true},
+        {"the mouse's button let go on it", {{ev(K::MouseMove, on)}, {ev(K::MouseDown, on)}, {ev(K::MouseUp, on)}}, true, false},
+        {"a finger on it", {{{K::TouchDown, 3, on}}}, false, true},
+        {"a finger lifted from it", {{{K::TouchDown, 3, on}}, {{K::TouchUp, 3, on}}}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::Reset();
+        UiWorld w({{"scenes/Menu.json", buttonScene({})}});
+        ASSERT_TRUE(w.load());
+        auto* image = w.get<Image>("Canvas/Play");
+        auto* button = w.get<Button>("Canvas/Play");
+        Transform& t = button->object().transform();
+        const Vec3 own = t.localScale();
+        w.frame();
+        for (auto& frame : c.frames) {
+            for (auto& e : frame) Input::Queue(e);
+            w.frame();
+        }
+        EXPECT_EQ(button->hovered(), c.hovered);
+        EXPECT_EQ(button->held(), c.held);
+        Color tint = image->tint();
+        if (c.held) {
+            EXPECT_EQ(tint, (Color{0.78f, 0.78f, 0.78f, 1}));
+            EXPECT_LT(t.localScale().x, own.x);
+        } else if (c.hovered) {
+            EXPECT_GT(tint.b, tint.r) << "the cooler hover tint";
+            EXPECT_GT(t.localScale().x, own.x);
+        } else {
+            EXPECT_EQ(tint, (Color{1, 1, 1, 1}));
+            EXPECT_EQ(t.localScale(), own) << "its own size again";
+        }
+    }
+    Input::Reset();
+}
+
 TEST(Button, PressedThroughTheCameraOnAWorldSpaceCanvas) {
     // A 2 x 1 button at world (3, -1) on a world-space canvas; an orthographic camera
     // 5 units high each way, centred on (4, -2), looking along +z.
