@@ -5,6 +5,8 @@
 #include "level/DataReader_SC.h"
 #include "platform/base/Files.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCamera.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/SaveSystem_SC.h"
 #include "ui/SetLevelUi_SC.h"
@@ -118,5 +120,43 @@ TEST(DeleteProgress, AFailedDeleteShowsTheFailureAndKeepsTheProgress) {
     for (int i = 0; i < 10; ++i) {
         w.stepSeconds(0.5);
         EXPECT_FALSE(Shown("Canvas/ConfirmationImage") || Shown("Canvas/LoadingPanel")) << i;
+    }
+}
+
+namespace {
+std::pair<Vec2, Vec2> ScreenRect(const std::string& path) {
+    auto c = Get<RectTransform>(path)->worldCorners();
+    return {{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)}, {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)}};
+}
+bool Overlap(std::pair<Vec2, Vec2> a, std::pair<Vec2, Vec2> b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y && b.first.y < a.second.y;
+}
+}  // namespace
+
+// While the progress is deleted the question stays under the waiting panel: its spinner and
+// its words stay on screen and clear of the question's text and buttons on every shape.
+TEST(DeleteProgress, TheWaitingSpinnerAndWordsLeaveTheQuestionReadable) {
+    for (const char* size : {"1280x720", "2340x1080", "1024x768"}) {
+        SCOPED_TRACE(size);
+        TestWorld w({.extraArgs = {"--size", size}});
+        ASSERT_TRUE(w.started());
+        w.stepSeconds(1.5);
+        auto* menuUi = w.get<UiMenu_SC>();
+        menuUi->OpenPanelDeleteSaveGame(false);
+        menuUi->DeleteSaveGame();
+        w.stepFrames(2);
+        ASSERT_TRUE(Shown("Canvas/LoadingPanel") && Shown("Canvas/PanelDeleteSave"));
+        const Vec2 screen = engine::UiCamera::ScreenSize();
+        const std::string card = "Canvas/PanelDeleteSave/Card/";
+        for (const char* waiting : {"Canvas/LoadingPanel/Spinner", "Canvas/LoadingPanel/Wait"}) {
+            auto r = ScreenRect(waiting);
+            EXPECT_GE(r.first.x, 0) << waiting;
+            EXPECT_GE(r.first.y, 0) << waiting;
+            EXPECT_LE(r.second.x, screen.x) << waiting;
+            EXPECT_LE(r.second.y, screen.y) << waiting;
+            for (const char* part : {"Question", "Detail", "ButtonYes", "ButtonNo"})
+                EXPECT_FALSE(Overlap(r, ScreenRect(card + part))) << waiting << " over " << part;
+        }
+        EXPECT_FALSE(Overlap(ScreenRect("Canvas/LoadingPanel/Spinner"), ScreenRect("Canvas/LoadingPanel/Wait")));
     }
 }
