@@ -1,12 +1,14 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/WavFile.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -94,20 +96,86 @@ bool readOgg(const std::string& path, Pcm& out, std::string& error) {
 
 }  // namespace
 
+namespace {
+
+// The length and format from the file's header where that suffices; else the whole file.
+bool readInfo(const std::string& path, Pcm& out, std::int64_t& frames, std::string& error) {
+    if (endsWith(path, ".ogg")) {
+        int failure = 0;
+        stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &failure, nullptr);
+        if (!v) {
+            error = Files::Exists(path) ? "not a readable Ogg Vorbis file" : "cannot open file";
+            return false;
+        }
+        const stb_vorbis_info info = stb_vorbis_get_info(v);
+        frames = stb_vorbis_stream_length_in_samples(v);
+        stb_vorbis_close(v);
+        if (info.channels < 1 || info.channels > 2) {
+            error = "Ogg Vorbis with " + std::to_string(info.channels) + " channels (only mono or stereo)";
+            return false;
+        }
+        out.channels = info.channels;
+        out.rate = static_cast<int>(info.sample_rate);
+        return true;
+    }
+    WavFile::Info info;
+    if (WavFile::ReadInfo(path, info)) {
+        frames = info.frames;
+        out.channels = info.channels;
+        out.rate = info.sampleRate;
+        return true;
+    }
+    if (!readWav(path, out, error)) return false;
+    frames = out.channels ? static_cast<std::int64_t>(out.samples.size()) / out.channels : 0;
+    return true;
+}
+
+bool decode(const std::string& path, Pcm& out, std::string& error) {
+    return endsWith(path, ".ogg") ? readOgg(path, out, error) : readWav(path, out, error);
+}
+
+}  // namespace
+
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::unique_ptr<AudioClip> clip(new AudioClip(path));
     Pcm pcm;
     std::string error;
-    bool ok = endsWith(path, ".ogg") ? readOgg(path, pcm, error) : readWav(path, pcm, error);
-    if (!ok) {
+    std::int64_t frames = 0;
+    if (!readInfo(path, pcm, frames, error)) {
         Log::Error("audio clip " + path + ": " + error);
         return clip;
     }
-    if (pcm.samples.empty()) return clip;  // a valid file of no length plays as silence
-    clip->samples_ = std::move(pcm.samples);
+    if (frames <= 0) return clip;  // a valid file of no length plays as silence
+    clip->file_ = path;
+    clip->frames_ = frames;
+    clip->samples_ = std::move(pcm.samples);  // kept when the whole file had to be read
     clip->channels_ = pcm.channels;
     clip->sampleRate_ = pcm.rate;
     return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (!samples_.empty() || file_.empty() || frames_ == 0) return samples_;
+    Pcm pcm;
+    std::string error;
+    if (!decode(file_, pcm, error)) {
+        Log::Error("audio clip " + file_ + ": " + error);
+        return samples_;
+    }
+    if (pcm.channels != channels_ || pcm.rate != sampleRate_) {
+        Log::Error("audio clip " + file_ + ": the file changed since it was opened");
+        return samples_;
+    }
+    // Never more frames than the header promised: the voices' clocks go by that length.
+    pcm.samples.resize(std::min(pcm.samples.size(), static_cast<size_t>(frames_) * channels_));
+    samples_ = std::move(pcm.samples);
+    return samples_;
+}
+
+void AudioClip::releaseSamples() const {
+    if (file_.empty()) return;
+    samples_.clear();
+    samples_.shrink_to_fit();
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& file, const std::string& name) {
@@ -129,6 +197,7 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
         return clip;
     }
     if (samples.empty()) return clip;
+    clip->frames_ = static_cast<std::int64_t>(samples.size()) / channels;
     clip->samples_ = std::move(samples);
     clip->channels_ = channels;
     clip->sampleRate_ = sampleRate;
@@ -138,10 +207,6 @@ std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 AudioClip::~AudioClip() {
     // Copy first: each system removes its own entry.
     for (Upload u : std::vector<Upload>(uploads_)) u.system->forgetClip(*this);
-}
-
-std::int64_t AudioClip::frameCount() const {
-    return channels_ ? static_cast<std::int64_t>(samples_.size()) / channels_ : 0;
 }
 
 double AudioClip::length() const {

@@ -1,7 +1,9 @@
 #pragma once
-// A sound held in memory as 16-bit mono or stereo samples, from a WAV or Ogg Vorbis
-// file. Loading needs no open audio system; the sound goes into an AL buffer when a
-// voice first takes the clip, so clips can be loaded as assets at any time.
+// A sound as 16-bit mono or stereo samples, from a WAV or Ogg Vorbis file. Loading reads
+// only its length and format; the samples are decoded when a voice of a mixing system
+// first takes the clip, go into an AL buffer and are let go (the file is read again should
+// a new context need them). A quiet system never decodes them. Clips made from samples in
+// memory keep them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,19 +32,29 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    bool empty() const { return samples_.empty(); }
+    bool empty() const { return frames_ == 0; }
     int channels() const { return channels_; }      // 1 or 2; 0 when empty
     int sampleRate() const { return sampleRate_; }  // 0 when empty
-    std::int64_t frameCount() const;
+    std::int64_t frameCount() const { return frames_; }
     double length() const;  // seconds
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    // The samples (interleaved when stereo), decoded now if they are not held; empty when
+    // the file has gone bad since it was opened (one error line).
+    const std::vector<std::int16_t>& samples() const;
+    // Whether the samples are in memory now (a clip from a file holds them only on its way
+    // into an AL buffer).
+    bool holdsSamples() const { return !samples_.empty(); }
 
 private:
     friend class AudioSystem;
     explicit AudioClip(std::string name) : name_(std::move(name)) {}
 
+    // Lets a file's samples go once they are in an AL buffer.
+    void releaseSamples() const;
+
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    std::string file_;  // where the samples are read again; "" for samples from memory
+    std::int64_t frames_ = 0;
+    mutable std::vector<std::int16_t> samples_;
     int channels_ = 0;
     int sampleRate_ = 0;
     // Each audio system whose voices took this clip, with its AL buffer there (0 while

@@ -233,10 +233,13 @@ unsigned AudioSystem::bufferOf(const AudioClip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    const auto bytes = clip.samples().size() * sizeof(std::int16_t);
-    if (alGetError() == AL_NO_ERROR)
-        alBufferData(buffer, format, clip.samples().data(), static_cast<ALsizei>(bytes), clip.sampleRate());
-    if (alGetError() != AL_NO_ERROR) {
+    const std::vector<std::int16_t>& samples = clip.samples();
+    const auto bytes = samples.size() * sizeof(std::int16_t);
+    const bool none = samples.empty();
+    if (alGetError() == AL_NO_ERROR && !none)
+        alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(bytes), clip.sampleRate());
+    clip.releaseSamples();  // the buffer holds them now
+    if (none || alGetError() != AL_NO_ERROR) {
         if (alIsBuffer(buffer)) alDeleteBuffers(1, &buffer);
         Log::Error("audio clip " + clip.name() + ": OpenAL refused its samples; it stays silent");
         return 0;

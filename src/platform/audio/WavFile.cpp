@@ -1,5 +1,9 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 
@@ -54,6 +58,46 @@ bool WavFile::Write(const std::string& path, const std::vector<std::int16_t>& sa
         return false;
     }
     return true;
+}
+
+namespace {
+std::uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+}  // namespace
+
+bool WavFile::ReadInfo(const std::string& path, Info& info) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) || std::memcmp(riff + 8, "WAVE", 4))
+        return false;
+    in.seekg(0, std::ios::end);
+    const std::int64_t fileSize = in.tellg();
+    std::int64_t at = 12;
+    int format = 0, channels = 0, rate = 0, blockAlign = 0;
+    while (at + 8 <= fileSize) {
+        unsigned char head[8];
+        in.seekg(at);
+        if (!in.read(reinterpret_cast<char*>(head), 8)) return false;
+        const std::int64_t size = Le32(head + 4);
+        if (!std::memcmp(head, "fmt ", 4)) {
+            unsigned char fmt[26] = {};
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), std::min<std::int64_t>(size, 26))) return false;
+            format = Le16(fmt);
+            if (format == 0xFFFE && size >= 26) format = Le16(fmt + 24);  // the extensible form's sub-format
+            channels = Le16(fmt + 2);
+            rate = static_cast<int>(Le32(fmt + 4));
+            blockAlign = Le16(fmt + 12);
+        } else if (!std::memcmp(head, "data", 4)) {
+            if ((format != 1 && format != 3) || channels < 1 || rate < 1 || blockAlign < 1) return false;
+            const std::int64_t bytes = std::min(size, fileSize - (at + 8));  // a cut file plays what it has
+            info.frames = bytes / blockAlign;
+            info.channels = std::min(channels, 2);
+            info.sampleRate = rate;
+            return true;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Writes 16-bit PCM WAV files: captures of the mix and generated sounds.
+// Writes 16-bit PCM WAV files (captures of the mix and generated sounds) and reads the
+// length and format of PCM or float WAV files without their samples.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,15 @@ public:
     // file and returns false when it cannot be written.
     static bool Write(const std::string& path, const std::vector<std::int16_t>& samples,
                       int channels, int sampleRate);
+
+    struct Info {
+        std::int64_t frames = 0;
+        int channels = 0;
+        int sampleRate = 0;
+    };
+    // From the header alone; false for anything but plain PCM or float samples (the
+    // full reader then has its say).
+    static bool ReadInfo(const std::string& path, Info& info);
 };
 
 }  // namespace engine

@@ -94,6 +94,7 @@ TEST_F(AudioSystemTest, ClipsLoadFromWavAndBadFilesGiveSilentEmptyClips) {
         EXPECT_NEAR(clip->length(), c.length, 1e-9);
         const bool bad = c.channels == 0;
         EXPECT_EQ(clip->empty(), bad);
+        EXPECT_FALSE(clip->holdsSamples()) << "opening reads the length, not the samples";
         ASSERT_EQ(log.lines.size(), bad ? 1u : 0u);
         if (bad) {
             EXPECT_EQ(log.lines[0].level, LogLevel::Error);
@@ -106,6 +107,7 @@ TEST_F(AudioSystemTest, ClipsLoadFromWavAndBadFilesGiveSilentEmptyClips) {
         run(0.15);
         EXPECT_EQ(voice.isPlaying(), !bad);
         EXPECT_EQ(loudness(start, now()) > kHeard, !bad);
+        EXPECT_FALSE(clip->holdsSamples()) << "the AL buffer holds them, not the clip";
         voice.stop();
         EXPECT_EQ(log.lines.size(), bad ? 1u : 0u);
     }
