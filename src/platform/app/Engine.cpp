@@ -32,6 +32,17 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), servic
     Input::Reset();
     Input::SetMouseStandsForTouch(settings_.mouseStandsForTouch);
     Random::Seed(settings_.seed);
+    parts_.input = [this] {
+        if (pollEvents_) services_->pollPlatformEvents();
+        replay_.feed(Time::time(), worldToScreen);
+        Input::BeginFrame();
+    };
+    parts_.physicsStep = [this](float step) { services_->physicsStep(step); };
+    parts_.animate = [this](float delta, float unscaled) { services_->advanceAnimation(delta, unscaled); };
+    parts_.draw = [this] {
+        if (drawFrame_) services_->draw();
+        services_->advanceAudio(Time::unscaledDeltaTime());
+    };
 }
 
 Engine::~Engine() {
@@ -73,50 +84,16 @@ bool Engine::dataIsSound() {
 }
 
 void Engine::RunFrame() {
-    // 0. The shown frame's real length: a fixed step when headless, the wall clock in a
-    //    window. A speed-up runs several game frames of that length in it (Time::speedUp).
+    // The shown frame's real length: a fixed step when headless, the wall clock in a window.
+    // A speed-up runs several game frames of that length in it (Time::speedUp). Each game
+    // frame is FrameSteps::run, the frame's steps in their order, with the engine's parts;
+    // window events are read in the first of them, the picture drawn in the last.
     float realDelta = settings_.headless ? settings_.frameTime : services_->realFrameSeconds();
     const int gameFrames = Time::speedUp();
     for (int g = 0; g < gameFrames && !quit_; ++g) {
-        const bool shown = g == gameFrames - 1;
-        Time::BeginFrame(realDelta / float(gameFrames), realDelta);
-
-        // 1. Input: window events and replayed touches become this frame's touch and pointer state.
-        if (g == 0) services_->pollPlatformEvents();
-        replay_.feed(Time::time(), worldToScreen);
-        Input::BeginFrame();
-
-        // 2. Before-first-frame code of every behaviour created since the last frame.
-        scenes_.RunStarts();
-
-        // 3. The physics steps that are due: each runs the physics-step callbacks, one
-        //    simulation step, then the contact and trigger callbacks (never from inside Bullet).
-        float step = Time::fixedDeltaTime();
-        while (physicsClock_ + step <= Time::time() + 1e-7) {
-            physicsClock_ += step;
-            Time::SetInFixedStep(true);
-            scenes_.RunFixedUpdates();
-            services_->physicsStep(step);
-            Time::SetInFixedStep(false);
-        }
-
-        // 4. Every behaviour's per-frame code.
-        scenes_.RunUpdates();
-
-        // 5. Timed sequences whose wait is over (scaled and real time).
-        scheduler_.resumeDue();
-
-        // 6. Tweens and animation state machines.
-        services_->advanceAnimation(Time::deltaTime(), Time::unscaledDeltaTime());
-
-        // 7. Draw (only the shown frame; nothing when headless without a screenshot); mix
-        //    this frame's audio.
-        if (shown) services_->draw();
-        services_->advanceAudio(Time::unscaledDeltaTime());
-
-        // 8. End of frame: what was destroyed goes, then a requested scene load happens.
-        scenes_.FlushDestroyed();
-        scenes_.PerformPendingLoad();
+        pollEvents_ = g == 0;
+        drawFrame_ = g == gameFrames - 1;
+        frame_.run(realDelta / float(gameFrames), realDelta, parts_);
         if (onFrameEnd) onFrameEnd(*this);
 
         if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;

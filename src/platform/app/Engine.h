@@ -2,6 +2,7 @@
 // The engine: its services and the frame loop. One instance per run (or per test).
 #include "platform/app/EngineSettings.h"
 #include "platform/input/ReplayScript.h"
+#include "platform/scene/FrameSteps.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
 #include <functional>
@@ -55,9 +56,11 @@ private:
     bool quit_ = false;
     bool started_ = false;
     bool shutDown_ = false;
-    double physicsClock_ = 0;  // game time already covered by physics steps
     bool checkAfterFirstFrame_ = false;
     int exitCode_ = 0;
+    FrameSteps frame_{scenes_, scheduler_};
+    FrameParts parts_;
+    bool pollEvents_ = true, drawFrame_ = true;  // this game frame reads window events, draws
 };
 
 }  // namespace engine

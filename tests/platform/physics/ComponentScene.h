@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects with physics components in a physics system, without the rest of the
-// engine: a scene manager, a scheduler and the frame's physics step done by hand.
+// engine: a scene manager, a scheduler and the engine's frame steps with physics as their
+// only part, one physics step a frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/base/Time.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/FrameSteps.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
 
@@ -36,6 +39,8 @@ struct ComponentScene {
     std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>();
 
     ComponentScene() {
+        Time::Reset();
+        parts.physicsStep = [this](float step) { physics->step(step); };
         SceneManager::SetCurrent(&scenes);
         Scheduler::SetCurrent(&scheduler);
         PhysicsSystem::SetCurrent(physics.get());
@@ -61,12 +66,12 @@ struct ComponentScene {
         o->AddComponent<BoxCollider>()->setSize(size);
         return o;
     }
+    // n frames of one physics step each.
     void steps(int n) {
-        for (int i = 0; i < n; ++i) {
-            physics->step(kStep);
-            scenes.FlushDestroyed();
-        }
+        for (int i = 0; i < n; ++i) frame.run(kStep, parts);
     }
+    FrameSteps frame{scenes, scheduler};
+    FrameParts parts;
 };
 
 }  // namespace engine::test

@@ -4,6 +4,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/FrameSteps.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/SceneManager.h"
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-// The scene's own passes without the whole engine: starts, updates, end-of-frame destruction.
+// The engine's frame steps with none of the other modules' parts.
 class ParticleBurstTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,16 +35,12 @@ protected:
         return o->AddComponent<ParticleBurst>();
     }
     void step(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-            Time::BeginFrame(1.0f / 60);
-            scenes.RunStarts();
-            scenes.RunUpdates();
-            scenes.FlushDestroyed();
-        }
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) frame.run(1.0f / 60, {});
     }
 
     SceneManager scenes;
     Scheduler scheduler;
+    FrameSteps frame{scenes, scheduler};
 };
 
 float Distance(Vec3 a, Vec3 b) { return (a - b).length(); }

@@ -1,7 +1,6 @@
 #pragma once
 // The interface parts of the engine over scene files written by a test: a scene manager,
-// a scheduler and a tween system run in the frame's order (input, starts, updates,
-// sequences, tweens, end of frame), with no window. A Clicker behaviour records the bound
+// a scheduler and a tween system run by the engine's frame steps, with no window. A Clicker behaviour records the bound
 // operations that buttons call.
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/FrameSteps.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/TypeRegistry.h"
@@ -103,15 +103,12 @@ public:
     }
 
     bool load(int index = 0) { return scenes.LoadNow(index); }
+    // One frame in the engine's order, with this module's parts: input and tweens.
     void frame() {
-        engine::Time::BeginFrame(1.0f / 60);
-        engine::Input::BeginFrame();
-        scenes.RunStarts();
-        scenes.RunUpdates();
-        scheduler.resumeDue();
-        tweens.Advance(engine::Time::deltaTime());
-        scenes.FlushDestroyed();
-        scenes.PerformPendingLoad();
+        engine::FrameParts parts;
+        parts.input = [] { engine::Input::BeginFrame(); };
+        parts.animate = [this](float delta, float) { tweens.Advance(delta); };
+        steps_.run(1.0f / 60, parts);
     }
     void frames(int count) { for (int i = 0; i < count; ++i) frame(); }
 
@@ -144,6 +141,7 @@ public:
     const std::string& root() const { return root_; }
 
 private:
+    engine::FrameSteps steps_{scenes, scheduler};
     std::string root_;
     std::vector<std::string> scenePaths_;
 };
