@@ -1,33 +1,18 @@
 // The penguin executable's options, run as a player or a tool would run them.
 #include "level/TextCut.h"
+#include "support/RunPenguin.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <map>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-};
-
-Outcome run(const std::string& args) {
+PenguinRun run(const std::string& args) {
     std::string dir = "/tmp/penguin-cli-" + std::to_string(::getpid());
-    std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null XDG_RUNTIME_DIR=/tmp " + std::string(PENGUIN_EXE) +
-                      " --data-dir " + dir + " " + args + " 2>&1";
-    Outcome r{0, ""};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunPenguin("--data-dir " + dir + " " + args);
 }
 
 TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
@@ -51,11 +36,11 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
         {"--headless --frames 1 --data-dir /dev/null", 2, "penguin: --data-dir /dev/null: not a folder\n"},
     };
     for (auto& c : cases) {
-        Outcome r = run(c.args);
+        PenguinRun r = run(c.args);
         EXPECT_EQ(r.code, c.code) << c.args;
         EXPECT_EQ(r.out, c.line) << c.args;
     }
-    Outcome help = run("--help");
+    PenguinRun help = run("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--world W --level L"), std::string::npos);
 }
@@ -70,7 +55,7 @@ TEST(CommandLine, AReplayWithFaultyLinesIsRefusedLineByLine) {
                              "1.0abc end 1 1\n"
                              "1.2 end 1 1 finger x\n"
                              "1.4 end 1 1\n";
-    Outcome r = run("--headless --frames 1 --replay " + replay);
+    PenguinRun r = run("--headless --frames 1 --replay " + replay);
     EXPECT_EQ(r.code, 2) << r.out;
     for (const char* line : {":2: not a time in seconds: \"nan\"", ":4: not a finite position: \"inf 2\"",
                              ":5: not a time in seconds: \"1.0abc\"", ":6: unexpected \"finger\""})
@@ -80,14 +65,14 @@ TEST(CommandLine, AReplayWithFaultyLinesIsRefusedLineByLine) {
 }
 
 TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanly) {
-    Outcome r = run("--headless --frames 1");
+    PenguinRun r = run("--headless --frames 1");
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
 // The dump of level 3 of world 2 holds exactly what the builder rules make of its text.
 TEST(CommandLine, DumpSceneShowsTheBuiltLevel) {
     std::string dump = "/tmp/penguin-dump-" + std::to_string(::getpid()) + ".json";
-    Outcome r = run("--headless --world 2 --level 3 --frames 2 --dump-scene " + dump);
+    PenguinRun r = run("--headless --world 2 --level 3 --frames 2 --dump-scene " + dump);
     ASSERT_EQ(r.code, 0) << r.out;
     auto objects = nlohmann::json::parse(std::ifstream(dump));
 

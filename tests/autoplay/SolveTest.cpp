@@ -2,35 +2,20 @@
 // from the menu's start-up to the ending; the five worlds in turn on one data folder leave
 // all 45 normal flags in the progress file; a broken solution is a line and exit code 1.
 #include "progress/ItemPlayer_SC.h"
+#include "support/RunPenguin.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
-struct SolveRun {
-    int code;
-    std::string out;
-};
 
 // The solver's own lines only (the game's console goes to stderr and is dropped).
-SolveRun Solve(int world, const std::string& dataDir, const std::string& extra = "") {
-    std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=/tmp " +
-                      std::string(PENGUIN_EXE) + " --headless --data-dir " + dataDir + " --solve " + std::to_string(world) + " " +
-                      extra + " 2>/dev/null";
-    SolveRun r{0, ""};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+PenguinRun Solve(int world, const std::string& dataDir, const std::string& extra = "") {
+    return RunPenguin("--headless --data-dir " + dataDir + " --solve " + std::to_string(world) + " " + extra, false);
 }
 
 // Only the solver's lines: "level N: ..." and "world W: ...".
@@ -42,7 +27,7 @@ std::vector<std::string> SolverLines(const std::string& out) {
     return lines;
 }
 
-void ExpectWholeWorldWon(int world, const SolveRun& r) {
+void ExpectWholeWorldWon(int world, const PenguinRun& r) {
     EXPECT_EQ(r.code, 0) << r.out;
     std::vector<std::string> lines = SolverLines(r.out);
     ASSERT_EQ(lines.size(), 10u) << r.out;
@@ -98,7 +83,7 @@ TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
     for (const Case& c : cases) {
         std::string dir = TestWorld::TempDir("solutions");
         std::ofstream(dir + "/world1.txt") << c.file;
-        SolveRun r = Solve(1, dir + "/data", "--solutions " + dir);
+        PenguinRun r = Solve(1, dir + "/data", "--solutions " + dir);
         EXPECT_EQ(r.code, 1) << c.file;
         std::vector<std::string> lines = SolverLines(r.out);
         ASSERT_EQ(lines.size(), 1u) << r.out;
@@ -107,7 +92,7 @@ TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
     }
     std::string dir = TestWorld::TempDir("solutions");
     std::ofstream(dir + "/world1.txt") << "level 1\njump\n";
-    SolveRun r = Solve(1, dir + "/data", "--solutions " + dir);
+    PenguinRun r = Solve(1, dir + "/data", "--solutions " + dir);
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(SolverLines(r.out).empty()) << r.out;
     std::filesystem::remove_all(dir);
@@ -130,14 +115,8 @@ TEST(ParSearch, FindsTheFewestBlocksAndPrintsThemAsASolution) {
     for (int w = 2; w <= 5; ++w)
         std::filesystem::copy_file(std::string(PENGUIN_SOURCE_DIR) + "/assets/worlds/world" + std::to_string(w) + ".txt",
                                    dir + "/world" + std::to_string(w) + ".txt");
-    std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=/tmp " +
-                      std::string(PENGUIN_EXE) + " --worlds " + dir + " --par 1 ";
     for (int level : {1, 2}) {
-        FILE* p = ::popen((cmd + std::to_string(level) + " 2>/dev/null").c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf;
-        while (size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-        ::pclose(p);
+        const std::string out = RunPenguin("--worlds " + dir + " --par 1 " + std::to_string(level), false).out;
         std::vector<std::string> lines;
         std::istringstream in(out);
         for (std::string l; std::getline(in, l);)

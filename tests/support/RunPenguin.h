@@ -1,0 +1,11 @@
+#pragma once
+// Runs the built game executable as a player or a tool would, with the test machine's
+// settings (offscreen video, no audio device, a runtime folder), and collects its output.
+#include <string>
+
+struct PenguinRun {
+    int code = -1;    // the exit code, or -1 when it did not exit normally
+    std::string out;  // standard output, and standard error too when asked for
+};
+
+PenguinRun RunPenguin(const std::string& args, bool withStderr = true);
