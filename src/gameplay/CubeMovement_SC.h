@@ -45,6 +45,8 @@ public:
     void PlaceSettled(engine::Vec3 cell);
     // Handed out by an icon and come to rest in the level, not on its way home.
     bool IsPlaced() const { return handedOut && isLanded && !moveAllowed && !isReturning; }
+    // Handed out and let go in the level (falling, settling or at rest), not on its way home.
+    bool IsOut() const { return handedOut && !moveAllowed && !isReturning; }
     // Starts the way back to the icon.
     void SendHome() { isReturning = true; }
 

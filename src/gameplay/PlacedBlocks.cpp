@@ -55,7 +55,9 @@ int PlacedBlocks::Restore() {
 }
 
 int PlacedBlocks::SendAllHome() {
-    std::vector<CubeMovement_SC*> placed = All();
-    for (CubeMovement_SC* b : placed) b->SendHome();
-    return int(placed.size());
+    int sent = 0;
+    // Those still falling too: the grid is to be empty, not to fill up again.
+    for (CubeMovement_SC* b : SceneManager::current().FindObjectsOfType<CubeMovement_SC>())
+        if (b->object().alive() && b->IsOut()) b->SendHome(), ++sent;
+    return sent;
 }

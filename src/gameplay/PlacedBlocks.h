@@ -14,6 +14,7 @@ public:
     // Puts back what the last attempt at the selected level kept, each block taken from a
     // panel icon of its kind; returns how many came back.
     static int Restore();
-    // Every placed block starts its way home; returns how many.
+    // Every block let go in the level, at rest or still falling, starts its way home;
+    // returns how many.
     static int SendAllHome();
 };
