@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clang-check clean web web-test
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check clean web web-test contact-sheet
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,6 +33,11 @@ test-sanitize: deps
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-graphics-driver.supp:print_suppressions=0 \
 		ctest --output-on-failure -j $(JOBS) --timeout 900
+
+# docs/contact-sheet.png (level 5 of every world and the menu at three screen sizes) and
+# docs/screenshot.png, from headless runs of the game.
+contact-sheet: build
+	@bash scripts/contact-sheet.sh $(BUILD)
 
 bench: build
 	@for b in $(BUILD)/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

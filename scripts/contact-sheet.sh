@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Draws docs/contact-sheet.png: level 5 of every world and the main menu, each at
+# 1280x720, 2340x1080 and 1024x768, from headless runs of the built game; and
+# docs/screenshot.png, the README's picture. Usage: scripts/contact-sheet.sh [build folder]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-build}"
+game="$root/$build/penguin"
+[ -x "$game" ] || { echo "no $game: build the game first (make build)" >&2; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+sizes=(1280x720 2340x1080 1024x768)
+thumb=360  # width of one picture on the sheet
+
+shoot() {  # name size [game options...]
+    local name=$1 size=$2
+    shift 2
+    # a fresh progress folder each run: the menu greets, nothing is unlocked
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null \
+        "$game" --headless --size "$size" --seconds 6 --data-dir "$work/data-$name-$size" \
+        --screenshot "$work/$name-$size.png" "$@" > /dev/null 2>&1
+}
+
+rows=()
+for w in 1 2 3 4 5; do
+    for s in "${sizes[@]}"; do shoot "w$w" "$s" --world "$w" --level 5; done
+    rows+=("w$w:World $w, level 5")
+done
+for s in "${sizes[@]}"; do shoot menu "$s"; done
+rows+=("menu:Main menu")
+
+# One SVG with the pictures inside it, drawn to PNG.
+svg="$work/sheet.svg"
+label=170 gap=16 rowh=$((thumb * 768 / 1024 + 40))
+width=$((label + ${#sizes[@]} * (thumb + gap)))
+height=$((48 + ${#rows[@]} * rowh))
+{
+    echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='$width' height='$height'>"
+    echo "<rect width='100%' height='100%' fill='#1d2a3a'/>"
+    col=0
+    for s in "${sizes[@]}"; do
+        echo "<text x='$((label + col * (thumb + gap) + thumb / 2))' y='30' fill='#ffffff' font-family='DejaVu Sans' font-size='18' text-anchor='middle'>$s</text>"
+        col=$((col + 1))
+    done
+    r=0
+    for row in "${rows[@]}"; do
+        name=${row%%:*} title=${row#*:}
+        y=$((48 + r * rowh))
+        echo "<text x='12' y='$((y + rowh / 2))' fill='#ffffff' font-family='DejaVu Sans' font-size='17'>$title</text>"
+        col=0
+        for s in "${sizes[@]}"; do
+            w=${s%x*} h=${s#*x}
+            th=$((thumb * h / w))
+            echo "<image x='$((label + col * (thumb + gap)))' y='$((y + (rowh - 40 - th) / 2 + 10))' width='$thumb' height='$th' xlink:href='data:image/png;base64,$(base64 -w0 "$work/$name-$s.png")'/>"
+            col=$((col + 1))
+        done
+        r=$((r + 1))
+    done
+    echo "</svg>"
+} > "$svg"
+rsvg-convert -o "$root/docs/contact-sheet.png" "$svg"
+cp "$work/w3-1280x720.png" "$root/docs/screenshot.png"
+echo "wrote docs/contact-sheet.png and docs/screenshot.png"
