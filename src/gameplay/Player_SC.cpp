@@ -199,20 +199,19 @@ bool Player_SC::EndAttempt() {
 }
 
 void Player_SC::FailStop(float curtainDelay) {
-    // A fall check still pending from the run must not turn a win into a fail.
-    if (won) return;
+    // Once an attempt: every frame without ground leaves a fall check pending, and a restart
+    // can come while they are; none of them may turn a win into a fail or close the curtain
+    // again (it would start over from halfway and the level would come back under it).
+    if (won || gameOver) return;
+    gameOver = true;
     speed = 0;
     StopSound("Steps");
     if (rigidbody) rigidbody->setKinematic(true);
-    // Once an attempt: the stop may be met again while the attempt closes.
-    if (!gameOver) {
-        PaintFailColour(object());
-        PlaySound("FailSting");
-        PlacedBlocks::KeepForRetry();
-        if (DataReader_SC* reader = DataReader_SC::Instance())
-            AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
-    }
-    gameOver = true;
+    PaintFailColour(object());
+    PlaySound("FailSting");
+    PlacedBlocks::KeepForRetry();
+    if (DataReader_SC* reader = DataReader_SC::Instance())
+        AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
     StartSequence(SwapLevel(curtainDelay));
 }
 

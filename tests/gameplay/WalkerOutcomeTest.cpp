@@ -2,6 +2,7 @@
 // goal item; the fall check's grace; the scene loaded again on the same level.
 #include "WalkerFixture.h"
 #include "level/LevelBuilder_SC.h"
+#include "story/StoryProbe.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,45 @@ TEST(WalkerOutcome, FallCheckForgivesShortMisses) {
             EXPECT_GE(failedAt - firstMiss, 0.15 - 1e-6);
             EXPECT_LE(failedAt - firstMiss, 0.15 + kFrame + 1e-6);
         }
+    }
+}
+
+// A fall leaves a fall check pending from every frame without ground, and a restart can
+// come while one is pending: the attempt still fails once, so the curtain closes once and
+// is shut when the level is built again (a second close would start it over from halfway).
+TEST(WalkerOutcome, AFailedAttemptFailsOnce) {
+    struct Case {
+        const char* name;
+        bool restartOverTheGap;  // the restart button's end of the attempt at the first miss
+        double closedAfter;      // real seconds from the fail to the shut curtain
+    };
+    for (Case c : {Case{"fall", false, 3.0}, Case{"restart over a gap", true, 2.0}}) {
+        SCOPED_TRACE(c.name);
+        WalkerLevel level({"........", "........", "........", "........", "P.......", "###.####"}, {}, kTap);
+        ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().isPlay() && !level.probe().bHitCube(); }, 8));
+        if (c.restartOverTheGap) {
+            ASSERT_TRUE(level.player()->EndAttempt());
+        }
+        ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().gameOver(); }, 1));
+        double failedAt = Time::realtime();
+        StoryProbe story(level.world());
+        Ref<RectTransform> left(story.rect(6, 0)), right(story.rect(6, 1));  // the curtain's halves
+        ASSERT_TRUE(left && right);
+        Ref<Object> old(&level.penguin());
+        Vec2 leftAtReload, rightAtReload;
+        double shutAt = -1;
+        ASSERT_TRUE(level.world().stepUntil([&] {
+            if (!old) return true;
+            leftAtReload = left->pivot(), rightAtReload = right->pivot();
+            if (shutAt < 0 && leftAtReload == Vec2{0, 0.5f} && rightAtReload == Vec2{1, 0.5f}) shutAt = Time::realtime();
+            return false;
+        }, 5));
+        EXPECT_EQ(leftAtReload, (Vec2{0, 0.5f})) << "the curtain is shut before the level comes again";
+        EXPECT_EQ(rightAtReload, (Vec2{1, 0.5f}));
+        EXPECT_NEAR(shutAt - failedAt, c.closedAfter, 2 * kFrame);
+        level.world().stepSeconds(4);
+        ASSERT_NE(level.player(), nullptr);
+        EXPECT_FALSE(level.probe().gameOver()) << "the new attempt is not failed by the old one";
     }
 }
 
