@@ -7,7 +7,6 @@ assets="$1"; gen="$2"; out="$3"
 rm -rf "$out"
 mkdir -p "$out/gen/sounds"
 cp -r "$assets" "$out/assets"
-rm -rf "$out/assets/solutions"
 for d in "$gen"/*/; do
   name="$(basename "$d")"
   case "$name" in svg|sounds) ;; *) cp -r "$d" "$out/gen/$name" ;; esac
