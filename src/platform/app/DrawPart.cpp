@@ -13,6 +13,7 @@
 #include "platform/app/EngineParts.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
+#include "platform/input/Input.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FrameDamage.h"
@@ -36,7 +37,7 @@ struct DrawPart::State {
     // Where the picture is kept: not known before the first shown frame, the window's own
     // back buffer, our target, or nowhere (every frame drawn whole).
     enum class Keeper { Unknown, Window, Target, None } keeper = Keeper::Unknown;
-    std::chrono::steady_clock::time_point lastFrame{}, lastShown{};
+    std::chrono::steady_clock::time_point lastFrame{}, lastShown{}, lastDrawn{};
     bool clockStarted = false;
     bool unshown = false;  // a picture was drawn that the window does not show yet
     bool exposed = false;  // the window lost its picture (uncovered, resized)
@@ -91,6 +92,11 @@ bool WindowKeepsItsPicture(GraphicsDevice& d) {
 constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
+// What moves slowly or little (a breathing penguin, a drifting side picture) needs no 60
+// pictures a second: a change under this share of the screen is drawn at most every
+// kSmallChangeSeconds while no finger is down; its change carries into the next drawn frame.
+constexpr double kSmallShare = 0.05;
+constexpr double kSmallChangeSeconds = 1.0 / 20;
 
 }  // namespace
 
@@ -188,7 +194,7 @@ int DrawPart::drawFrame() {
     return drawChanges();
 }
 
-int DrawPart::drawChanges() {
+int DrawPart::drawChanges(bool paced) {
     GraphicsDevice* d = state->device.get();
     if (!d) return 0;
     int w = d->drawableWidth(), h = d->drawableHeight();
@@ -199,8 +205,17 @@ int DrawPart::drawChanges() {
     r.setTracing(true);
     DrawScene(r, screen);
     r.setTracing(false);
-    PixelRect changed = state->damage.update(r.takeNotes(), w, h);
+    std::vector<DrawNote> notes = r.takeNotes();
+    PixelRect changed = state->damage.compare(notes, w, h);
     if (changed.empty()) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    const bool small = changed.area() < kSmallShare * double(w) * double(h);
+    const bool touching = Input::touchCount() > 0 || Input::GetMouseButton(0);
+    if (paced && small && !touching &&
+        std::chrono::duration<double>(now - state->lastDrawn).count() < kSmallChangeSeconds)
+        return 0;
+    state->damage.update(std::move(notes), w, h);
+    state->lastDrawn = now;
 
     using Keeper = State::Keeper;
     if (state->keeper != Keeper::Target) RenderTarget::BindWindow();
@@ -218,7 +233,7 @@ int DrawPart::drawChanges() {
 
 // Headless runs keep no screen to show: they draw only for the screenshot.
 void DrawPart::draw() {
-    if (!engine.settings().headless) drawChanges();
+    if (!engine.settings().headless) drawChanges(true);
 }
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }

@@ -38,7 +38,9 @@ struct DrawPart {
     void pollEvents();
     void draw();
     int drawFrame();            // draws the whole frame now; the GL draw calls (0 with no device)
-    int drawChanges();          // draws what changed since the last drawn frame (0: nothing)
+    // Draws what changed since the last drawn frame (0: nothing). Paced (the frame loop):
+    // a small change with no finger down waits until 1/20 s after the last drawn frame.
+    int drawChanges(bool paced = false);
     int lastDrawCalls() const;  // of the last drawn frame
     int samples() const;        // a pixel of the drawn picture (1: no multisampling)
     bool screenshot(const std::string& path);

@@ -3,6 +3,14 @@
 namespace engine {
 
 PixelRect FrameDamage::update(std::vector<DrawNote> next, int width, int height) {
+    PixelRect changed = compare(next, width, height);
+    last_ = std::move(next);
+    width_ = width;
+    height_ = height;
+    return changed;
+}
+
+PixelRect FrameDamage::compare(const std::vector<DrawNote>& next, int width, int height) const {
     const PixelRect screen = PixelRect::Of(width, height);
     bool whole = last_.empty() || width != width_ || height != height_;
     PixelRect damage;
@@ -25,9 +33,6 @@ PixelRect FrameDamage::update(std::vector<DrawNote> next, int width, int height)
         for (size_t i = head; i < last_.size() - tail && !whole; ++i) add(last_[i]);
         for (size_t i = head; i < next.size() - tail && !whole; ++i) add(next[i]);
     }
-    last_ = std::move(next);
-    width_ = width;
-    height_ = height;
     return whole ? screen : damage.clippedTo(screen);
 }
 

@@ -13,6 +13,9 @@ public:
     // The rectangle to redraw for `next` (empty: nothing changed), after which `next` is
     // the frame compared against. The whole screen the first time and after forget().
     PixelRect update(std::vector<DrawNote> next, int width, int height);
+    // The same rectangle without taking `next` as the frame to compare against: a frame
+    // left undrawn keeps its change for the next one.
+    PixelRect compare(const std::vector<DrawNote>& next, int width, int height) const;
     void forget() { last_.clear(); }
 
 private:
