@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // The solver's own lines only (the game's console goes to stderr and is dropped).
 PenguinRun Solve(int world, const std::string& dataDir, const std::string& extra = "") {
     return RunPenguin("--headless --data-dir " + dataDir + " --solve " + std::to_string(world) + " " + extra, false);

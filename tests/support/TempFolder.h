@@ -28,8 +28,9 @@ public:
     // The full path of `rel` inside the folder.
     std::string operator/(const std::string& rel) const { return path_ + "/" + rel; }
     // Writes `text` to `rel` (folders made as needed); returns its full path.
-    std::string write(const std::string& rel, const std::string& text) const {
-        std::filesystem::path p = std::filesystem::path(path_) / rel;
+    std::string write(const std::string& rel, const std::string& text) const { return Write(path_, rel, text); }
+    static std::string Write(const std::string& dir, const std::string& rel, const std::string& text) {
+        std::filesystem::path p = std::filesystem::path(dir) / rel;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
         return p.string();

@@ -1,6 +1,6 @@
 #include "support/TestWorld.h"
 #include "platform/scene/Assets.h"
-#include <atomic>
+#include "support/TempFolder.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,12 +8,10 @@
 
 namespace fs = std::filesystem;
 
+// Kept until the test program ends, then removed.
 std::string TestWorld::TempDir(const std::string& tag) {
-    static std::atomic<int> n{0};
-    fs::path p = fs::temp_directory_path() / ("penguin-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
+    static std::vector<std::unique_ptr<TempFolder>> folders;
+    return folders.emplace_back(std::make_unique<TempFolder>(tag))->path();
 }
 
 std::string TestWorld::WriteWorlds(const std::map<int, std::string>& worlds) {
@@ -81,11 +79,7 @@ TestWorld::~TestWorld() {
 
 std::string TestWorld::WriteFiles(const std::map<std::string, std::string>& files) {
     std::string dir = TempDir("files");
-    for (auto& [rel, text] : files) {
-        fs::path p = fs::path(dir) / rel;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
+    for (auto& [rel, text] : files) TempFolder::Write(dir, rel, text);
     return dir;
 }
 

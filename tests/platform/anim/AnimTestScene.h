@@ -5,6 +5,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +21,8 @@ constexpr float kFrame = 1.0f / 60;
 class AnimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int n = 0;
-        dir = std::filesystem::temp_directory_path() / ("anim-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-        std::filesystem::create_directories(dir);
+        folder = std::make_unique<TempFolder>("anim-test");
+        dir = folder->path();
         engine::SceneManager::SetCurrent(&scenes);
         engine::Scheduler::SetCurrent(&scheduler);
         engine::Assets::Clear();
@@ -40,13 +40,9 @@ protected:
         engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
         engine::Log::SetSink(nullptr);
         engine::Log::SetConsoleQuiet(false);
-        std::filesystem::remove_all(dir);
+        folder.reset();
     }
-    void write(const std::string& rel, const std::string& text) {
-        auto p = dir / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << text;
-    }
+    void write(const std::string& rel, const std::string& text) { folder->write(rel, text); }
     // A root with children given by paths from it ("Model", "Model/Body"), parents first.
     engine::Object* tree(const std::string& rootName, std::initializer_list<const char*> paths) {
         engine::Object* root = scenes.CreateObject(rootName);
@@ -73,6 +69,7 @@ protected:
         return at;
     }
 
+    std::unique_ptr<TempFolder> folder;
     std::filesystem::path dir;
     engine::SceneManager scenes;
     engine::Scheduler scheduler;

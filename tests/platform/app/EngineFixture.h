@@ -6,12 +6,10 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include <filesystem>
-#include <fstream>
+#include "support/TempFolder.h"
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 inline std::vector<std::string>& Calls() {
@@ -62,22 +60,15 @@ public:
         if (scenes.empty())
             for (auto& [rel, text] : files)
                 if (rel.rfind("scenes/", 0) == 0) scenes.push_back(rel);
-        static int n = 0;
-        root_ = (std::filesystem::temp_directory_path() / ("engine-fixture-" + std::to_string(::getpid()) + "-" + std::to_string(n++))).string();
-        std::filesystem::remove_all(root_);
         if (!files.count("build.json")) {
             std::string list;
             for (auto& s : scenes) list += (list.empty() ? "\"" : ", \"") + s + "\"";
             files["build.json"] = "{\"scenes\": [" + list + "]}";
         }
-        for (auto& [rel, text] : files) {
-            auto p = std::filesystem::path(root_) / rel;
-            std::filesystem::create_directories(p.parent_path());
-            std::ofstream(p) << text;
-        }
+        for (auto& [rel, text] : files) folder_.write(rel, text);
         engine::Assets::Clear();
         engine::SceneManager::ForgetFiles();
-        engine::Assets::SetRoots({root_});
+        engine::Assets::SetRoots({folder_.path()});
         engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
             if (l == engine::LogLevel::Error) errors.push_back(t);
         });
@@ -86,7 +77,7 @@ public:
         Recorder::logFrames = false;
         engine::EngineSettings s;
         s.headless = !windowed;
-        s.dataDir = root_ + "/data";
+        s.dataDir = folder_ / "data";
         engine_ = std::make_unique<engine::Engine>(s);
     }
     ~EngineFixture() {
@@ -94,7 +85,6 @@ public:
         engine::Log::SetSink(nullptr);
         engine::Log::SetConsoleQuiet(false);
         engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
-        std::filesystem::remove_all(root_);
     }
     bool start() { return engine_->Start(0); }
     engine::Engine& engine() { return *engine_; }
@@ -102,6 +92,6 @@ public:
     std::vector<std::string> errors;
 
 private:
-    std::string root_;
+    TempFolder folder_{"engine-fixture"};
     std::unique_ptr<engine::Engine> engine_;
 };

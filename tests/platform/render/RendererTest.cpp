@@ -3,13 +3,13 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
 #include "LogCapture.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 using namespace engine;
 
@@ -48,13 +48,9 @@ protected:
         cam.position = {0, 0, -10};
         renderer->begin(clear, CameraMath::ViewMatrix(cam), CameraMath::ProjectionMatrix(cam, float(kW) / kH));
     }
-    std::filesystem::path tempDir() {
-        auto dir = std::filesystem::temp_directory_path() /
-                   ("render-test-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        return dir;
-    }
+    // Removed with the test.
+    std::filesystem::path tempDir() { return folder.path(); }
+    TempFolder folder{"render-test"};
 
     static GraphicsDevice* device;
     std::unique_ptr<Renderer> renderer;
@@ -164,7 +160,6 @@ TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
     EXPECT_EQ(h, kH);
     EXPECT_EQ((Rgb{img[0], img[1], img[2]}), (Rgb{255, 0, 0})) << "first row of the file is the top";
     stbi_image_free(img);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RendererTest, MissingOrBrokenFilesLogOneLineNamingThem) {
@@ -185,7 +180,6 @@ TEST_F(RendererTest, MissingOrBrokenFilesLogOneLineNamingThem) {
         ASSERT_EQ(log.errors.size(), 1u) << c.what;
         EXPECT_NE(log.errors[0].find(c.file), std::string::npos) << log.errors[0];
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RendererTest, QuadsSharingATextureGoOutInOneDrawCall) {

@@ -10,24 +10,22 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
 #include "LogCapture.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace engine;
 
 namespace {
 
-std::string fixtureRoot(const std::string& tag) {
-    auto dir = std::filesystem::temp_directory_path() / ("scene-drawing-" + std::to_string(getpid()) + "-" + tag);
-    std::filesystem::remove_all(dir);
+// A folder with one 2x2 picture, sprites/pic.png, and room for materials.
+void fillFixtureRoot(const TempFolder& dir) {
     std::filesystem::create_directories(dir / "materials");
     std::filesystem::create_directories(dir / "sprites");
     const unsigned char px[2 * 2 * 4] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     stbi_write_png((dir / "sprites/pic.png").c_str(), 2, 2, 4, px, 8);
-    return dir.string();
 }
 
 void write(const std::string& root, const std::string& rel, const std::string& text) { std::ofstream(root + "/" + rel) << text; }
@@ -41,15 +39,16 @@ bool mentions(const std::vector<std::string>& lines, const std::string& what) {
 class AssetRoot : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fixtureRoot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fillFixtureRoot(folder);
+        root = folder.path();
         Assets::Clear();
         Assets::SetRoots({root});
     }
     void TearDown() override {
         Assets::Clear();
         Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
-        std::filesystem::remove_all(root);
     }
+    TempFolder folder{"scene-drawing"};
     std::string root;
 };
 

@@ -20,11 +20,9 @@
 #include "platform/ui/TweenSystem.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEventSystem.h"
-#include <filesystem>
-#include <fstream>
+#include "support/TempFolder.h"
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 inline std::vector<std::string>& Clicks() {
@@ -62,18 +60,13 @@ public:
     // in name order is loaded by load().
     explicit UiWorld(std::map<std::string, std::string> files = {}, engine::Vec2 screen = {1280, 720}) {
         RegisterUiTestTypes();
-        static int n = 0;
-        root_ = (std::filesystem::temp_directory_path() / ("ui-world-" + std::to_string(::getpid()) + "-" + std::to_string(n++))).string();
-        std::filesystem::remove_all(root_);
         for (auto& [rel, text] : files) {
-            auto p = std::filesystem::path(root_) / rel;
-            std::filesystem::create_directories(p.parent_path());
-            std::ofstream(p, std::ios::binary) << text;
+            folder_.write(rel, text);
             if (rel.rfind("scenes/", 0) == 0) scenePaths_.push_back(rel);
         }
         engine::Assets::Clear();
         engine::SceneManager::ForgetFiles();
-        engine::Assets::SetRoots({root_});
+        engine::Assets::SetRoots({folder_.path()});
         engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
             (l == engine::LogLevel::Error ? errors : infos).push_back(t);
         });
@@ -99,7 +92,6 @@ public:
         engine::Log::SetConsoleQuiet(false);
         engine::Assets::Clear();
         engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
-        std::filesystem::remove_all(root_);
     }
 
     bool load(int index = 0) { return scenes.LoadNow(index); }
@@ -134,14 +126,14 @@ public:
         return o ? o->GetComponent<T>() : nullptr;
     }
 
+    TempFolder folder_{"ui-world"};  // first: the scenes below are read from it
     engine::SceneManager scenes;
     engine::Scheduler scheduler;
     engine::TweenSystem tweens;
     std::vector<std::string> errors, infos;
-    const std::string& root() const { return root_; }
+    const std::string& root() const { return folder_.path(); }
 
 private:
     engine::FrameSteps steps_{scenes, scheduler};
-    std::string root_;
     std::vector<std::string> scenePaths_;
 };
