@@ -448,3 +448,32 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
     EXPECT_GE(many, 2);
     EXPECT_GT(smooth, 0.6) << "multisampled: the edge is smooth";
 }
+
+// During the run the tiles are put away; the grid still shows its cells, light and
+// dimmed, and darker lines between them inside the frame, on every world (not a flat
+// rectangle).
+TEST(GameSceneLook, DuringTheRunTheGridKeepsItsCellsAndLines) {
+    for (int world = 1; world <= 5; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        std::string png = temp("run.png");
+        TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
+        ASSERT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        engine::Object* tiles = w.find("GridPanel");
+        ASSERT_TRUE(tiles);
+        tiles->SetActive(false);  // as the run's start does
+        ASSERT_TRUE(w.engine().services().screenshot(png));
+        Picture pic = Picture::Load(png, *Camera::main());
+        Vec3 slant = Camera::main()->obliqueOffset(Camera::main()->WorldToScreenPoint({0, 0, 0.6f}).z);
+        const float rowY = -1.25f;  // an empty row
+        for (int col = 0; col < 7; ++col) {
+            auto inside = pic.mean(col + 0.25f + slant.x, rowY + slant.y, 0.02f);
+            auto edge = pic.mean(col + 0.5f + slant.x, rowY + slant.y, 0.01f);
+            EXPECT_GT(inside[0] + inside[1] + inside[2], 3 * 150) << "a light cell after column " << col;
+            EXPECT_GT(distance(inside, edge), 60) << "a line after column " << col;
+        }
+        auto a = pic.mean(1.25f + slant.x, -1.25f + slant.y), b = pic.mean(5.25f + slant.x, -2.25f + slant.y);
+        EXPECT_LT(distance(a, b), 24) << "the cells alike";
+    }
+}
