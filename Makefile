@@ -20,12 +20,14 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of
-# its own, at -O1. LeakSanitizer leaves out only the graphics driver's own allocations.
+# Every test of the engine and the game built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# in a build folder of its own, at -O1; the generated assets come from the plain build, the
+# benchmarks are left out. LeakSanitizer leaves out only the graphics driver's own allocations.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" \
+test-sanitize: build
+	@cmake -S . -B $(SANITIZE_BUILD) -DPENGUIN_WITH_TOOLS=OFF -DPENGUIN_WITH_BENCH=OFF \
+		-DPENGUIN_GEN_DIR=$(abspath $(BUILD))/gen-assets -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" \
 		-DCMAKE_C_FLAGS_SANITIZE="-O1 -g" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -50,18 +52,33 @@ compare: build
 	@bash scripts/install-deps.sh scripts/packages-compare.txt
 	python3 bench/compare/run.py --build $(BUILD) $(COMPARE_ARGS)
 
-# Fuzzes the progress file reader for FUZZ_SECONDS, seeded with the independent writer's files.
+# Fuzzes each reader of outside input for FUZZ_SECONDS: the progress file (seeded with the
+# independent writer's files), the level text reader and checker (the bundled worlds), the
+# solution reader (the bundled solutions) and the replay reader. Crashes land in
+# $(FUZZ_DIR)/crashes/<target>-..., symbolized by LLVM 16's symbolizer.
 FUZZ_SECONDS ?= 600
 FUZZ_DIR ?= $(BUILD)/fuzz
 FIXTURES ?= tests/fixtures/progress
+FUZZ_CXX = clang++-16 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+	-Isrc $(shell sdl2-config --cflags) -DPENGUIN_ASSETS_DIR='"assets"'
+FUZZ_BASE = src/platform/base/Files.cpp src/platform/base/Log.cpp src/platform/base/Platform.cpp -lSDL2
+FUZZ_RUN = ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 fuzz:
 	@bash scripts/install-deps.sh scripts/packages-fuzz.txt
-	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/crashes
-	clang++-16 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-		-Isrc fuzz/nrbf_reader_fuzz.cpp src/progress/Nrbf*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
-	cp $(FIXTURES)/*.Save $(FUZZ_DIR)/corpus/
-	$(FUZZ_DIR)/nrbf_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -dict=fuzz/nrbf.dict \
-		-artifact_prefix=$(FUZZ_DIR)/crashes/ $(FUZZ_DIR)/corpus
+	@mkdir -p $(FUZZ_DIR)/crashes
+	$(FUZZ_CXX) fuzz/nrbf_reader_fuzz.cpp src/progress/Nrbf*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
+	$(FUZZ_CXX) fuzz/level_text_fuzz.cpp src/level/LevelText.cpp src/level/LevelChecker.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/level_text_fuzz
+	$(FUZZ_CXX) fuzz/solution_file_fuzz.cpp src/autoplay/SolutionFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/solution_file_fuzz
+	$(FUZZ_CXX) fuzz/replay_script_fuzz.cpp src/platform/input/ReplayScript.cpp src/platform/input/Input.cpp \
+		src/platform/base/Math.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/replay_script_fuzz
+	@set -e; for t in nrbf_reader:$(FIXTURES) level_text:assets/worlds solution_file:assets/solutions \
+		replay_script:fuzz/seeds/replay; do name=$${t%%:*}; seeds=$${t#*:}; dict=; \
+		[ -f fuzz/$$name.dict ] && dict=-dict=fuzz/$$name.dict; mkdir -p $(FUZZ_DIR)/corpus/$$name; \
+		echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_RUN) $(FUZZ_DIR)/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -print_final_stats=1 \
+			$$dict -artifact_prefix=$(FUZZ_DIR)/crashes/$$name- $(FUZZ_DIR)/corpus/$$name $$seeds 2>&1 | \
+			grep -E "DONE|ERROR|SUMMARY|Test unit written" || true; \
+		done; ls $(FUZZ_DIR)/crashes | grep . && { echo "fuzz: crashes in $(FUZZ_DIR)/crashes"; exit 1; } || echo "fuzz: no crashes"
 
 # The game for the browser, in $(WEB_BUILD)/site (serve that folder). SDL2 and Bullet are
 # built for WebAssembly once per machine into $(WEB_CACHE); the asset tools run natively.
@@ -89,4 +106,4 @@ clang-check: deps
 	python3 scripts/clang-check.py $(CLANG_BUILD) $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(WEB_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD) $(SANITIZE_BUILD) $(CLANG_BUILD)

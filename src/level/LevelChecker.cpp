@@ -29,10 +29,12 @@ struct Piece {
 
 void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault>& out) {
     bool ending = level > LevelChecker::kLevels;
+    auto lines = LevelText::Lines(piece.text);
+    // What is missing at the end of the file is named at its last line.
     auto fault = [&](int lineInPiece, int column, std::string msg) {
+        lineInPiece = std::min(lineInPiece, static_cast<int>(lines.size()) - 1);
         out.push_back({world, level, piece.firstLine + lineInPiece, column, std::move(msg)});
     };
-    auto lines = LevelText::Lines(piece.text);
     int first = LevelText::FirstRowLine(level);
     int penguins = 0, goals = 0;
     for (int r = 0; r < LevelChecker::kRows; ++r) {

@@ -6,12 +6,38 @@
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 #include <sys/stat.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#include <string_view>
+#endif
 #include <unistd.h>
 #include <cstdlib>
 #include <thread>
 
 namespace engine {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The graphics driver keeps some allocations for the life of the process and is unloaded
+// at exit, before LeakSanitizer looks: its modules stay loaded, so that their leaks carry
+// their names and the driver's own can be told from the engine's.
+void KeepDriverModulesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view part : {"_dri.so", "libgallium", "libEGL_mesa", "libGLX_mesa", "libglapi", "libLLVM", "libgbm"})
+                if (name.find(part) != std::string_view::npos) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+#else
+void KeepDriverModulesLoaded() {}
+#endif
 
 // SDL complains on every start when XDG_RUNTIME_DIR is unset; give it a private folder.
 void ensureRuntimeDir() {
@@ -101,6 +127,7 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         close();
         return false;
     }
+    KeepDriverModulesLoaded();
     if (!GlFunctions::load()) {
         close();
         return false;
