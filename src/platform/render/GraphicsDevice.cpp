@@ -88,6 +88,9 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        // The canvas in RGBA8 like the kept target: WebGL resolves multisamples only
+        // between equal formats.
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     } else {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
