@@ -253,3 +253,32 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
         }
     }
 }
+
+// The retry of a failed first attempt on world 1's first level: the kept block has landed,
+// so the bubble points at the penguin while the clear button stands in the left column.
+// Neither covers the other on any screen shape, and the bubble stays on screen.
+TEST(FirstLevelGuide, TheTapBubbleLeavesTheButtonColumnFree) {
+    for (const char* size : {"1280x720", "2340x1080", "1024x768"}) {
+        SCOPED_TRACE(size);
+        Touches t;
+        t.drag(6.0, IconSlot(0), {2, 0}).tap(9.0, {kPenguin.x, kPenguin.y});  // a wall before the gap
+        TestWorld w({.world = 1, .level = 1, .extraArgs = {"--replay", Replay(t), "--size", size, "--screenshot", "/dev/null"}});
+        ASSERT_TRUE(w.started());
+        w.stepSeconds(17);
+        ASSERT_EQ(AttemptRecord::FailsInARow(1, 1), 1);
+        ASSERT_TRUE(Shown(kTapHint));
+        ASSERT_TRUE(Shown("HomeCanvas/ButtonClear")) << "the kept block can be cleared";
+        const Rect bubble = OnScreen(*RectOf(kTapHint));
+        int width = 0, height = 0;
+        std::sscanf(size, "%dx%d", &width, &height);
+        EXPECT_TRUE(bubble.min.x >= 0 && bubble.min.y >= 0 && bubble.max().x <= width && bubble.max().y <= height);
+        for (const char* button : {"HomeCanvas/HomeButtonSlot/ButtonHome", "HomeCanvas/ButtonMute", "HomeCanvas/ButtonRestart",
+                                   "HomeCanvas/ButtonFast", "HomeCanvas/ButtonClear"}) {
+            if (!Shown(button)) continue;
+            const Rect o = OnScreen(*RectOf(button));
+            const float across = std::min(bubble.max().x, o.max().x) - std::max(bubble.min.x, o.min.x);
+            const float up = std::min(bubble.max().y, o.max().y) - std::max(bubble.min.y, o.min.y);
+            EXPECT_FALSE(across > 0.5f && up > 0.5f) << "the bubble covers " << button;
+        }
+    }
+}

@@ -30,11 +30,13 @@ Svg nextRing() {
     return svg;
 }
 
-// A speech bubble with a tail pointing down at the penguin.
+// A speech bubble with a tail pointing down at the penguin, a quarter from its left end:
+// the penguin starts in the level's first column, and the bubble reaches over the level
+// rather than over the buttons left of it.
 Svg tapBubble() {
     Svg svg(360, 150);
     const std::string bubble = PathBuilder().move(30, 8).line(330, 8).quad(352, 8, 352, 30).line(352, 86)
-                                   .quad(352, 108, 330, 108).line(200, 108).line(180, 142).line(160, 108)
+                                   .quad(352, 108, 330, 108).line(110, 108).line(90, 142).line(70, 108)
                                    .line(30, 108).quad(8, 108, 8, 86).line(8, 30).quad(8, 8, 30, 8).close().str();
     svg.begin("translate(0 5)");
     svg.path(bubble, fill(kShadow, 0.25));
