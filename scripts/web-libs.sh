@@ -30,8 +30,12 @@ SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 # apt-get source needs deb-src entries: copy the existing deb entries' URIs, suites and keyrings.
 if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   src=/etc/apt/sources.list.d/debian.sources
-  echo "adding deb-src entries beside $src"
-  sed 's/^Types: deb$/Types: deb-src/' "$src" | $SUDO tee /etc/apt/sources.list.d/penguin-web-src.sources >/dev/null
+  echo "adding deb-src entries beside the deb entries"
+  if [ -f "$src" ]; then
+    sed 's/^Types: deb$/Types: deb-src/' "$src" | $SUDO tee /etc/apt/sources.list.d/penguin-web-src.sources >/dev/null
+  else  # the one-line format
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | $SUDO tee /etc/apt/sources.list.d/penguin-web-src.list >/dev/null
+  fi
   $SUDO apt-get update -qq
 fi
 
