@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clang-check clean web web-test contact-sheet
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package clean web web-test contact-sheet
 
 deps:
 	@bash scripts/install-deps.sh
@@ -97,6 +97,10 @@ web: configure
 # The browser build in headless Chromium: touches, a won level, progress across reloads.
 web-test: web build
 	node web/test/web-test.mjs --site $(WEB_BUILD)/site --native $(BUILD)/penguin --out $(WEB_BUILD)/test
+
+# A Debian package of the game in $(BUILD) (install it with apt install ./$(BUILD)/<file>.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every source through clang-16 as well, warnings as errors; compiled only (no code, no linking).
 CLANG_BUILD ?= $(BUILD)-clang

@@ -14,6 +14,3 @@ done
 for wav in "$gen"/sounds/*.wav; do
   oggenc -Q -q 3 -o "$out/gen/sounds/$(basename "$wav" .wav).ogg" "$wav"
 done
-# The engine's default font is the desktop's one, by its path: it goes along.
-mkdir -p "$out/font"
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$out/font/"

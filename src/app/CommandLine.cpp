@@ -36,6 +36,7 @@ const char* CommandLine::Usage() {
            "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
+           "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
            "  --help                this text\n";
 }
 
@@ -95,6 +96,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.engine.height = static_cast<int>(h);
         } else if (a == "--data-dir") { if (!value(cl.engine.dataDir)) return std::nullopt; }
         else if (a == "--worlds") { if (!value(cl.worldsDir)) return std::nullopt; }
+        else if (a == "--assets") { if (!value(cl.assetsDir)) return std::nullopt; }
         else if (a == "--dump-scene") { if (!value(cl.engine.dumpScene)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(cl.engine.screenshot)) return std::nullopt; }
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }

@@ -15,6 +15,7 @@ struct CommandLine {
     int parWorld = 0, parLevel = 0;   // --par W L: search the fewest blocks (L 0: every level)
     std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
     std::string worldsDir;            // --worlds DIR: the world files ("" = bundled)
+    std::string assetsDir;            // --assets DIR: the game's data folder ("" = found; see AssetFolders)
 
     // nullopt with `error` set for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,4 +1,5 @@
 // penguin: the game. See README.md for the options.
+#include "app/AssetFolders.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "autoplay/ParSearch.h"
@@ -7,6 +8,7 @@
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
 #include "platform/input/ReplayScript.h"
+#include "platform/scene/Assets.h"
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -83,6 +85,12 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    std::string data = AssetFolders::Find(cl->assetsDir, error).value_or("");
+    if (data.empty()) {
+        std::fprintf(stderr, "penguin: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Assets::SetRoots(AssetFolders::RootsOf(data));
     if (!cl->engine.dataDir.empty()) {
         std::string why;
         if (!engine::Files::UsableFolder(cl->engine.dataDir, why)) {

@@ -1,5 +1,6 @@
 #include "autoplay/SolutionFile.h"
 #include "platform/base/Files.h"
+#include "platform/scene/Assets.h"
 #include <array>
 #include <charconv>
 #include <sstream>
@@ -113,8 +114,10 @@ bool SolutionFile::Read(const std::string& path, std::vector<LevelSolution>& out
 }
 
 std::string SolutionFile::PathOf(int world, const std::string& folder) {
-    std::string dir = folder.empty() ? std::string(PENGUIN_ASSETS_DIR) + "/solutions" : folder;
-    return dir + "/world" + std::to_string(world) + ".txt";
+    const std::string name = "world" + std::to_string(world) + ".txt";
+    if (!folder.empty()) return folder + "/" + name;
+    const std::string bundled = engine::Assets::Resolve("solutions/" + name);
+    return bundled.empty() ? "solutions/" + name : bundled;
 }
 
 const LevelSolution* SolutionFile::Find(const std::vector<LevelSolution>& solutions, int level) {

@@ -38,7 +38,7 @@ TEST(LevelDesign, EverySolutionFitsItsLevelUsesItsParAndIsItsOwn) {
         SCOPED_TRACE("world " + std::to_string(w));
         std::vector<LevelSolution> solutions;
         std::string error;
-        ASSERT_TRUE(SolutionFile::Read(SolutionFile::PathOf(w), solutions, error)) << error;
+        ASSERT_TRUE(SolutionFile::Read(SolutionFile::PathOf(w, kAssets + "/solutions"), solutions, error)) << error;
         auto text = engine::Files::ReadText(kAssets + "/worlds/world" + std::to_string(w) + ".txt");
         ASSERT_TRUE(text);
         std::vector<std::string> levels = CutText(*text, '/');

@@ -43,6 +43,16 @@ const std::string& Files::PersistentDataPath() {
     return g_dataPath;
 }
 
+std::string Files::ExecutableFolder() {
+    std::string s;
+    if (char* p = SDL_GetBasePath()) {
+        s = p;
+        SDL_free(p);
+    }
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
 void Files::SetApplicationName(const std::string& organisation, const std::string& application) {
     g_organisation = organisation;
     g_application = application;

@@ -15,6 +15,8 @@ public:
     static void SetPersistentDataPath(const std::string& dir);  // creates it if missing
     // The names of the per-user default folder (used when no path was set).
     static void SetApplicationName(const std::string& organisation, const std::string& application);
+    // The folder of the running program, without a trailing slash ("" if unknown).
+    static std::string ExecutableFolder();
     static bool Exists(const std::string& path);
     static bool Delete(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);

@@ -24,7 +24,7 @@ struct GlyphQuad {
 
 class Font {
 public:
-    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kDefaultPath = "fonts/DejaVuSans-Bold.ttf";  // an asset path
     static constexpr float kDefaultBakeSize = 64;
 
     ~Font();

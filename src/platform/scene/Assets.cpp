@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-std::vector<std::string> g_roots = {PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR};
+std::vector<std::string> g_roots;  // set by the program at start
 std::vector<std::pair<std::string, std::string>> g_overrides;
 }
 

@@ -22,7 +22,7 @@ concept IsAsset = requires(const std::string& p) {
 
 class Assets {
 public:
-    // Folders searched in order; by default the generated folder, then the authored one.
+    // Folders searched in order (none until the program sets them).
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& Roots();
     // Paths that start with `prefix` ("levels/") are looked up in `dir` instead; "" ends that.

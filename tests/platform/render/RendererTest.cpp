@@ -209,7 +209,7 @@ TEST_F(RendererTest, QuadsSharingATextureGoOutInOneDrawCall) {
         EXPECT_EQ(renderer->drawCalls(), c.calls) << c.name;
     }
     Font* font = nullptr;
-    auto owned = Font::load(Font::kDefaultPath, 24);
+    auto owned = Font::load(std::string(PENGUIN_GEN_DIR) + "/" + Font::kDefaultPath, 24);
     font = owned.get();
     ASSERT_TRUE(font);
     beginWorld({0, 0, 0, 1});
@@ -221,7 +221,7 @@ TEST_F(RendererTest, QuadsSharingATextureGoOutInOneDrawCall) {
 }
 
 TEST_F(RendererTest, TextShowsInItsColourWhereItIsLaidOut) {
-    auto font = Font::load(Font::kDefaultPath, 32);
+    auto font = Font::load(std::string(PENGUIN_GEN_DIR) + "/" + Font::kDefaultPath, 32);
     ASSERT_TRUE(font);
     beginWorld({0, 0, 0, 1});
     renderer->beginOverlay(kW, kH);

@@ -66,7 +66,7 @@ public:
         }
         engine::Assets::Clear();
         engine::SceneManager::ForgetFiles();
-        engine::Assets::SetRoots({folder_.path()});
+        engine::Assets::SetRoots({folder_.path(), PENGUIN_GEN_DIR});  // the default font comes from there
         engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
             (l == engine::LogLevel::Error ? errors : infos).push_back(t);
         });

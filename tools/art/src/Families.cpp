@@ -1,5 +1,6 @@
 #include "Families.h"
 
+#include "AppIconFamily.h"
 #include "BackgroundFamily.h"
 #include "EffectFamily.h"
 #include "GuideFamily.h"
@@ -22,6 +23,7 @@ void Families::writeAll(ArtBook& book) {
     PlayerBlockFamily::write(book);
     EffectFamily::write(book);
     GuideFamily::write(book);
+    AppIconFamily::write(book);
 }
 
 }  // namespace art

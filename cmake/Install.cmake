@@ -1,0 +1,63 @@
+# What `make install` and `make package` (a Debian package, by CPack) put where. The game
+# looks for its data at ../share/games/penguin-path from its program (see AssetFolders).
+include(GNUInstallDirs)
+set(PENGUIN_NAME penguin-path)
+set(PENGUIN_APP_ID com.smallstudio.PenguinPath)
+set(PENGUIN_DATA share/games/${PENGUIN_NAME})
+set(pack ${CMAKE_SOURCE_DIR}/packaging)
+set(staged ${CMAKE_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${staged})
+
+install(PROGRAMS $<TARGET_FILE:penguin> DESTINATION games RENAME ${PENGUIN_NAME})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${PENGUIN_DATA}/assets)
+install(DIRECTORY ${PENGUIN_GEN_DIR}/ DESTINATION ${PENGUIN_DATA}/gen-assets
+  PATTERN svg EXCLUDE PATTERN art.stamp EXCLUDE)
+
+# The icon: the art generator's SVG, and PNGs at the usual sizes rasterised from it.
+set(icon_svg ${PENGUIN_GEN_DIR}/svg/app/penguin-path.svg)
+set(icon_pngs)
+foreach(size 16 24 32 48 64 128 256)
+  set(png ${staged}/icons/${size}x${size}/${PENGUIN_NAME}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${staged}/icons/${size}x${size}
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${icon_svg}
+    DEPENDS ${PENGUIN_GEN_DIR}/art.stamp VERBATIM)
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_svg} DESTINATION share/icons/hicolor/scalable/apps RENAME ${PENGUIN_NAME}.svg)
+
+# Debian wants the manual and the changelog compressed, reproducibly (no time stamp).
+set(man_gz ${staged}/${PENGUIN_NAME}.6.gz)
+set(changelog_gz ${staged}/changelog.gz)
+add_custom_command(OUTPUT ${man_gz} ${changelog_gz}
+  COMMAND sh -c "gzip -9n -c ${pack}/${PENGUIN_NAME}.6 > ${man_gz}"
+  COMMAND sh -c "gzip -9n -c ${pack}/changelog > ${changelog_gz}"
+  DEPENDS ${pack}/${PENGUIN_NAME}.6 ${pack}/changelog VERBATIM)
+add_custom_target(package_files ALL DEPENDS ${icon_pngs} ${man_gz} ${changelog_gz})
+add_dependencies(package_files generated-assets)
+
+install(FILES ${man_gz} DESTINATION share/man/man6)
+install(FILES ${pack}/${PENGUIN_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${pack}/${PENGUIN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${pack}/copyright ${changelog_gz} DESTINATION share/doc/${PENGUIN_NAME})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PENGUIN_NAME})
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_CONTACT "Small Studio <games@smallstudio.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch puzzle game: lead a penguin to its goal")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "touch puzzle game: lead a penguin to its goal
+ A penguin walks right through a small grid level. Drag blocks from the panel
+ into the level so that it climbs, crosses the gaps and reaches the goal item.
+ Five worlds of nine levels, with story pictures, music and sounds.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri")  # the GL driver is loaded at run time, not linked
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_THREADS 0)
+include(CPack)

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Installs the build into a staging folder (DESTDIR) and runs the installed game headless
+# from another working folder: its screenshot of level 1 must equal the build tree's.
+# Then the desktop entry and the AppStream metainfo of the staged tree are validated.
+# usage: installed-game.sh BUILD_DIR BUILD_TREE_PROGRAM
+set -eu
+build="$1"; program="$2"
+work="$(mktemp -d "${TMPDIR:-/tmp}/penguin-install.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+installed="$stage/usr/games/penguin-path"
+[ -x "$installed" ] || { echo "not installed: $installed"; exit 1; }
+
+shot() {  # shot PROGRAM PNG: level 1 of world 1 after a second, from a folder of its own
+  mkdir -p "$work/run" "$work/data-$(basename "$2")"
+  (cd "$work/run" && env -u PENGUIN_ASSETS "$1" --headless --world 1 --level 1 --frames 60 --size 640x360 \
+     --data-dir "$work/data-$(basename "$2")" --screenshot "$2" >"$2.log" 2>&1) ||
+    { echo "$1 failed:"; cat "$2.log"; exit 1; }
+}
+shot "$program" "$work/build.png"
+shot "$installed" "$work/installed.png"
+cmp "$work/build.png" "$work/installed.png" || { echo "the installed game draws level 1 differently"; exit 1; }
+
+desktop-file-validate "$stage"/usr/share/applications/*.desktop
+appstreamcli validate --no-net --pedantic "$stage"/usr/share/metainfo/*.metainfo.xml
+echo "installed game: level 1 as in the build tree; desktop entry and metainfo valid"
