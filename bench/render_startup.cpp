@@ -19,7 +19,7 @@ struct LevelMeshes {
     std::unique_ptr<Mesh> body = Mesh::load(kMeshes + "penguin_body.obj");
     std::unique_ptr<Mesh> head = Mesh::load(kMeshes + "penguin_head.obj");
     std::unique_ptr<Mesh> goal = Mesh::load(kMeshes + "goal_fish.obj");
-    std::unique_ptr<Font> font = Font::load(Font::kDefaultPath, 48);
+    std::unique_ptr<Font> font = Font::load(std::string(PENGUIN_GEN_DIR) + "/" + Font::kDefaultPath, 48);
 };
 
 // A level's worth: 8x6 grid of cubes, a few blocks, the penguin, the goal, a panel of

@@ -7,9 +7,9 @@ namespace engine {
 class SdlEvents {
 public:
     struct Handlers {
-        std::function<void()> quit;
-        std::function<void(int, int)> resized;  // drawable pixels
-        std::function<void()> fullScreen;       // F11: full screen and back
+        std::function<void()> quit{};
+        std::function<void(int, int)> resized{};  // drawable pixels
+        std::function<void()> fullScreen{};        // F11: full screen and back
     };
     // screenHeight and pixel scale convert SDL's top-left window coordinates to our
     // bottom-left drawable pixels.
