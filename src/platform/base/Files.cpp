@@ -111,9 +111,12 @@ bool Files::LockPersistentDataPath() {
     int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return true;  // nothing to lock with; writes fail on their own
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        g_lockRefused = true;
-        return false;
+        // Only a lock that another process holds stops the writes; a file system without
+        // locks (a browser's) leaves the folder to this one.
+        g_lockRefused = held;
+        return !held;
     }
     g_lockFd = fd;
     return true;
