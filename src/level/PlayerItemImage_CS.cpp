@@ -1,5 +1,6 @@
 #include "level/PlayerItemImage_CS.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "level/DataReader_SC.h"
 #include "level/HandedOutBlock.h"
 #include "level/TextCut.h"
 #include "platform/base/Log.h"
@@ -11,7 +12,7 @@
 using namespace engine;
 
 void PlayerItemImage_CS::Describe(Fields<PlayerItemImage_CS>& f) {
-    f.field("spriteArray", &PlayerItemImage_CS::spriteArray);
+    f.field("spriteWorlds", &PlayerItemImage_CS::spriteWorlds);
 }
 
 // The newest icon goes first, so the panel lists the block list backwards.
@@ -32,8 +33,17 @@ void PlayerItemImage_CS::Init(Template* passedObj) {
     else Log::Error("PlayerItemImage_CS: " + object().path() + " has no Image");
 }
 
+// The icons wear the selected world's block look, as the blocks they hand out do; without a
+// selected world (a scene opened on its own) the first world's.
 Sprite* PlayerItemImage_CS::findRelativeSprite(const std::string& name) const {
-    for (Sprite* s : spriteArray)
+    DataReader_SC* reader = DataReader_SC::Instance();
+    int w = reader ? reader->getSelectedWorld() : 0;
+    if (w < 1 || w > 5) w = 1;
+    if (static_cast<size_t>(w) > spriteWorlds.size()) {
+        Log::Error(object().path() + ": PlayerItemImage_CS.spriteWorlds has no element " + std::to_string(w - 1));
+        return nullptr;
+    }
+    for (Sprite* s : spriteWorlds[static_cast<size_t>(w - 1)])
         if (s && s->name() == name) return s;
     return nullptr;
 }

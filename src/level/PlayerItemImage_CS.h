@@ -31,7 +31,8 @@ private:
 
     engine::Template* assignedObj = nullptr;
     engine::RectTransform* imageRectTrans = nullptr;  // a component of our own object
-    std::vector<engine::Sprite*> spriteArray;
+    // Element w - 1 holds world w's icons, one per block kind, named after the kind.
+    std::vector<std::vector<engine::Sprite*>> spriteWorlds;
     std::vector<std::string> splitString;
     bool canMoveBlocks = true;
 };

@@ -1,6 +1,7 @@
 // The game scene as the player sees it: the main camera's framing, and the pixels of a
 // drawn level (world 1, level 1: penguin at (0, -4), goal at (7, -4), a floor of blocks in
 // row 5 with a gap at column 4).
+#include "level/PlayerItemImage_CS.h"
 #include "level/TextCut.h"
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
@@ -10,6 +11,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/PlainWorlds.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -241,6 +244,20 @@ void hideStoryPictures() {
     if (engine::Object* story = engine::FindWithTag("WordCanvas")) story->SetActive(false);
 }
 
+// World w's plain level 1 with a player block set at (5, -4), the story pictures hidden;
+// `look` reads the screenshot while the level is still loaded.
+void WithPlacedBlock(int world, const char* block, const std::function<void(const Picture&, Camera*)>& look) {
+    std::string png = temp(block + std::to_string(world) + ".png");
+    TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(3);
+    hideStoryPictures();
+    engine::Instantiate(engine::Assets::Get<engine::Template>(block), Vec3{5, -4, 0}, engine::Quat{});
+    w.stepFrames(2);
+    ASSERT_TRUE(w.engine().services().screenshot(png));
+    look(Picture::Load(png, *Camera::main()), Camera::main());
+}
+
 TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     std::string png = temp("blue.png");
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
@@ -331,29 +348,49 @@ TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
 TEST(GameSceneLook, PlayerBlocksStandApartFromEachWorldsLevel) {
     for (int world = 1; world <= 5; ++world) {
         SCOPED_TRACE("world " + std::to_string(world));
-        std::string png = temp("player" + std::to_string(world) + ".png");
-        TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
-        ASSERT_TRUE(w.started());
-        w.stepFrames(3);
-        hideStoryPictures();
-        engine::Instantiate(engine::Assets::Get<engine::Template>("P_Rectangle"), Vec3{5, -4, 0}, engine::Quat{});
-        w.stepFrames(2);
-        ASSERT_TRUE(w.engine().services().screenshot(png));
-        Camera* cam = Camera::main();
-        Picture pic = Picture::Load(png, *cam);
-        // The front faces (z -0.5) are drawn slanted; the tiles lie at the back of the cells.
-        Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
-        Vec3 back = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, 0.5f}).z);
-        auto player = pic.mean(5.5f + front.x, -4 + front.y, 0.4f);
-        auto level = pic.mean(0 + front.x, -5 + front.y, 0.4f);
-        auto tile = pic.mean(3 + back.x, -1 + back.y, 0.4f);
-        double toLevel = DeltaE2000(player, level), toTile = DeltaE2000(player, tile);
-        std::cout << "[ figures  ] world " << world << ": player block " << player[0] << "," << player[1] << "," << player[2]
-                  << "; CIEDE2000 to the level block " << toLevel << ", to a tile " << toTile << "\n";
-        EXPECT_GE(toLevel, 25);
-        EXPECT_GE(toTile, 25);
+        WithPlacedBlock(world, "P_Rectangle", [&](const Picture& pic, Camera* cam) {
+            // The front faces (z -0.5) are drawn slanted; the tiles lie at the back of the cells.
+            Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
+            Vec3 back = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, 0.5f}).z);
+            auto player = pic.mean(5.5f + front.x, -4 + front.y, 0.4f);
+            auto level = pic.mean(0 + front.x, -5 + front.y, 0.4f);
+            auto tile = pic.mean(3 + back.x, -1 + back.y, 0.4f);
+            double toLevel = DeltaE2000(player, level), toTile = DeltaE2000(player, tile);
+            std::cout << "[ figures  ] world " << world << ": player block " << player[0] << "," << player[1] << "," << player[2]
+                      << "; CIEDE2000 to the level block " << toLevel << ", to a tile " << toTile << "\n";
+            EXPECT_GE(toLevel, 25);
+            EXPECT_GE(toTile, 25);
+        });
     }
     EXPECT_NEAR(DeltaE2000({255, 0, 0}, {0, 0, 255}), 52.88, 0.05) << "the difference itself, on a known pair";
+}
+
+// The panel's icon shows the block it hands out: in every world the icon's face is close in
+// colour to a placed block's (CIEDE2000 of the mean colours, as above), so the player never
+// drags one colour and gets another.
+TEST(GameSceneLook, BlockIconsWearTheirWorldsBlockLook) {
+    for (int world = 1; world <= 5; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        WithPlacedBlock(world, "P_Square", [&](const Picture& pic, Camera* cam) {
+            auto icons = engine::FindObjectsOfType<PlayerItemImage_CS>();
+            ASSERT_EQ(icons.size(), 1u) << "the plain level offers one square";
+            auto* image = icons[0]->object().GetComponent<engine::Image>();
+            ASSERT_TRUE(image && image->sprite());
+            EXPECT_EQ(image->sprite()->name(), "Square");
+            // The icon's middle, where it is drawn (the slant moves what lies off the focus plane).
+            auto corners = image->rectTransform()->worldCorners();
+            Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+            centre = centre + cam->obliqueOffset(cam->WorldToScreenPoint(centre).z);
+            float half = 0.3f * std::fabs(corners[2].x - corners[0].x) * 112 / 256;  // of the square's cell
+            auto icon = pic.mean(centre.x, centre.y, half);
+            Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
+            auto block = pic.mean(5 + front.x, -4 + front.y, 0.3f);
+            double difference = DeltaE2000(icon, block);
+            std::cout << "[ figures  ] world " << world << ": icon " << icon[0] << "," << icon[1] << "," << icon[2] << ", placed block "
+                      << block[0] << "," << block[1] << "," << block[2] << "; CIEDE2000 " << difference << "\n";
+            EXPECT_LT(difference, 12);
+        });
+    }
 }
 
 // The penguin of the level looks like the one of the story pictures (a white face and belly,

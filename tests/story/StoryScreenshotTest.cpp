@@ -130,7 +130,7 @@ std::array<float, 3> CheckLevel(TestWorld& w, const ScreenPicture& shot, int wor
         auto corners = image->rectTransform()->worldCorners();
         Vec3 centre = (corners[0] + corners[2]) * 0.5f;
         Vec3 quarter = (corners[0] * 3.0f + corners[2]) * 0.25f;  // towards a corner, inside the block's face
-        ScreenPicture picture = GamePicture("sprites/icons/" + image->sprite()->name() + ".png");
+        ScreenPicture picture = GamePicture("sprites/icons/w" + k + "/" + image->sprite()->name() + ".png");
         auto want = picture.mean(0.4f, 0.4f, 0.6f, 0.6f);
         EXPECT_LT(ScreenPicture::distance(PatchMean(shot, Drawn(shot, centre), Drawn(shot, (centre + quarter) * 0.5f)), want), 40)
             << "icon " << image->sprite()->name();

@@ -29,7 +29,7 @@ public:
     static void SetOverride(const std::string& prefix, const std::string& dir);
     // The file for a path, or "" when no folder has it.
     static std::string Resolve(const std::string& path);
-    // The file's stem: "sprites/icons/Square.png" -> "Square".
+    // The file's stem: "sprites/icons/w1/Square.png" -> "Square".
     static std::string StemOf(const std::string& path);
 
     template <class T>

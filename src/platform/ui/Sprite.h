@@ -1,5 +1,5 @@
 #pragma once
-// A picture for interface images, named after its file ("sprites/icons/Square.png" is
+// A picture for interface images, named after its file ("sprites/icons/w1/Square.png" is
 // "Square"). Loading one reads only the file's header; the pixels are read on the first
 // draw, so scenes full of pictures cost little until they are shown (and headless runs
 // without GL never decode them).

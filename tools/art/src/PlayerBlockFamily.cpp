@@ -10,7 +10,7 @@
 namespace art {
 
 namespace {
-constexpr double S = 128;
+constexpr double S = PlayerBlockFamily::CellSize;
 
 struct Look {
     Rgb face, line;  // the main colour and its grain, rims and seams
@@ -83,7 +83,7 @@ void rim(Svg& svg, const Look& l) {
     svg.rect(1.5, 1.5, S - 3, S - 3, outline("#ffffff", 3, 0.7));
 }
 
-Svg block(int world) {
+const Look& look(int world) {
     static const Look looks[5] = {
         {Rgb::hex(0xe0523f), Rgb::hex(0x8e2a22)},  // on ice blue
         {Rgb::hex(0x4f8cf0), Rgb::hex(0x1f4fa8)},  // on brown wood and green pines
@@ -91,8 +91,12 @@ Svg block(int world) {
         {Rgb::hex(0x2f78d8), Rgb::hex(0x17407e)},  // on sandstone
         {Rgb::hex(0xf05a9c), Rgb::hex(0x8c2359)},  // on night-blue ice
     };
-    const Look& l = looks[world - 1];
-    Svg svg(S, S);
+    return looks[world - 1];
+}
+}  // namespace
+
+void PlayerBlockFamily::drawCell(Svg& svg, int world) {
+    const Look& l = look(world);
     switch (world) {
         case 1: crate(svg, l); break;
         case 2: crystal(svg, l, false); break;
@@ -101,12 +105,16 @@ Svg block(int world) {
         default: crystal(svg, l, true); break;
     }
     rim(svg, l);
-    return svg;
 }
-}  // namespace
+
+Rgb PlayerBlockFamily::seam(int world) { return look(world).line; }
 
 void PlayerBlockFamily::write(ArtBook& book) {
-    for (int k = 1; k <= 5; ++k) book.add("tiles/player_w" + std::to_string(k) + ".png", block(k));
+    for (int k = 1; k <= 5; ++k) {
+        Svg svg(S, S);
+        drawCell(svg, k);
+        book.add("tiles/player_w" + std::to_string(k) + ".png", svg);
+    }
 }
 
 }  // namespace art

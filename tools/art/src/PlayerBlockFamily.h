@@ -1,5 +1,6 @@
 #pragma once
 #include "ArtBook.h"
+#include "Rgb.h"
 
 namespace art {
 
@@ -8,7 +9,14 @@ namespace art {
 // and backdrop, so a placed block never reads as part of the level.
 class PlayerBlockFamily {
 public:
+    static constexpr double CellSize = 128;
+
     static void write(ArtBook& book);
+    // One cell of world w's block over (0, 0)-(CellSize, CellSize) of svg; the panel's icons
+    // draw it scaled into each of their cells, so an icon shows the block it hands out.
+    static void drawCell(Svg& svg, int world);
+    // The darker colour of world w's grain and seams.
+    static Rgb seam(int world);
 };
 
 }  // namespace art

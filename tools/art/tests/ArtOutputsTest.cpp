@@ -77,8 +77,9 @@ std::vector<Expected> expectedPictures() {
     e.push_back({"ui/hint_tap.png", 128, 128, false});
     e.push_back({"ui/frame.png", 1100, 850, false});
     for (const char* n : {"star", "spark", "confetti"}) e.push_back({std::string("fx/") + n + ".png", 64, 64, false});
-    for (const char* n : {"Square", "Rectangle", "TriangleLeft", "TriangleRight", "SmallTrapUpLeft", "SmallTrapUpRight", "BigTrapUpLeft", "BigTrapUpRight"})
-        e.push_back({std::string("icons/") + n + ".png", 256, 256, false});
+    for (int k = 1; k <= 5; ++k)
+        for (const char* n : {"Square", "Rectangle", "TriangleLeft", "TriangleRight", "SmallTrapUpLeft", "SmallTrapUpRight", "BigTrapUpLeft", "BigTrapUpRight"})
+            e.push_back({"icons/w" + std::to_string(k) + "/" + n + ".png", 256, 256, false});
     return e;
 }
 
@@ -179,18 +180,20 @@ TEST(ArtOutputs, BlockIconsShowTheirKindsSilhouette) {
         {"BigTrapUpLeft", 3, 2, {{2.5, 1.7, true}, {0.3, 1.6, false}, {1.0, 0.4, true}, {1.2, 1.8, false}}},
         {"BigTrapUpRight", 3, 2, {{0.5, 1.7, true}, {2.7, 1.6, false}, {2.0, 0.4, true}, {1.8, 1.8, false}}},
     };
-    for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.name);
-        const Image img = load("icons/" + k.name + ".png");
-        ASSERT_EQ(img.w, 256);
-        // one scale per unit, as large as a two-unit block allows; wider ones shrink
-        const double unit = std::min(112.0, 224.0 / k.w);
-        const double ox = (256 - k.w * unit) / 2, oy = (256 + k.h * unit) / 2;
-        for (const Probe& p : k.probes) {
-            const int x = int(ox + p.x * unit), y = int(oy - p.y * unit);
-            EXPECT_EQ(img.alpha(x, y) == 255, p.filled) << "probe " << p.x << "," << p.y;
+    for (int world = 1; world <= 5; ++world) {
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE("world " + std::to_string(world) + " " + k.name);
+            const Image img = load("icons/w" + std::to_string(world) + "/" + k.name + ".png");
+            ASSERT_EQ(img.w, 256);
+            // one scale per unit, as large as a two-unit block allows; wider ones shrink
+            const double unit = std::min(112.0, 224.0 / k.w);
+            const double ox = (256 - k.w * unit) / 2, oy = (256 + k.h * unit) / 2;
+            for (const Probe& p : k.probes) {
+                const int x = int(ox + p.x * unit), y = int(oy - p.y * unit);
+                EXPECT_EQ(img.alpha(x, y) == 255, p.filled) << "probe " << p.x << "," << p.y;
+            }
+            EXPECT_EQ(img.alpha(4, 4), 0);
         }
-        EXPECT_EQ(img.alpha(4, 4), 0);
     }
 }
 
