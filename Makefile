@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package clean web web-test contact-sheet
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check clean web web-test contact-sheet
 
 deps:
 	@bash scripts/install-deps.sh
@@ -101,6 +101,11 @@ web-test: web build
 # A Debian package of the game in $(BUILD) (install it with apt install ./$(BUILD)/<file>.deb).
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# lintian on the package: errors fail, warnings are listed.
+package-check: package
+	@bash scripts/install-deps.sh scripts/packages-package.txt
+	lintian --fail-on error --tag-display-limit 0 $(BUILD)/penguin-path_*.deb
 
 # Every source through clang-16 as well, warnings as errors; compiled only (no code, no linking).
 CLANG_BUILD ?= $(BUILD)-clang

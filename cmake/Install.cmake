@@ -9,6 +9,11 @@ set(staged ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${staged})
 
 install(PROGRAMS $<TARGET_FILE:penguin> DESTINATION games RENAME ${PENGUIN_NAME})
+# A renamed program is not a target's install, so the package's stripping is done here.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded --remove-section=.comment --remove-section=.note
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/${PENGUIN_NAME}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${PENGUIN_DATA}/assets)
 install(DIRECTORY ${PENGUIN_GEN_DIR}/ DESTINATION ${PENGUIN_DATA}/gen-assets
   PATTERN svg EXCLUDE PATTERN art.stamp EXCLUDE)
@@ -47,10 +52,9 @@ set(CPACK_PACKAGE_NAME ${PENGUIN_NAME})
 set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_CONTACT "Small Studio <games@smallstudio.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch puzzle game: lead a penguin to its goal")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "touch puzzle game: lead a penguin to its goal
- A penguin walks right through a small grid level. Drag blocks from the panel
- into the level so that it climbs, crosses the gaps and reaches the goal item.
- Five worlds of nine levels, with story pictures, music and sounds.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A penguin walks right through a small grid level. Drag blocks from the panel
+into the level so that it climbs, crosses the gaps and reaches the goal item.
+Five worlds of nine levels, with story pictures, music and sounds.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
