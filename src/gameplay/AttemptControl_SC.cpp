@@ -2,6 +2,7 @@
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/PlacedBlocks.h"
 #include "gameplay/Player_SC.h"
+#include "level/DataReader_SC.h"
 #include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
@@ -37,8 +38,16 @@ void AttemptControl_SC::Update() {
     }
     bool running = RunStarted();
     if (running) clearOffered = false;
-    Show(clearButton, clearOffered);
-    Show(fastButton, running);
+    // Once won or failed, the curtain and then the next level or the ending come, and the
+    // ending (the level after the ninth) has no attempt: the attempt's buttons go there,
+    // home and mute stay.
+    Object* penguin = FindWithTag("Player");
+    auto* walker = penguin ? penguin->GetComponent<Player_SC>() : nullptr;
+    DataReader_SC* reader = DataReader_SC::Instance();
+    const bool open = !(walker && walker->Over()) && !(reader && reader->getSelectedLevel() > 9);
+    Show(restartButton, open);
+    Show(clearButton, open && clearOffered);
+    Show(fastButton, open && running);
 }
 
 void AttemptControl_SC::Restart() {

@@ -28,6 +28,8 @@ public:
     void StopPlayer() { isPlay = false; }
     // The tap has started the walk (or the attempt is over).
     bool Started() const { return isPlay || gameOver; }
+    // Won or failed: the curtain is on its way and nothing more can be done in this attempt.
+    bool Over() const { return gameOver; }
     // Ends a running attempt at once as a fail does, with the curtain closing straight
     // away. False when there is no running attempt to end (before the run, after its end).
     bool EndAttempt();

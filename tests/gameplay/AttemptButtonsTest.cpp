@@ -172,8 +172,21 @@ TEST(AttemptButtons, RestartEmptiesTheGridOrEndsTheRunAtOnce) {
         ASSERT_TRUE(level.world().stepUntil([&] { return Time::time() > 2.1; }, 3));
         double pressedAt = Time::realtime();
         EXPECT_LT(penguin->transform().position().x, 3) << "far from the wall it would meet";
+        level.world().stepFrames(1);
+        EXPECT_FALSE(level.world().find("ButtonRestart")->activeSelf()) << "nothing to restart under the closing curtain";
+        EXPECT_FALSE(level.world().find("ButtonFast")->activeSelf());
+        EXPECT_TRUE(level.world().find("ButtonMute")->activeSelf());
         ASSERT_TRUE(SceneReloaded(level.world(), penguin, 3));
         EXPECT_LT(Time::realtime() - pressedAt, 2.0 + 0.2) << "within the curtain's two seconds";
         EXPECT_EQ(Dump(level.world()).blocks, (std::multimap<std::string, Vec2>{{"P_Square", {6, -3}}}));
+        EXPECT_TRUE(level.world().find("ButtonRestart")->activeSelf()) << "the new attempt's";
+    }
+    {
+        SCOPED_TRACE("the ending");
+        TestWorld w({.world = 1, .level = 10});
+        ASSERT_TRUE(w.started());
+        w.stepSeconds(1);
+        EXPECT_FALSE(w.find("ButtonRestart")->activeSelf()) << "no attempt under the ending's pictures";
+        EXPECT_TRUE(w.find("ButtonHome")->activeSelf());
     }
 }
