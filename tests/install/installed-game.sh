@@ -12,9 +12,9 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 installed="$stage/usr/games/penguin-path"
 [ -x "$installed" ] || { echo "not installed: $installed"; exit 1; }
 
-shot() {  # shot PROGRAM PNG: level 1 of world 1 after a second, from a folder of its own
+shot() {  # shot PROGRAM PNG: level 1 of world 1 after its intro, from a folder of its own
   mkdir -p "$work/run" "$work/data-$(basename "$2")"
-  (cd "$work/run" && env -u PENGUIN_ASSETS "$1" --headless --world 1 --level 1 --frames 60 --size 640x360 \
+  (cd "$work/run" && env -u PENGUIN_ASSETS "$1" --headless --world 1 --level 1 --seconds 12 --size 640x360 \
      --data-dir "$work/data-$(basename "$2")" --screenshot "$2" >"$2.log" 2>&1) ||
     { echo "$1 failed:"; cat "$2.log"; exit 1; }
 }
