@@ -1,6 +1,7 @@
 // The penguin executable's options, run as a player or a tool would run them.
 #include "level/TextCut.h"
 #include "support/RunPenguin.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <algorithm>
@@ -11,8 +12,8 @@
 namespace {
 
 PenguinRun run(const std::string& args) {
-    std::string dir = "/tmp/penguin-cli-" + std::to_string(::getpid());
-    return RunPenguin("--data-dir " + dir + " " + args);
+    TempFolder data("cli");
+    return RunPenguin("--data-dir " + data.path() + " " + args);
 }
 
 TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
@@ -47,7 +48,8 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
 
 // A replay with a faulty line is bad input: each such line with its number, exit 2.
 TEST(CommandLine, AReplayWithFaultyLinesIsRefusedLineByLine) {
-    std::string replay = "/tmp/penguin-cli-replay-" + std::to_string(::getpid()) + ".txt";
+    TempFolder folder("cli-replay");
+    std::string replay = folder.path() + "/replay.txt";
     std::ofstream(replay) << "0.5 begin 0 -4 world\n"
                              "nan begin 1 1\n"
                              "# a comment\n"
@@ -61,7 +63,6 @@ TEST(CommandLine, AReplayWithFaultyLinesIsRefusedLineByLine) {
                              ":5: not a time in seconds: \"1.0abc\"", ":6: unexpected \"finger\""})
         EXPECT_NE(r.out.find(replay + line), std::string::npos) << line << "\n" << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4) << r.out;
-    std::remove(replay.c_str());
 }
 
 TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanly) {
@@ -71,7 +72,8 @@ TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanly) {
 
 // The dump of level 3 of world 2 holds exactly what the builder rules make of its text.
 TEST(CommandLine, DumpSceneShowsTheBuiltLevel) {
-    std::string dump = "/tmp/penguin-dump-" + std::to_string(::getpid()) + ".json";
+    TempFolder folder("cli-dump");
+    std::string dump = folder.path() + "/scene.json";
     PenguinRun r = run("--headless --world 2 --level 3 --frames 2 --dump-scene " + dump);
     ASSERT_EQ(r.code, 0) << r.out;
     auto objects = nlohmann::json::parse(std::ifstream(dump));
@@ -101,7 +103,6 @@ TEST(CommandLine, DumpSceneShowsTheBuiltLevel) {
         }
     }
     EXPECT_EQ(got, expected);
-    std::remove(dump.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the same shape where it has to shrink, and full screen and back with F11.
 #include "platform/input/SdlEvents.h"
 #include "platform/render/WindowFit.h"
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <SDL.h>
 #include <chrono>
@@ -89,13 +90,13 @@ WindowSize PngSize(const std::string& file) {
 TEST(Window, FitsASmallDisplay) {
     SmallDisplay display("1024x768x24");
     if (display.name.empty()) GTEST_SKIP() << "no Xvfb to make a small display";
-    std::string dir = "/tmp/penguin-window-" + std::to_string(::getpid());
+    TempFolder folder("window");
+    const std::string& dir = folder.path();
     std::string png = dir + "/window.png";
     std::string cmd = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display.name +
                       " ALSOFT_CONF=/dev/null XDG_RUNTIME_DIR=/tmp " + std::string(PENGUIN_EXE) + " --size 1280x720 --seconds 1" +
                       " --screenshot " + png + " --data-dir " + dir + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     WindowSize shown = PngSize(png);
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(shown, (WindowSize{1024, 576}));
 }
