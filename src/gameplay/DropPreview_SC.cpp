@@ -4,6 +4,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "story/AutoSwapMaterial.h"
 
 using namespace engine;
 
@@ -27,7 +28,11 @@ Object* DropPreview_SC::MakeGhost(Object& block, float alpha) {
     Object* g = SceneManager::current().CreateObject(block.name() + "Ghost");
     g->AddComponent<MeshFilter>()->setMesh(filter->mesh());
     auto* renderer = g->AddComponent<MeshRenderer>();
-    renderer->setSharedMaterial(blockRenderer->sharedMaterial());
+    // A template's prototype (the hint's ghosts) is not dressed for the world yet.
+    Material* look = blockRenderer->sharedMaterial();
+    if (auto* dress = block.GetComponent<AutoSwapMaterial>())
+        if (Material* m = dress->SelectedWorldMaterial()) look = m;
+    renderer->setSharedMaterial(look);
     renderer->material()->color.a = alpha;
     g->transform().setRotation(block.transform().rotation());
     g->transform().setLocalScale(block.transform().localScale());

@@ -7,6 +7,12 @@ using namespace engine;
 
 void AutoSwapMaterial::Describe(Fields<AutoSwapMaterial>& f) { f.field("materialWorlds", &AutoSwapMaterial::materialWorlds); }
 
+Material* AutoSwapMaterial::SelectedWorldMaterial() const {
+    DataReader_SC* reader = DataReader_SC::Instance();
+    const int w = reader ? reader->getSelectedWorld() : 0;
+    return w >= 1 && static_cast<size_t>(w) <= materialWorlds.size() ? materialWorlds[static_cast<size_t>(w - 1)] : nullptr;
+}
+
 void AutoSwapMaterial::Start() {
     DataReader_SC* reader = DataReader_SC::Instance();
     int w = reader ? reader->getSelectedWorld() : 0;

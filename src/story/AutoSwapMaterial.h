@@ -11,6 +11,9 @@ public:
 
     // Element w - 1 is the material of world w.
     std::vector<engine::Material*> materialWorlds;
+    // The selected world's material, or null (no world selected, none listed for it). Also
+    // read on a template's prototype, which never starts, to dress copies made by hand.
+    engine::Material* SelectedWorldMaterial() const;
 
 protected:
     void Start() override;

@@ -10,6 +10,8 @@
 #include "platform/app/EngineServices.h"
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -188,6 +190,10 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
         const size_t ghosts = std::min(press, 2);
         ASSERT_EQ(button->Ghosts().size(), ghosts) << "one block a press, as many as the solution has";
         EXPECT_TRUE(FindObjectsOfType<CubeMovement_SC>().empty()) << "a hint places nothing";
+        for (auto& g : button->Ghosts()) {
+            const Material* look = g->GetComponent<MeshRenderer>()->material();
+            EXPECT_EQ(look->texture, Assets::Get<Material>("materials/player_w2.json")->texture) << "dressed as world 2's blocks";
+        }
         // On screen: each ghost shows at its cell, and nothing else changes there.
         const Shot with = TakeShot(w, "hint");
         for (auto& g : button->Ghosts()) g->SetActive(false);
