@@ -68,7 +68,7 @@ fuzz:
 	@mkdir -p $(FUZZ_DIR)/crashes
 	$(FUZZ_CXX) fuzz/nrbf_reader_fuzz.cpp src/progress/Nrbf*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
 	$(FUZZ_CXX) fuzz/level_text_fuzz.cpp src/level/LevelText.cpp src/level/LevelChecker.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/level_text_fuzz
-	$(FUZZ_CXX) fuzz/solution_file_fuzz.cpp src/autoplay/SolutionFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/solution_file_fuzz
+	$(FUZZ_CXX) fuzz/solution_file_fuzz.cpp src/level/SolutionFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/solution_file_fuzz
 	$(FUZZ_CXX) fuzz/replay_script_fuzz.cpp src/platform/input/ReplayScript.cpp src/platform/input/Input.cpp \
 		src/platform/base/Math.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/replay_script_fuzz
 	@set -e; for t in nrbf_reader:$(FIXTURES) level_text:assets/worlds solution_file:assets/solutions \

@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "autoplay/ParSearch.h"
-#include "autoplay/SolutionFile.h"
+#include "level/SolutionFile.h"
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"

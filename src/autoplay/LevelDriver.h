@@ -3,7 +3,7 @@
 // for each block, a touch on its icon dragged to the block's cell and lifted, a wait for the
 // block to settle, then a tap on the penguin, and a watch for the outcome. Called at the end
 // of every frame.
-#include "autoplay/LevelSolution.h"
+#include "level/LevelSolution.h"
 #include "platform/base/Math.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/Ref.h"

@@ -7,7 +7,7 @@
 // A win counts when it repeats at every phase of the physics steps and no block was shoved
 // out of its place by the penguin.
 #include "autoplay/LevelDriver.h"
-#include "autoplay/LevelSolution.h"
+#include "level/LevelSolution.h"
 #include "platform/scene/Ref.h"
 #include <map>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "autoplay/Solver.h"
-#include "autoplay/SolutionFile.h"
+#include "level/SolutionFile.h"
 #include "gameplay/Player_SC.h"
 #include "level/DataReader_SC.h"
 #include "platform/app/Engine.h"

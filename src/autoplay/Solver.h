@@ -2,7 +2,7 @@
 // penguin --solve W: plays world W's solutions level by level, from level 1 to the ending,
 // through the real input path, one line per level. Driven from the end of every frame.
 #include "autoplay/LevelDriver.h"
-#include "autoplay/LevelSolution.h"
+#include "level/LevelSolution.h"
 #include "platform/scene/Ref.h"
 #include <ostream>
 #include <string>

@@ -1,6 +1,6 @@
 #include "gameplay/FirstLevelGuide_SC.h"
 
-#include "autoplay/StoredSolution.h"
+#include "level/StoredSolution.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/Player_SC.h"

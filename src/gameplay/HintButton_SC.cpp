@@ -1,6 +1,6 @@
 #include "gameplay/HintButton_SC.h"
 
-#include "autoplay/StoredSolution.h"
+#include "level/StoredSolution.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/DropPreview_SC.h"
 #include "level/DataReader_SC.h"

@@ -2,7 +2,7 @@
 // The hint button of the game scene. It shows itself once two attempts at the level have
 // failed in a row; each press shows the next block of the level's stored solution as a
 // ghost where it goes. Hints only show: they place nothing.
-#include "autoplay/LevelSolution.h"
+#include "level/LevelSolution.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"

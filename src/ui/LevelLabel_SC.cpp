@@ -1,6 +1,6 @@
 #include "ui/LevelLabel_SC.h"
 
-#include "autoplay/StoredSolution.h"
+#include "level/StoredSolution.h"
 #include "level/DataReader_SC.h"
 #include "platform/scene/Object.h"
 

@@ -1,7 +1,7 @@
 // The bundled levels and their solutions: the checker finds no fault, a tap alone wins no
 // level, and every solution fits its level's block list and uses exactly its par.
 #include "autoplay/LevelDriver.h"
-#include "autoplay/SolutionFile.h"
+#include "level/SolutionFile.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelChecker.h"
 #include "level/TextCut.h"

@@ -2,7 +2,7 @@
 // The game's own stored solution of a level (assets/solutions), as the scenes read it: the
 // label's par, the hint's ghosts and the first level's teaching hand. An unreadable file is
 // one error line naming it and the caller.
-#include "autoplay/LevelSolution.h"
+#include "level/LevelSolution.h"
 #include <optional>
 #include <string>
 

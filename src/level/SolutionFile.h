@@ -1,6 +1,6 @@
 #pragma once
 // Reads a world's solution file (docs/solution-format.md): one entry per level.
-#include "autoplay/LevelSolution.h"
+#include "level/LevelSolution.h"
 #include <string>
 #include <vector>
 

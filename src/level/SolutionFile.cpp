@@ -1,4 +1,4 @@
-#include "autoplay/SolutionFile.h"
+#include "level/SolutionFile.h"
 #include "platform/base/Files.h"
 #include "platform/scene/Assets.h"
 #include <array>

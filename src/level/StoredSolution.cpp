@@ -1,6 +1,6 @@
-#include "autoplay/StoredSolution.h"
+#include "level/StoredSolution.h"
 
-#include "autoplay/SolutionFile.h"
+#include "level/SolutionFile.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 

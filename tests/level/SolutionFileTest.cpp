@@ -1,5 +1,5 @@
 // Reading solution files: a good file as written, and every fault with its file and line.
-#include "autoplay/SolutionFile.h"
+#include "level/SolutionFile.h"
 #include <gtest/gtest.h>
 
 namespace {
