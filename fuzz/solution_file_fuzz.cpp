@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "level/SolutionFile.h"
+#include "platform/scene/Assets.h"
+
+// Only the bundled files' lookup needs the asset folders, and the reader is fuzzed without it.
+std::string engine::Assets::Resolve(const std::string& path) { return path; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
