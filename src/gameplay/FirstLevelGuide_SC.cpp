@@ -8,6 +8,7 @@
 #include "level/PlayerBlocksBuilder.h"
 #include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 #include "progress/ItemPlayer_SC.h"
 #include "ui/WorldAnchor_SC.h"
 #include <algorithm>
@@ -55,9 +56,13 @@ bool FirstLevelGuide_SC::StoryPictureUp() const {
 
 void FirstLevelGuide_SC::Update() {
     if (step_ == Step::Off || step_ == Step::Done) return;
-    auto players = FindObjectsOfType<Player_SC>();
+    // Asked every frame while the guide shows.
+    static TypeIndex<Player_SC> s_players;
+    static TypeIndex<CubeMovement_SC> s_blocks;
+    static TypeIndex<PlayerBlocksBuilder> s_panels;
+    auto players = s_players.find();
     if (!players.empty() && players.front()->Started()) step_ = Step::Done;
-    const auto blocks = FindObjectsOfType<CubeMovement_SC>();
+    const auto blocks = s_blocks.find();
     if (step_ == Step::Drag && !blocks.empty()) step_ = Step::Landing;
     if (step_ == Step::Landing && std::any_of(blocks.begin(), blocks.end(), [](auto* b) { return b->IsLanded(); }))
         step_ = Step::Tap;
@@ -67,7 +72,7 @@ void FirstLevelGuide_SC::Update() {
     if (!clear) return;
     if (step_ == Step::Drag && hand) {
         // The panel fills itself before its first frame; its first icon is where a stroke starts.
-        auto panels = FindObjectsOfType<PlayerBlocksBuilder>();
+        auto panels = s_panels.find();
         Transform* icon = panels.empty() ? nullptr : panels.front()->transform().child(0);
         if (!icon) return;
         const Vec3 from = icon->position();

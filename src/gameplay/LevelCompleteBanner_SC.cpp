@@ -2,6 +2,7 @@
 #include "gameplay/ItemObject_SC.h"
 #include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +21,8 @@ void LevelCompleteBanner_SC::Update() {
     if (!b) return;
     if (!shown()) {
         bool reached = false;
-        for (ItemObject_SC* item : SceneManager::current().FindObjectsOfType<ItemObject_SC>()) reached = reached || item->player();
+        static TypeIndex<ItemObject_SC> s_items;  // asked every frame until the goal is reached
+        for (ItemObject_SC* item : s_items.find()) reached = reached || item->player();
         if (!reached) return;
         shownFor = 0;
         b->SetActive(true);

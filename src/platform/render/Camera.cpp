@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 
 namespace engine {
 
@@ -19,8 +20,10 @@ void Camera::Describe(Fields<Camera>& f) {
 
 Camera* Camera::main() {
     if (!SceneManager::hasCurrent()) return nullptr;
+    // Asked several times a frame.
+    static TypeIndex<Camera> s_cameras;
     Camera* lowest = nullptr;
-    for (Camera* c : SceneManager::current().FindObjectsOfType<Camera>()) {
+    for (Camera* c : s_cameras.find()) {
         if (!c->enabled() || !c->alive()) continue;
         if (c->object().CompareTag("MainCamera")) return c;
         if (!lowest || c->depth_ < lowest->depth_) lowest = c;

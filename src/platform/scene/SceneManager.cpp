@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 SceneManager* g_current = nullptr;
+std::uint64_t g_membership = 0;
 
 std::map<std::string, nlohmann::json>& parsedFiles() {
     static std::map<std::string, nlohmann::json> m;
@@ -48,7 +49,7 @@ const nlohmann::json* readSceneFile(const std::string& path) {
 }
 }  // namespace
 
-SceneManager::SceneManager() = default;
+SceneManager::SceneManager() : membership_(++g_membership) {}
 void SceneManager::ForgetFiles() { parsedFiles().clear(); }
 SceneManager::~SceneManager() {
     if (g_current == this) g_current = nullptr;
@@ -156,6 +157,7 @@ bool SceneManager::LoadNow(int index) {
 }
 
 void SceneManager::registerObjects(const std::vector<std::shared_ptr<Object>>& objs) {
+    membership_ = ++g_membership;
     for (auto& o : objs) {
         o->registered_ = true;
         objects_.push_back(o);
@@ -258,6 +260,7 @@ void SceneManager::onEnabledChanged(Component& c, bool enabled) {
 }
 
 void SceneManager::onComponentAdded(Component& c) {
+    membership_ = ++g_membership;
     components_.push_back(&c);
     Object& o = *c.object_;
     if (!o.alive() || !o.activeInHierarchy()) return;
@@ -331,6 +334,7 @@ void SceneManager::RunFixedUpdates() {
 void SceneManager::FlushDestroyed() {
     while (anyDestroyed_) {
         anyDestroyed_ = false;
+        membership_ = ++g_membership;
         std::vector<std::shared_ptr<Object>> dead;
         for (auto& o : objects_)
             if (o->destroyed_) dead.push_back(o);

@@ -4,6 +4,7 @@
 // per-frame callback passes that the frame loop calls in its order.
 #include "platform/base/Math.h"
 #include "platform/scene/Object.h"
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ public:
         return out;
     }
     const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+    // Changes whenever an object or component joins or leaves the scene (never repeats, not
+    // even across managers): a list of components gathered at one value stays valid, in
+    // FindObjectsOfType's order, until it changes. Activation and enabling do not change it.
+    std::uint64_t membershipVersion() const { return membership_; }
 
     // Frame passes, called by the frame loop.
     void RunStarts();
@@ -92,6 +97,7 @@ private:
     std::string activeName_;
     int activeIndex_ = -1;
     bool anyDestroyed_ = false;
+    std::uint64_t membership_;
 };
 
 // The short forms the game calls.

@@ -133,6 +133,10 @@ TEST_F(CameraTest, MainIsTheTaggedCameraElseTheLowestDepth) {
     EXPECT_EQ(Camera::main(), b) << "nor is an inactive one";
     scenes.Destroy(&b->object());
     EXPECT_EQ(Camera::main(), a) << "a destroyed camera is gone at once";
+    scenes.FlushDestroyed();
+    Camera* c = make("c", {});
+    c->setDepth(-3);
+    EXPECT_EQ(Camera::main(), c) << "a camera made after others went is found";
     SceneManager::SetCurrent(nullptr);
     EXPECT_EQ(Camera::main(), nullptr) << "no scenes at all";
 }

@@ -1,0 +1,34 @@
+#pragma once
+// FindObjectsOfType for code that asks every frame: the components of one type are gathered
+// once per change of the scene's membership (objects or components joining or leaving) and
+// only filtered on each call, so the answer and its order are FindObjectsOfType's without a
+// scan of every component. Keep one as a static or a member beside the code that asks.
+#include "platform/scene/SceneManager.h"
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+template <class T> class TypeIndex {
+public:
+    std::vector<T*> find() {
+        const SceneManager& scenes = SceneManager::current();
+        if (version_ != scenes.membershipVersion()) {
+            version_ = scenes.membershipVersion();
+            all_.clear();
+            for (auto& o : scenes.objects())
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) all_.push_back(t);
+        }
+        std::vector<T*> out;
+        for (T* t : all_)
+            if (t->object().alive() && t->object().activeInHierarchy()) out.push_back(t);
+        return out;
+    }
+
+private:
+    std::vector<T*> all_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine
