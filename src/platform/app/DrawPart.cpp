@@ -226,6 +226,7 @@ int DrawPart::drawChanges(bool paced) {
     r.setScissor(whole ? nullptr : &changed);
     DrawScene(r, screen);
     r.setScissor(nullptr);
+    if (state->keeper == Keeper::Target) state->target->markDrawn(whole ? PixelRect::Of(w, h) : changed);
     state->unshown = true;
     state->drawCalls = r.drawCalls();
     return state->drawCalls;

@@ -12,8 +12,14 @@ void RenderTarget::release() {
         gl::DeleteFramebuffers(1, &framebuffer_);
         gl::DeleteRenderbuffers(1, &colour_);
         gl::DeleteRenderbuffers(1, &depth_);
+        if (resolvedFramebuffer_) {
+            gl::DeleteFramebuffers(1, &resolvedFramebuffer_);
+            gl::DeleteRenderbuffers(1, &resolvedColour_);
+        }
     }
     framebuffer_ = colour_ = depth_ = context_ = 0;
+    resolvedFramebuffer_ = resolvedColour_ = 0;
+    unresolved_ = {};
     width_ = height_ = 0;
 }
 
@@ -67,6 +73,22 @@ bool RenderTarget::bind(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    if (samples_ > 1) {
+        // Resolving only what was drawn needs a one-sample picture that keeps the rest.
+        gl::GenFramebuffers(1, &resolvedFramebuffer_);
+        gl::GenRenderbuffers(1, &resolvedColour_);
+        gl::BindRenderbuffer(GL_RENDERBUFFER, resolvedColour_);
+        gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer_);
+        gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColour_);
+        if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            gl::DeleteFramebuffers(1, &resolvedFramebuffer_);
+            gl::DeleteRenderbuffers(1, &resolvedColour_);
+            resolvedFramebuffer_ = resolvedColour_ = 0;
+        }
+        unresolved_ = PixelRect::Of(width, height);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    }
     return true;
 }
 
@@ -76,13 +98,28 @@ void RenderTarget::BindWindow() {
 
 bool RenderTarget::copyToWindow() {
     if (!framebuffer_ || context_ != GlFunctions::context()) return true;
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     while (gl::GetError() != GL_NO_ERROR) {}
-    gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    // A window whose format differs from the target's may refuse to take the samples
-    // resolved: from then on one sample, the picture made again by the next frame.
-    bool refused = samples_ > 1 && gl::GetError() != GL_NO_ERROR;
+    bool refused = false;
+    if (resolvedFramebuffer_) {
+        const PixelRect r = unresolved_;
+        unresolved_ = {};
+        if (!r.empty()) {
+            gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+            gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFramebuffer_);
+            gl::BlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            refused = gl::GetError() != GL_NO_ERROR;
+        }
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer_);
+    } else {
+        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    }
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (!refused) {
+        gl::BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // A window whose format differs from the target's may refuse to take the samples
+        // resolved: from then on one sample, the picture made again by the next frame.
+        refused = samples_ > 1 && gl::GetError() != GL_NO_ERROR;
+    }
     gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (refused) {
         Log::Info("Multisampled picture not taken by the window; drawing with one sample");

@@ -4,6 +4,8 @@
 // then be copied to the window whole. Colour and depth, in the open GL context; with
 // several samples a pixel (smooth slanted edges) where the context offers them, resolved
 // into the window by the copy.
+#include "platform/render/PixelRect.h"
+
 namespace engine {
 
 class RenderTarget {
@@ -19,9 +21,13 @@ public:
     bool bind(int width, int height);
     // Draws go to the window again.
     static void BindWindow();
+    // With several samples: this part of the picture was drawn since the last copy.
+    void markDrawn(const PixelRect& rect) { unresolved_ = unresolved_.united(rect); }
     // Copies the whole target to the window's back buffer, and leaves the window bound.
-    // False when the window refused the samples: the target is gone and made again, with
-    // one sample, by the next bind (its picture starts empty).
+    // With several samples only the parts drawn since the last copy are resolved, into a
+    // one-sample picture kept beside the target; the window gets a plain copy of that.
+    // False when the samples could not be resolved: the target is gone and made again,
+    // with one sample, by the next bind (its picture starts empty).
     bool copyToWindow();
     int width() const { return width_; }
     int height() const { return height_; }
@@ -36,6 +42,8 @@ private:
     unsigned failedContext_ = 0;
     int wanted_ = 1, samples_ = 1;
     unsigned singleContext_ = 0;  // a context that could not multisample: one sample there
+    unsigned resolvedFramebuffer_ = 0, resolvedColour_ = 0;  // the one-sample copy (0: none)
+    PixelRect unresolved_;
 };
 
 }  // namespace engine

@@ -45,60 +45,82 @@ void drawLook(Renderer& r, const Look& look, const Mesh& cube) {
 
 }  // namespace
 
+// With several samples, only what was drawn is resolved before the picture is shown: what the
+// window gets must still match a whole frame.
 TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
     GraphicsDevice device;
     ASSERT_TRUE(device.open({.title = "damage", .width = kW, .height = kH, .headless = true}));
     Renderer renderer(device);
-    RenderTarget target;
-    ASSERT_TRUE(target.bind(kW, kH));
-    Mesh cube = Mesh::box({1, 1, 1});
-    FrameDamage damage;
+    for (int samples : {1, 4}) {
+        SCOPED_TRACE(samples);
+        RenderTarget target(samples);
+        ASSERT_TRUE(target.bind(kW, kH));
+        Mesh cube = Mesh::box({1, 1, 1});
+        FrameDamage damage;
 
-    auto trace = [&](const Look& look) {
-        renderer.setTracing(true);
-        drawLook(renderer, look, cube);
-        renderer.setTracing(false);
-        return damage.update(renderer.takeNotes(), kW, kH);
-    };
-    auto draw = [&](const Look& look, const PixelRect* scissor) {
-        renderer.setScissor(scissor);
-        drawLook(renderer, look, cube);
-        renderer.setScissor(nullptr);
-        return device.readPixels();
-    };
+        auto trace = [&](const Look& look) {
+            renderer.setTracing(true);
+            drawLook(renderer, look, cube);
+            renderer.setTracing(false);
+            return damage.update(renderer.takeNotes(), kW, kH);
+        };
+        auto draw = [&](const Look& look, const PixelRect* scissor) {
+            renderer.setScissor(scissor);
+            drawLook(renderer, look, cube);
+            renderer.setScissor(nullptr);
+            if (target.samples() == 1) return device.readPixels();
+            if (scissor) target.markDrawn(*scissor);
+            target.copyToWindow();
+            auto shown = device.readPixels();
+            target.bind(kW, kH);
+            return shown;
+        };
+        // The whole frame to match: with samples, resolved whole from a target of its own.
+        auto drawWhole = [&](const Look& look) {
+            if (target.samples() == 1) return draw(look, nullptr);
+            RenderTarget fresh(samples);
+            fresh.bind(kW, kH);
+            drawLook(renderer, look, cube);
+            fresh.copyToWindow();
+            auto shown = device.readPixels();
+            target.bind(kW, kH);
+            return shown;
+        };
 
-    Look look;
-    EXPECT_EQ(trace(look), PixelRect::Of(kW, kH)) << "the first frame is drawn whole";
-    draw(look, nullptr);
-    EXPECT_TRUE(trace(look).empty()) << "nothing changed, nothing to draw";
+        Look look;
+        if (samples > 1 && target.samples() == 1) GTEST_SKIP() << "these graphics offer no multisampling";
+        EXPECT_EQ(trace(look), PixelRect::Of(kW, kH)) << "the first frame is drawn whole";
+        draw(look, nullptr);
+        EXPECT_TRUE(trace(look).empty()) << "nothing changed, nothing to draw";
 
-    struct Case {
-        const char* name;
-        std::function<void(Look&)> change;
-        bool whole;
-    } cases[] = {
-        {"the cube moves a little", [](Look& l) { l.cube.x += 0.2f; }, false},
-        {"the cube changes colour", [](Look& l) { l.cubeColour = {0.2f, 0.2f, 1, 1}; }, false},
-        {"the interface rectangle moves", [](Look& l) { l.panelAt.x -= 30; }, false},
-        {"the interface rectangle fades", [](Look& l) { l.panel.a = 0.3f; }, false},
-        {"a faded quad appears in front", [](Look& l) { l.extraQuad = true; }, false},
-        {"and goes again", [](Look& l) { l.extraQuad = false; }, false},
-        {"the camera moves", [](Look& l) { l.cameraAt.x += 0.1f; }, true},
-    };
-    for (auto& c : cases) {
-        c.change(look);
-        PixelRect changed = trace(look);
-        ASSERT_FALSE(changed.empty()) << c.name;
-        if (c.whole) EXPECT_EQ(changed, PixelRect::Of(kW, kH)) << c.name;
-        else EXPECT_LT(changed.area(), kW * kH / 2) << c.name;
-        auto partial = draw(look, &changed);
-        auto whole = draw(look, nullptr);
-        ASSERT_EQ(partial.size(), whole.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
-        EXPECT_EQ(differing, 0u) << c.name;
-        damage.update({}, kW, kH);  // (the whole draw above is what the target holds now)
-        trace(look);
+        struct Case {
+            const char* name;
+            std::function<void(Look&)> change;
+            bool whole;
+        } cases[] = {
+            {"the cube moves a little", [](Look& l) { l.cube.x += 0.2f; }, false},
+            {"the cube changes colour", [](Look& l) { l.cubeColour = {0.2f, 0.2f, 1, 1}; }, false},
+            {"the interface rectangle moves", [](Look& l) { l.panelAt.x -= 30; }, false},
+            {"the interface rectangle fades", [](Look& l) { l.panel.a = 0.3f; }, false},
+            {"a faded quad appears in front", [](Look& l) { l.extraQuad = true; }, false},
+            {"and goes again", [](Look& l) { l.extraQuad = false; }, false},
+            {"the camera moves", [](Look& l) { l.cameraAt.x += 0.1f; }, true},
+        };
+        for (auto& c : cases) {
+            c.change(look);
+            PixelRect changed = trace(look);
+            ASSERT_FALSE(changed.empty()) << c.name;
+            if (c.whole) EXPECT_EQ(changed, PixelRect::Of(kW, kH)) << c.name;
+            else EXPECT_LT(changed.area(), kW * kH / 2) << c.name;
+            auto partial = draw(look, &changed);
+            auto whole = drawWhole(look);
+            ASSERT_EQ(partial.size(), whole.size());
+            size_t differing = 0;
+            for (size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
+            EXPECT_EQ(differing, 0u) << c.name;
+            damage.update({}, kW, kH);  // (the whole draw above is what the target holds now)
+            trace(look);
+        }
     }
     LogCapture log;
     EXPECT_TRUE(log.errors.empty());
