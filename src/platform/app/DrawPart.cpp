@@ -107,13 +107,14 @@ bool DrawPart::open() {
     const EngineSettings& s = engine.settings();
     Vec2 screen{float(s.width), float(s.height)};
     bool wantGl = !s.headless || !s.screenshot.empty();
-    state->target = std::make_unique<RenderTarget>(s.samples);
+    state->target = std::make_unique<RenderTarget>();
     if (wantGl) {
         auto device = std::make_unique<GraphicsDevice>();
         if (!device->open({.title = s.title, .width = s.width, .height = s.height, .headless = s.headless})) {
             Log::Error(s.headless ? "Cannot draw the screenshot " + s.screenshot : std::string("Cannot open the game window"));
             return false;
         }
+        state->target = std::make_unique<RenderTarget>(s.samples > 0 ? s.samples : device->softwareRasterizer() ? 1 : 4);
         state->device = std::move(device);
         state->renderer = std::make_unique<Renderer>(*state->device);
         state->renderer->setLight(GameLight());

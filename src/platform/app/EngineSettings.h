@@ -20,7 +20,10 @@ struct EngineSettings {
     std::string title = "Game";
     std::string organisation = "Studio", application = "Game";  // name the per-user data folder
     bool validateData = true;     // check every scene and template file at start
-    int samples = 4;              // a pixel, where the graphics offer them (smooth slanted edges); 1: off
+    // Samples a pixel where the graphics offer them (smooth slanted edges); 1: off; 0: by
+    // the graphics, 4 on a graphics card, 1 on a software rasterizer (whose samples cost
+    // the processor their number of times each drawn pixel).
+    int samples = 0;
 };
 
 }  // namespace engine

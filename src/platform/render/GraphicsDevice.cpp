@@ -259,6 +259,16 @@ std::string GraphicsDevice::description() const {
     return "OpenGL " + text(GL_VERSION) + " on " + text(GL_RENDERER);
 }
 
+bool GraphicsDevice::softwareRasterizer() const {
+    if (!isOpen()) return false;
+    const GLubyte* s = gl::GetString(GL_RENDERER);
+    if (!s) return false;
+    const std::string name(reinterpret_cast<const char*>(s));
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 int GraphicsDevice::glVersion() const {
     if (!isOpen()) return 0;
     GLint major = 0, minor = 0;

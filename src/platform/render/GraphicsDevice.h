@@ -61,6 +61,8 @@ public:
 
     // "OpenGL <version> on <renderer>" for diagnostics.
     std::string description() const;
+    // The context draws on the processor (a software rasterizer such as Mesa's).
+    bool softwareRasterizer() const;
     // The context's GL version as major * 10 + minor (33 for 3.3), 0 with none open.
     int glVersion() const;
     SDL_Window* window() const { return window_; }
