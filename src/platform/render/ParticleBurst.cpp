@@ -7,6 +7,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 #include <climits>
 
 namespace engine {
@@ -133,7 +134,8 @@ void ParticleBurst::Draw(Renderer& renderer, Quat cameraRotation) const {
 
 void ParticleBurst::DrawAll(Renderer& renderer, Quat cameraRotation) {
     if (!SceneManager::hasCurrent()) return;
-    for (ParticleBurst* b : FindObjectsOfType<ParticleBurst>())
+    static TypeIndex<ParticleBurst> s_bursts;  // asked twice a drawn frame
+    for (ParticleBurst* b : s_bursts.find())
         if (b->enabled()) b->Draw(renderer, cameraRotation);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/ParticleBurst.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 #include <algorithm>
 
 namespace engine {
@@ -27,11 +28,13 @@ SceneRenderer::Stats SceneRenderer::Draw(Renderer& renderer, const Camera* camer
     }
     renderer.begin(camera->backgroundColor(), camera->viewMatrix(), camera->projectionMatrix());
     if (!SceneManager::hasCurrent()) return stats;
-    const SceneManager& scenes = SceneManager::current();
     CameraParams cam = camera->params();
 
+    // Asked twice a drawn frame (the trace of what changed, then the drawing).
+    static TypeIndex<MeshRenderer> s_meshes;
+    static TypeIndex<SpriteRenderer> s_sprites;
     std::vector<Item> faded;
-    for (MeshRenderer* r : scenes.FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* r : s_meshes.find()) {
         const Mesh* mesh = r->enabled() ? r->mesh() : nullptr;
         if (!mesh) continue;
         const Material& m = r->drawnMaterial();
@@ -52,7 +55,7 @@ SceneRenderer::Stats SceneRenderer::Draw(Renderer& renderer, const Camera* camer
     }
 
     std::vector<Item> sprites;
-    for (SpriteRenderer* s : scenes.FindObjectsOfType<SpriteRenderer>())
+    for (SpriteRenderer* s : s_sprites.find())
         if (s->enabled() && s->color().a > 0) sprites.push_back({depthOf(cam, s->transform().position()), s->sortingOrder(), s});
     std::stable_sort(sprites.begin(), sprites.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;

@@ -1,5 +1,6 @@
 #include "platform/ui/UiDrawOrder.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include <algorithm>
@@ -19,7 +20,8 @@ void collect(const Object& o, std::vector<Graphic*>& out) {
 std::vector<Canvas*> UiDrawOrder::Canvases() {
     std::vector<Canvas*> out;
     if (!SceneManager::hasCurrent()) return out;
-    for (Canvas* c : SceneManager::current().FindObjectsOfType<Canvas>())
+    static TypeIndex<Canvas> s_canvases;  // asked twice a drawn frame
+    for (Canvas* c : s_canvases.find())
         if (c->enabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         bool aOverlay = a->renderMode() == CanvasRenderMode::Overlay, bOverlay = b->renderMode() == CanvasRenderMode::Overlay;
