@@ -106,15 +106,16 @@ def main():
     build = os.path.abspath(args.build)
     hook = os.path.join(build, "libcompare_first_present.so")
     game = os.path.join(build, "penguin")
+    # The idle level is world 1's level 2: level 1 teaches with a moving hand, so it is never idle.
     programs = [
         ("this game, menu", [game, "--size", "1280x720"]),
-        ("this game, level 1", [game, "--size", "1280x720", "--world", "1", "--level", "1"]),
+        ("this game, level 2", [game, "--size", "1280x720", "--world", "1", "--level", "2"]),
     ]
     if args.before:
         before = os.path.abspath(args.before)
         programs += [
             ("before, menu", [before, "--size", "1280x720"]),
-            ("before, level 1", [before, "--size", "1280x720", "--world", "1", "--level", "1"]),
+            ("before, level 2", [before, "--size", "1280x720", "--world", "1", "--level", "2"]),
         ]
     programs += [
         ("SuperTux", ["supertux2"]),
