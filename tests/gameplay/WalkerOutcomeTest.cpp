@@ -13,6 +13,15 @@ namespace {
 const char* kTap = "0.5 begin 0 -4 world\n0.6 end 0 -4 world\n";
 constexpr double kFrame = 1.0 / 60;
 
+// A folder whose goal item template is a kinematic ball of the given radius (the caller
+// removes the folder).
+std::string GoalItemTemplate(float radius) {
+    return TestWorld::WriteFiles({{"templates/ItemPlayer.json",
+        R"({ "name": "ItemPlayer", "tag": "ItemPlayer", "layer": 0,
+             "components": [ { "type": "RigidBody", "isKinematic": true, "useGravity": false },
+                             { "type": "SphereCollider", "radius": )" + std::to_string(radius) + " } ] }"}});
+}
+
 // The builder's copies sit on the cells of the level text.
 void ExpectBuiltAsDrawn(const Grid& grid) {
     auto* builder = SceneManager::current().FindObjectsOfType<LevelBuilder_SC>().front();
@@ -77,10 +86,7 @@ TEST(WalkerOutcome, WallOrGapFailsAndTheLevelComesAgain) {
 // A goal item (in a fixture template) on the floor: the contact stops the footsteps at
 // once and shows "Victory" 0.05 s later, when the body also stops.
 TEST(WalkerOutcome, GoalItemContactWins) {
-    std::string root = TestWorld::WriteFiles({{"templates/ItemPlayer.json",
-        R"({ "name": "ItemPlayer", "tag": "ItemPlayer", "layer": 0,
-             "components": [ { "type": "RigidBody", "isKinematic": true, "useGravity": false },
-                             { "type": "SphereCollider", "radius": 0.35 } ] })"}});
+    std::string root = GoalItemTemplate(0.35f);
     WalkerLevel level({"........", "........", "........", "........", "P.....G.", "########"}, {}, kTap, {}, root);
     ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().isPlay(); }, 2));
     EXPECT_TRUE(level.playing("Steps"));
@@ -101,10 +107,7 @@ TEST(WalkerOutcome, GoalItemContactWins) {
 // A small goal item floats over a gap, so the down ray finds nothing just before the contact:
 // the fall check that comes due after the win changes nothing, and no reload follows.
 TEST(WalkerOutcome, AWinOverAGapStaysAWin) {
-    std::string root = TestWorld::WriteFiles({{"templates/ItemPlayer.json",
-        R"({ "name": "ItemPlayer", "tag": "ItemPlayer", "layer": 0,
-             "components": [ { "type": "RigidBody", "isKinematic": true, "useGravity": false },
-                             { "type": "SphereCollider", "radius": 0.2 } ] })"}});
+    std::string root = GoalItemTemplate(0.2f);
     WalkerLevel level({"........", "........", "........", "........", "P....G..", "#####.##"}, {}, kTap, {}, root);
     bool missed = false;
     ASSERT_TRUE(level.world().stepUntil([&] {

@@ -4,7 +4,7 @@
 //
 // A windowed frame is first traced (nothing drawn) and compared with the last one; only
 // the pixels that changed are drawn again, and a frame in which nothing changed shows
-// nothing new at all. On a software renderer a still level then costs next to nothing,
+// nothing new at all. On a software renderer a still scene then costs next to nothing,
 // and a breathing character only its own few pixels. The rest of the picture must be kept
 // between frames: by the window itself when its back buffer survives a swap (software
 // renderers copy it to the screen), which the first shown frame finds out, else in a
@@ -92,7 +92,7 @@ bool WindowKeepsItsPicture(GraphicsDevice& d) {
 constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
-// What moves slowly or little (a breathing penguin, a drifting side picture) needs no 60
+// What moves slowly or little (a breathing character, a drifting backdrop) needs no 60
 // pictures a second: a change under this share of the screen is drawn at most every
 // kSmallChangeSeconds while no finger is down; its change carries into the next drawn frame.
 constexpr double kSmallShare = 0.05;

@@ -3,11 +3,11 @@
 // Wait(seconds) (scaled game time) or WaitReal(seconds) (real time), and is resumed by the
 // scheduler in the frame's sequence step once that time has passed.
 //
-//   Sequence Player_SC::CheckHitCube() {
+//   Sequence Door::CloseLater() {
 //       co_await Wait(0.15f);
-//       if (!bHitCube) FailStop();
+//       if (!held) Close();
 //   }
-//   ...StartSequence(CheckHitCube());
+//   ...StartSequence(CloseLater());
 #include <coroutine>
 #include <exception>
 #include <utility>
