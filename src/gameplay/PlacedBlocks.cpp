@@ -43,12 +43,10 @@ int PlacedBlocks::Restore() {
             Log::Error("PlacedBlocks: no free icon of " + k.kind + " for a kept block; it stays out");
             continue;
         }
-        Object* made = Instantiate(icon->assigned());
+        Object* made = icon->HandOut();
         auto* block = made ? made->GetComponent<CubeMovement_SC>() : nullptr;
         if (!block) continue;
-        block->BlockInit(icon->transform().position(), &icon->object());
         block->PlaceSettled(k.cell);
-        icon->object().SetActive(false);
         ++restored;
     }
     return restored;

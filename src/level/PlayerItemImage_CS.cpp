@@ -62,15 +62,20 @@ void PlayerItemImage_CS::Update() {
     if (!camera || !imageRectTrans) return;
     Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     if (!imageRectTrans->HitByDepthRay({world.x, world.y})) return;
+    HandOut();
+}
+
+Object* PlayerItemImage_CS::HandOut() {
     if (!assignedObj) {
         Log::Error("PlayerItemImage_CS: " + object().path() + " has no block to hand out");
-        return;
+        return nullptr;
     }
     Object* block = Instantiate(assignedObj);
     if (auto* handed = block ? block->GetComponent<HandedOutBlock>() : nullptr)
         handed->BlockInit(transform().position(), &object());
     else Log::Error("PlayerItemImage_CS: the block " + assignedObj->name() + " has no behaviour to hand out");
     object().SetActive(false);
+    return block;
 }
 
 void PlayerItemImage_CS::DisableButtons() {

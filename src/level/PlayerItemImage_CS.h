@@ -19,6 +19,10 @@ public:
     engine::Template* assigned() const { return assignedObj; }
     bool canMove() const { return canMoveBlocks; }
 
+    // Makes this icon's block, tells it where home is, and hides the icon until it comes
+    // back; the block's object, or null (with an error line) when there is none to make.
+    engine::Object* HandOut();
+
 protected:
     void Awake() override;
     void Start() override;
