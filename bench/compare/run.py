@@ -5,7 +5,7 @@ level, two peer games from Debian's packages and a bare SDL2 + GL 3.3 window. Th
 interleaved (one of each program a round), each with a fresh home folder, so the machine's
 noise falls on all alike; the table gives medians with the lowest and highest in brackets.
 
-    python3 bench/compare/run.py --build build [--rounds 5] [--idle 5 25] [--before OLD/penguin]
+    python3 bench/compare/run.py --build build [--rounds 5] [--idle 5 25] [--before OLD/penguin ...]
 """
 import argparse
 import os
@@ -100,7 +100,8 @@ def main():
     ap.add_argument("--build", default="build")
     ap.add_argument("--rounds", type=int, default=5)
     ap.add_argument("--idle", type=float, nargs=2, default=[5.0, 25.0], metavar=("FROM", "TO"))
-    ap.add_argument("--before", help="another penguin binary, measured in the same rounds")
+    ap.add_argument("--before", action="append", default=[],
+                    help="an older penguin binary, measured in the same rounds (may be given more than once)")
     ap.add_argument("--only", nargs="*", help="names of the programs to run")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
@@ -111,11 +112,12 @@ def main():
         ("this game, menu", [game, "--size", "1280x720"]),
         ("this game, level 2", [game, "--size", "1280x720", "--world", "1", "--level", "2"]),
     ]
-    if args.before:
-        before = os.path.abspath(args.before)
+    for n, older in enumerate(args.before):
+        older = os.path.abspath(older)
+        label = "before" if len(args.before) == 1 else f"before {n + 1}"
         programs += [
-            ("before, menu", [before, "--size", "1280x720"]),
-            ("before, level 2", [before, "--size", "1280x720", "--world", "1", "--level", "2"]),
+            (f"{label}, menu", [older, "--size", "1280x720"]),
+            (f"{label}, level 2", [older, "--size", "1280x720", "--world", "1", "--level", "2"]),
         ]
     programs += [
         ("SuperTux", ["supertux2"]),
