@@ -38,7 +38,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    bool wantsFrameCallbacks() const override { return false; }
 
 private:
     void unregister();

@@ -39,7 +39,6 @@ public:
 
     void OnDisable() override;
     void OnDestroy() override;
-    bool wantsFrameCallbacks() const override { return false; }
 
 private:
     // Made on first use, so a source that never sounds holds no AL source.

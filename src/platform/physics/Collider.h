@@ -26,7 +26,6 @@ public:
     // The body this collider moves with, or nullptr when it is static.
     RigidBody* attachedRigidbody() const { return body_; }
     ColliderHandle handle() const { return handle_; }
-    bool wantsFrameCallbacks() const override { return false; }
 
 protected:
     template <class T> static void DescribeCollider(Fields<T>& f) {

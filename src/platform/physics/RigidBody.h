@@ -44,7 +44,6 @@ public:
     Quat rotation() const;
 
     BodyHandle handle() const { return body_; }
-    bool wantsFrameCallbacks() const override { return false; }
 
 protected:
     void OnEnable() override;

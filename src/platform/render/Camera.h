@@ -65,8 +65,6 @@ public:
     CameraMath::Ray ScreenPointToRay(Vec2 pixel) const;
     CameraMath::Ray ScreenPointToRay(Vec3 pixel) const { return ScreenPointToRay(Vec2{pixel.x, pixel.y}); }
 
-    bool wantsFrameCallbacks() const override { return false; }
-
 private:
     static inline Vec2 s_screen{1280, 720};
     bool orthographic_ = true;

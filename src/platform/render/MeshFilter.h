@@ -16,8 +16,6 @@ public:
     // Not owned: an asset, or a mesh its maker keeps alive while this shows it.
     void setMesh(Mesh* mesh) { mesh_ = mesh; }
 
-    bool wantsFrameCallbacks() const override { return false; }
-
 private:
     Mesh* mesh_ = nullptr;
 };

@@ -29,8 +29,6 @@ public:
     // The MeshFilter's mesh on the same object, or null.
     const Mesh* mesh() const;
 
-    bool wantsFrameCallbacks() const override { return false; }
-
 private:
     Material* shared_ = nullptr;
     std::unique_ptr<Material> own_;

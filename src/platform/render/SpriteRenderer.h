@@ -31,8 +31,6 @@ public:
     // through `camera` (which only coverView needs; may be null).
     void corners(const Camera* camera, Vec3 out[4]) const;
 
-    bool wantsFrameCallbacks() const override { return false; }
-
 private:
     Vec2 drawnSize() const;
 

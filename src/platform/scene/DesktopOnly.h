@@ -15,7 +15,6 @@ public:
     void Awake() override {
         if (Platform::kBrowser) object().SetActive(false);
     }
-    bool wantsFrameCallbacks() const override { return false; }
 };
 
 }  // namespace engine

@@ -69,6 +69,7 @@ public:
     template <class T, class... A> T* AddComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->frameCallbacks_ = Component::FrameCallbacksOf<T>();
         attach(std::move(c), typeid(T).name());
         return raw;
     }

@@ -161,8 +161,15 @@ void SceneManager::registerObjects(const std::vector<std::shared_ptr<Object>>& o
     for (auto& o : objs) {
         o->registered_ = true;
         objects_.push_back(o);
-        for (auto& c : o->components()) components_.push_back(c.get());
+        for (auto& c : o->components()) listComponent(c.get());
     }
+}
+
+void SceneManager::listComponent(Component* c) {
+    components_.push_back(c);
+    unstarted_.push_back(c);
+    if (c->frameCallbacks_ & Component::kUpdate) updaters_.push_back(c);
+    if (c->frameCallbacks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
 }
 
 void SceneManager::Adopt(const std::vector<std::shared_ptr<Object>>& objects) {
@@ -261,7 +268,7 @@ void SceneManager::onEnabledChanged(Component& c, bool enabled) {
 
 void SceneManager::onComponentAdded(Component& c) {
     membership_ = ++g_membership;
-    components_.push_back(&c);
+    listComponent(&c);
     Object& o = *c.object_;
     if (!o.alive() || !o.activeInHierarchy()) return;
     if (!c.awoken_) { c.awoken_ = true; c.Awake(); }
@@ -307,27 +314,29 @@ Object* SceneManager::Find(const std::string& name) const {
 
 void SceneManager::RunStarts() {
     // Objects made during a Start get theirs in the same pass.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
         if (c->started_ || !c->awoken_ || !c->object_->alive() || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void SceneManager::RunUpdates() {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->wantsFrameCallbacks() && c->object_->alive() && c->isActiveAndEnabled()) c->Update();
+    // Those added during the pass wait for the next frame.
+    size_t n = updaters_.size();
+    for (size_t i = 0; i < n && i < updaters_.size(); ++i) {
+        Component* c = updaters_[i];
+        if (c->started_ && c->object_->alive() && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void SceneManager::RunFixedUpdates() {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->wantsFrameCallbacks() && c->object_->alive() && c->isActiveAndEnabled()) c->FixedUpdate();
+    size_t n = fixedUpdaters_.size();
+    for (size_t i = 0; i < n && i < fixedUpdaters_.size(); ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (c->started_ && c->object_->alive() && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
@@ -358,9 +367,8 @@ void SceneManager::FlushDestroyed() {
         std::unordered_set<Component*> deadComps;
         for (auto& o : dead)
             for (auto& c : o->components_) deadComps.insert(c.get());
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [&](Component* c) { return deadComps.count(c) > 0; }),
-                          components_.end());
+        for (auto* list : {&components_, &unstarted_, &updaters_, &fixedUpdaters_})
+            std::erase_if(*list, [&](Component* c) { return deadComps.count(c) > 0; });
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [&](const std::shared_ptr<Object>& o) { return deadSet.count(o.get()) > 0; }),
                        objects_.end());

@@ -92,7 +92,11 @@ private:
 
     std::vector<std::string> build_;
     std::vector<std::shared_ptr<Object>> objects_;
-    std::vector<Component*> components_;  // creation order, for the callback passes
+    void listComponent(Component* c);
+    std::vector<Component*> components_;  // creation order
+    // Those of components_, in its order, that each callback pass looks at: the ones not
+    // started yet, and the ones whose type has an Update or a FixedUpdate.
+    std::vector<Component*> unstarted_, updaters_, fixedUpdaters_;
     std::optional<int> pendingLoad_;
     std::string activeName_;
     int activeIndex_ = -1;

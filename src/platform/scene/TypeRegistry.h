@@ -1,6 +1,7 @@
 #pragma once
 // Component types by name: how to make one, which fields the scene data may set and
 // which operations interface buttons and delayed calls may invoke.
+#include "platform/scene/Component.h"
 #include "platform/scene/LoadContext.h"
 #include <nlohmann/json_fwd.hpp>
 #include <functional>
@@ -11,7 +12,6 @@
 
 namespace engine {
 
-class Component;
 template <class T> class Fields;
 
 // The argument a button passes to a bound operation.
@@ -64,7 +64,11 @@ template <class T> void TypeRegistry::Register(const std::string& name) {
     TypeInfo info;
     info.name = name;
     info.type = typeid(T);
-    info.create = [] { return std::unique_ptr<Component>(new T()); };
+    info.create = [] {
+        std::unique_ptr<Component> c(new T());
+        c->frameCallbacks_ = Component::FrameCallbacksOf<T>();
+        return c;
+    };
     Fields<T> f;
     T::Describe(f);
     info.fields = std::move(f.fields);

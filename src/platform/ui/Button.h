@@ -39,7 +39,6 @@ public:
     void OnFieldsLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
-    bool wantsFrameCallbacks() const override { return false; }
 
 private:
     void applyTint();

@@ -27,7 +27,6 @@ public:
     virtual void Draw(Renderer& renderer) const = 0;
 
     void OnFieldsLoaded() override;
-    bool wantsFrameCallbacks() const override { return false; }
 
 protected:
     template <class T> static void DescribeGraphic(Fields<T>& f) {

@@ -63,7 +63,6 @@ public:
 
     void OnFieldsLoaded() override;
     void OnTransformChanged() override;
-    bool wantsFrameCallbacks() const override { return false; }
 
 private:
     void layoutSelf();

@@ -12,8 +12,17 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+// Records through callbacks it inherits and does not override itself.
+class InheritedRecorder : public Recorder {
+public:
+    static void Describe(engine::Fields<InheritedRecorder>&) {}
+};
+
 struct Register {
-    Register() { TypeRegistry::Register<Recorder>("Recorder"); }
+    Register() {
+        TypeRegistry::Register<Recorder>("Recorder");
+        TypeRegistry::Register<InheritedRecorder>("InheritedRecorder");
+    }
 } registerOnce;
 
 std::string obj(const std::string& name, const std::string& extra = "") {
@@ -56,6 +65,25 @@ TEST(Lifecycle, SceneLoadAwakensEverythingBeforeAnyStart) {
     off->SetActive(false);
     off->SetActive(true);
     EXPECT_EQ(take(), (Lines{"a.OnDisable", "child.OnDisable", "a.OnEnable", "child.OnEnable"}));
+}
+
+TEST(Lifecycle, FrameCallbacksReachEveryTypeThatHasThemHoweverItIsMadeInCreationOrder) {
+    EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a") +
+                                           "}, {\"name\": \"b\", \"components\": [{\"type\": \"InheritedRecorder\"}]}]}"}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    Recorder* d = f.engine().scenes().CreateObject("d")->AddComponent<InheritedRecorder>();
+    take();
+    Recorder::logFrames = true;
+    f.frames(2);
+    EXPECT_EQ(take(), (Lines{"a.Start", "b.Start", "d.Start", "a.Update", "b.Update", "d.Update", "a.FixedUpdate",
+                             "b.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update"}));
+    d->setEnabled(false);
+    f.frames(1);
+    d->setEnabled(true);
+    f.frames(1);
+    EXPECT_EQ(take(), (Lines{"d.OnDisable", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "d.OnEnable",
+                             "a.FixedUpdate", "b.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update"}));
+    Recorder::logFrames = false;
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndStartsNextFrame) {
