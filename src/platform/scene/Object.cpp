@@ -18,6 +18,11 @@ Object::~Object() {
     components_.clear();
 }
 
+void Object::setTag(std::string t) {
+    tag_ = std::move(t);
+    SceneManager::NoteTagChanged();
+}
+
 bool Object::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (!t->object().activeSelf_) return false;

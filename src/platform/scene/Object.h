@@ -23,7 +23,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l < 0 ? 0 : (l > 31 ? 31 : l); }
@@ -42,8 +42,15 @@ public:
     std::uint64_t id() const { return id_; }
 
     template <class T> T* GetComponent() const {
+        // Components are only ever added at the end, so a first match stays the first: it is
+        // kept, and asked again (every frame, by many behaviours) without a dynamic_cast.
+        for (const FoundComponent& f : found_)
+            if (f.type == &typeid(T)) return static_cast<T*>(f.component);
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found_.push_back({&typeid(T), t});
+                return t;
+            }
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
@@ -99,6 +106,12 @@ private:
     // Those of the components that mirror the placement, found once when each is added:
     // a transform change tells them without a type test per component.
     std::vector<TransformListener*> transformListeners_;
+    // GetComponent's answers so far (never an absent type: a later component may be one).
+    struct FoundComponent {
+        const std::type_info* type;
+        void* component;  // as the T* asked for
+    };
+    mutable std::vector<FoundComponent> found_;
 };
 
 inline Transform& Component::transform() const { return object_->transform(); }

@@ -16,9 +16,10 @@ public:
     Ref& operator=(T* p) { reset(p); return *this; }
 
     T* get() const {
-        if (!ptr_) return nullptr;
-        auto o = obj_.lock();
-        return (o && o->alive()) ? ptr_ : nullptr;
+        // expired() reads the count where lock() would change it twice (atomically): asked
+        // every frame by every binding, and objects live and die on one thread.
+        if (!ptr_ || obj_.expired()) return nullptr;
+        return objectOf(ptr_)->alive() ? ptr_ : nullptr;
     }
     // The pointer even when marked for destruction (memory lasts until the end of the frame).
     T* raw() const { return obj_.expired() ? nullptr : ptr_; }
@@ -28,6 +29,10 @@ public:
     bool operator==(const Ref& o) const { return ptr_ == o.ptr_ && !obj_.owner_before(o.obj_) && !o.obj_.owner_before(obj_); }
 
 private:
+    static const Object* objectOf(T* p) {
+        if constexpr (std::is_same_v<std::remove_const_t<T>, Object>) return p;
+        else return &p->object();
+    }
     void reset(T* p) {
         ptr_ = p;
         if (!p) { obj_.reset(); return; }

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 SceneManager* g_current = nullptr;
 std::uint64_t g_membership = 0;
+std::uint64_t g_tagChanges = 0;
 
 std::map<std::string, nlohmann::json>& parsedFiles() {
     static std::map<std::string, nlohmann::json> m;
@@ -300,9 +301,19 @@ void SceneManager::DontDestroyOnLoad(Object* o) {
     }
 }
 
+void SceneManager::NoteTagChanged() { ++g_tagChanges; }
+
 Object* SceneManager::FindWithTag(const std::string& tag) const {
-    for (auto& o : objects_)
-        if (o->alive() && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    if (taggedMembership_ != membership_ || taggedTags_ != g_tagChanges) {
+        tagged_.clear();
+        for (auto& o : objects_) tagged_[o->tag_].push_back(o.get());
+        taggedMembership_ = membership_;
+        taggedTags_ = g_tagChanges;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->alive() && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
@@ -343,7 +354,6 @@ void SceneManager::RunFixedUpdates() {
 void SceneManager::FlushDestroyed() {
     while (anyDestroyed_) {
         anyDestroyed_ = false;
-        membership_ = ++g_membership;
         std::vector<std::shared_ptr<Object>> dead;
         for (auto& o : objects_)
             if (o->destroyed_) dead.push_back(o);
@@ -372,6 +382,9 @@ void SceneManager::FlushDestroyed() {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [&](const std::shared_ptr<Object>& o) { return deadSet.count(o.get()) > 0; }),
                        objects_.end());
+        // Only now: what the callbacks above gathered (a TypeIndex, the tag index) still
+        // holds the dead, whose memory goes with `dead`.
+        membership_ = ++g_membership;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -53,6 +54,7 @@ public:
     void Destroy(Object* o);
     void DontDestroyOnLoad(Object* o);
     Object* FindWithTag(const std::string& tag) const;
+    static void NoteTagChanged();  // Object::setTag
     Object* Find(const std::string& name) const;
     template <class T> std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
@@ -102,6 +104,10 @@ private:
     int activeIndex_ = -1;
     bool anyDestroyed_ = false;
     std::uint64_t membership_;
+    // FindWithTag's objects by tag, in objects_ order, gathered again after a change of
+    // membership or of any tag.
+    mutable std::unordered_map<std::string, std::vector<Object*>> tagged_;
+    mutable std::uint64_t taggedMembership_ = 0, taggedTags_ = 0;
 };
 
 // The short forms the game calls.

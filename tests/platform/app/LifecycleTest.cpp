@@ -18,10 +18,24 @@ public:
     static void Describe(engine::Fields<InheritedRecorder>&) {}
 };
 
+// Looks for a tagged object while it is being destroyed, as the scene's index of tags is made.
+class TagAsker : public engine::Behaviour {
+public:
+    static void Describe(engine::Fields<TagAsker>&) {}
+    static inline std::string found;
+
+protected:
+    void OnDestroy() override {
+        Object* o = FindWithTag("T");
+        found = o ? o->name() : "none";
+    }
+};
+
 struct Register {
     Register() {
         TypeRegistry::Register<Recorder>("Recorder");
         TypeRegistry::Register<InheritedRecorder>("InheritedRecorder");
+        TypeRegistry::Register<TagAsker>("TagAsker");
     }
 } registerOnce;
 
@@ -84,6 +98,33 @@ TEST(Lifecycle, FrameCallbacksReachEveryTypeThatHasThemHoweverItIsMadeInCreation
     EXPECT_EQ(take(), (Lines{"d.OnDisable", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "d.OnEnable",
                              "a.FixedUpdate", "b.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update"}));
     Recorder::logFrames = false;
+}
+
+TEST(Lifecycle, FindWithTagFollowsTagsActivationAndDestruction) {
+    EngineFixture f({{"scenes/A.json", std::string(R"({"name": "A", "objects": [{"name": "a", "tag": "T"},
+        {"name": "b", "tag": "T", "components": [{"type": "TagAsker"}]}, {"name": "c", "tag": "T"}]})")}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    SceneManager& scenes = f.engine().scenes();
+    auto found = [&](const std::string& tag) {
+        Object* o = scenes.FindWithTag(tag);
+        return o ? o->name() : "none";
+    };
+    EXPECT_EQ(found("T"), "a");
+    Object* a = scenes.Find("a");
+    a->SetActive(false);
+    EXPECT_EQ(found("T"), "b") << "an inactive object is not found";
+    a->SetActive(true);
+    a->setTag("U");
+    EXPECT_EQ(found("T"), "b") << "a retagged object is found by its new tag only";
+    EXPECT_EQ(found("U"), "a");
+    Destroy(scenes.Find("b"));
+    EXPECT_EQ(found("T"), "c") << "a destroyed object is not found, at once";
+    f.frames(1);
+    EXPECT_EQ(TagAsker::found, "c");
+    EXPECT_EQ(found("T"), "c") << "the objects gone at the end of the frame are forgotten";
+    scenes.CreateObject("d")->setTag("T");
+    Destroy(scenes.Find("c"));
+    EXPECT_EQ(found("T"), "d");
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndStartsNextFrame) {
