@@ -101,12 +101,7 @@ std::unique_ptr<Font> Font::load(const std::string& path, float pixelSize) {
         if (done) break;
     }
 
-    std::vector<std::uint8_t> rgba(coverage.size() * 4);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-        rgba[i * 4 + 3] = coverage[i];
-    }
-    font->atlas_ = Texture::fromPixels(side, side, std::move(rgba), AlphaMode::Straight);
+    font->atlas_ = Texture::fromCoverage(side, side, std::move(coverage));
     float inv = 1.0f / side;
     for (size_t i = 0; i < std::size(kRanges); ++i)
         for (size_t k = 0; k < packed[i].size(); ++k) {

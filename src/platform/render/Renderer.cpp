@@ -2,7 +2,9 @@
 #include "platform/render/GlFunctions.h"
 #include "platform/render/GraphicsDevice.h"
 #include <cstddef>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -251,6 +253,28 @@ PixelRect Renderer::screenRect(const Mat4& model, const Vec3* points, int count)
     return r.clippedTo(screen);
 }
 
+Vec2 Renderer::drawnTextureSize(const Vec3 corners[4], UvRect uv) const {
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    const float w = static_cast<float>(device_.drawableWidth()), h = static_cast<float>(device_.drawableHeight());
+    Vec2 px[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 p{corners[i].x, corners[i].y, pass_ == Pass::Overlay ? 0 : corners[i].z};
+        float clip[4];
+        for (int r = 0; r < 4; ++r)
+            clip[r] = viewProjection_.at(r, 0) * p.x + viewProjection_.at(r, 1) * p.y + viewProjection_.at(r, 2) * p.z +
+                      viewProjection_.at(r, 3);
+        if (!(clip[3] > 1e-6f)) return {kAll, kAll};
+        px[i] = {(clip[0] / clip[3] + 1) * 0.5f * w, (clip[1] / clip[3] + 1) * 0.5f * h};
+    }
+    auto length = [](Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    // Corners go bottom left, bottom right, top right, top left: the longer of each pair of
+    // opposite edges, over the share of the texture it shows.
+    const float across = std::max(length(px[0], px[1]), length(px[3], px[2]));
+    const float up = std::max(length(px[0], px[3]), length(px[1], px[2]));
+    const float du = std::fabs(uv.max.x - uv.min.x), dv = std::fabs(uv.max.y - uv.min.y);
+    return {du > 0 ? across / du : kAll, dv > 0 ? up / dv : kAll};
+}
+
 void Renderer::setDrawState(bool depthTest, bool depthWrite) {
     if (depthTest) gl::Enable(GL_DEPTH_TEST);
     else gl::Disable(GL_DEPTH_TEST);
@@ -318,6 +342,10 @@ void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color col
         flushQuads();
         batchTexture_ = texture;
     }
+    if (texture && !texture->path().empty()) {  // only a picture from a file is sent at its drawn size
+        Vec2 drawn = drawnTextureSize(corners, uv);
+        batchDrawn_ = {std::max(batchDrawn_.x, drawn.x), std::max(batchDrawn_.y, drawn.y)};
+    }
     const Vec2 uvs[4] = {uv.min, {uv.max.x, uv.min.y}, uv.max, {uv.min.x, uv.max.y}};
     for (int i = 0; i < 4; ++i) {
         Vec3 p = corners[i];
@@ -348,11 +376,12 @@ void Renderer::flushQuads() {
     setNormalMatrix(u_.normalMatrix, Mat4::identity());
     gl::Uniform4f(u_.color, 1, 1, 1, 1);
     gl::Uniform1i(u_.lit, 0);
-    unsigned tex = batchTexture_ ? batchTexture_->handle() : 0;
+    unsigned tex = batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0;
     gl::BindTexture(GL_TEXTURE_2D, tex ? tex : white_->handle());
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     batch_.clear();
+    batchDrawn_ = {};
 }
 
 }  // namespace engine

@@ -81,6 +81,9 @@ private:
     void setDrawState(bool depthTest, bool depthWrite);
     // The pixels that points of local space may cover through model and the current camera.
     PixelRect screenRect(const Mat4& model, const Vec3* points, int count) const;
+    // The screen pixels a quad spreads its whole texture over, across and up (see
+    // Texture::handle); infinite when the quad reaches behind the eye.
+    Vec2 drawnTextureSize(const Vec3 corners[4], UvRect uv) const;
     // Whether a draw over `rect` is left out: outside the scissor.
     bool clipped(const PixelRect& rect) const { return scissorOn_ && !rect.intersects(scissor_); }
 
@@ -99,6 +102,7 @@ private:
     // Quads waiting to go out together, all with batchTexture_.
     std::vector<Vertex> batch_;
     const Texture* batchTexture_ = nullptr;
+    Vec2 batchDrawn_;  // the largest drawnTextureSize of the batch
     unsigned quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0, quadContext_ = 0;
     unsigned brokenContext_ = 0;
 

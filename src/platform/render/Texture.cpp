@@ -2,34 +2,51 @@
 #include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
 #include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
 
+// Drawn at this share of its size or more, a picture is sent whole: a few per cent of its
+// memory are not worth resampling it for.
+constexpr float kWholeFrom = 0.9f;
+// Drawn this little larger than sent, it is not sent again (the difference does not show).
+constexpr float kSlack = 1.02f;
+// Sent again for a larger draw, at least this much larger, so that a picture growing over
+// some frames is read again only a few times.
+constexpr float kGrowth = 1.5f;
+// Never sent smaller than this on its long side, however small it first shows.
+constexpr int kSmallestSide = 256;
+
+using FilePixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
+
 // stb gives rows top first and straight alpha; we keep rows bottom first, premultiplied.
-std::vector<std::uint8_t> toStored(const std::uint8_t* rgba, int w, int h, bool premultiply) {
-    std::vector<std::uint8_t> out(static_cast<size_t>(w) * h * 4);
-    size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* src = rgba + static_cast<size_t>(h - 1 - y) * row;
-        std::uint8_t* dst = out.data() + static_cast<size_t>(y) * row;
-        std::memcpy(dst, src, row);
-        if (!premultiply) continue;
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* d = dst + x * 4;
-            std::uint8_t a = d[3];
-            if (a == 255) continue;  // most pixels: nothing to do
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((d[c] * a + 127) / 255);
-        }
+void toStored(std::uint8_t* rgba, int w, int h, bool premultiply) {
+    const size_t row = static_cast<size_t>(w) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < h / 2; ++y) {
+        std::uint8_t* a = rgba + static_cast<size_t>(y) * row;
+        std::uint8_t* b = rgba + static_cast<size_t>(h - 1 - y) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
     }
-    return out;
+    if (!premultiply) return;
+    for (size_t i = 0, n = row * static_cast<size_t>(h); i < n; i += 4) {
+        std::uint8_t* d = rgba + i;
+        std::uint8_t a = d[3];
+        if (a == 255) continue;  // most pixels: nothing to do
+        for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((d[c] * a + 127) / 255);
+    }
 }
 
 // The next smaller mipmap level: each pixel the mean of the 2x2 above it (an odd last
 // row or column is folded into its neighbour's mean by clamping).
-std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& src, int w, int h) {
+std::vector<std::uint8_t> halved(const std::uint8_t* src, int w, int h) {
     int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
     std::vector<std::uint8_t> out(static_cast<size_t>(nw) * nh * 4);
     for (int y = 0; y < nh; ++y) {
@@ -45,14 +62,29 @@ std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& src, int w, in
     return out;
 }
 
-bool decodeFile(const std::string& path, int& w, int& h, std::vector<std::uint8_t>& pixels) {
+// A file's pixels as stored (see toStored), in stb's own buffer: no second copy of a large
+// picture is ever made.
+FilePixels decodeFile(const std::string& path, int& w, int& h) {
     int channels = 0;
-    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!data) return false;
+    FilePixels data(stbi_load(path.c_str(), &w, &h, &channels, 4), stbi_image_free);
     // Pictures without an alpha channel are opaque: premultiplying would change nothing.
-    pixels = toStored(data, w, h, channels == 2 || channels == 4);
-    stbi_image_free(data);
-    return true;
+    if (data) toStored(data.get(), w, h, channels == 2 || channels == 4);
+    return data;
+}
+
+// `src` (w x h, stored) resampled to sw x sh. The filter's small overshoot at hard edges is
+// clipped so that no colour exceeds its alpha, as premultiplied colour must not.
+std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw, int sh) {
+    std::vector<std::uint8_t> out(static_cast<size_t>(sw) * sh * 4);
+    stbir_resize_uint8(src, w, h, 0, out.data(), sw, sh, 0, 4);
+    for (size_t i = 0; i < out.size(); i += 4)
+        for (int c = 0; c < 3; ++c) out[i + c] = std::min(out[i + c], out[i + 3]);
+    return out;
+}
+
+void logUnreadable(const std::string& path) {
+    const char* why = stbi_failure_reason();
+    Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
 }
 
 }  // namespace
@@ -65,6 +97,10 @@ void Texture::release() const {
     context_ = 0;
 }
 
+void Texture::unload() const {
+    if (!path_.empty()) release();
+}
+
 void Texture::setRepeat(bool on) const {
     if (repeat_ == on) return;
     repeat_ = on;
@@ -73,11 +109,12 @@ void Texture::setRepeat(bool on) const {
 
 std::unique_ptr<Texture> Texture::load(const std::string& path) {
     std::unique_ptr<Texture> t(new Texture());
-    if (!decodeFile(path, t->width_, t->height_, t->pixels_)) {
-        const char* why = stbi_failure_reason();
-        Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
+    FilePixels data = decodeFile(path, t->width_, t->height_);
+    if (!data) {
+        logUnreadable(path);
         return nullptr;
     }
+    t->pixels_.assign(data.get(), data.get() + static_cast<size_t>(t->width_) * t->height_ * 4);
     t->path_ = path;
     return t;
 }
@@ -86,8 +123,7 @@ std::unique_ptr<Texture> Texture::open(const std::string& path) {
     std::unique_ptr<Texture> t(new Texture());
     int channels = 0;
     if (!stbi_info(path.c_str(), &t->width_, &t->height_, &channels)) {
-        const char* why = stbi_failure_reason();
-        Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
+        logUnreadable(path);
         return nullptr;
     }
     t->path_ = path;  // handle() decodes it on first use
@@ -103,52 +139,116 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
     std::unique_ptr<Texture> t(new Texture());
     t->width_ = width;
     t->height_ = height;
-    t->pixels_ = toStored(rgba.data(), width, height, alpha == AlphaMode::Straight);
+    toStored(rgba.data(), width, height, alpha == AlphaMode::Straight);
+    t->pixels_ = std::move(rgba);
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromCoverage(int width, int height, std::vector<std::uint8_t> coverage) {
+    if (width <= 0 || height <= 0 || coverage.size() != static_cast<size_t>(width) * height) {
+        Log::Error("Coverage texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels given " +
+                   std::to_string(coverage.size()) + " bytes");
+        return nullptr;
+    }
+    std::unique_ptr<Texture> t(new Texture());
+    t->width_ = width;
+    t->height_ = height;
+    t->coverage_ = true;
+    t->pixels_.resize(coverage.size());
+    for (int y = 0; y < height; ++y)  // rows bottom first, as the RGBA pictures keep them
+        std::memcpy(&t->pixels_[static_cast<size_t>(y) * width], &coverage[static_cast<size_t>(height - 1 - y) * width],
+                    static_cast<size_t>(width));
     return t;
 }
 
 unsigned Texture::handle() const {
+    constexpr float kAll = std::numeric_limits<float>::infinity();
+    return handle({kAll, kAll});
+}
+
+unsigned Texture::handle(Vec2 drawn) const {
     unsigned context = GlFunctions::context();
     if (context == 0) return 0;
-    if (handle_ && context_ == context) return handle_;
+    float scale = 1;
+    if (!path_.empty()) {
+        scale = std::max(drawn.x / static_cast<float>(width_), drawn.y / static_cast<float>(height_));
+        scale = std::max(scale, static_cast<float>(kSmallestSide) / static_cast<float>(std::max(width_, height_)));
+    }
+    auto settled = [](float s) { return s < kWholeFrom ? s : 1.0f; };  // NaN (a draw of unknown size): 1
+    scale = settled(scale);
+    if (handle_ && context_ == context) {
+        if (scale <= sentScale_ * kSlack) return handle_;
+        scale = settled(std::max(scale, sentScale_ * kGrowth));
+        release();
+    }
     handle_ = 0;
     if (broken_) return 0;
-    if (pixels_.empty() && !path_.empty()) {
+    return send(scale);
+}
+
+unsigned Texture::send(float scale) const {
+    FilePixels file(nullptr, stbi_image_free);
+    // A picture from a file keeps no pixels once sent: they go at the latest with the first
+    // smaller level.
+    std::vector<std::uint8_t> held;
+    if (!path_.empty()) held = std::move(pixels_);
+    const std::uint8_t* pixels = path_.empty() ? pixels_.data() : held.data();
+    if (held.empty() && !path_.empty()) {
         int w = 0, h = 0;
-        if (!decodeFile(path_, w, h, pixels_) || w != width_ || h != height_) {
+        file = decodeFile(path_, w, h);
+        if (!file || w != width_ || h != height_) {
             Log::Error("Texture could not be loaded: " + path_);
-            pixels_.clear();
             broken_ = true;  // said once; drawn untextured from now on
             return 0;
         }
+        pixels = file.get();
+    }
+    std::vector<std::uint8_t> level0;  // when the stored pixels are not sent as they are
+    if (coverage_) {
+        level0.resize(pixels_.size() * 4);
+        for (size_t i = 0; i < pixels_.size(); ++i) std::memset(&level0[i * 4], pixels_[i], 4);  // white, premultiplied
+        pixels = level0.data();
+    }
+    int w = width_, h = height_;
+    if (scale < 1) {
+        // Rounded up, but not for the float's own last bit.
+        auto side = [scale](int whole) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(whole) * scale - 1e-3f))); };
+        w = side(width_);
+        h = side(height_);
+        level0 = resized(pixels, width_, height_, w, h);
+        pixels = level0.data();
+        file.reset();
+        held = {};
     }
     gl::GenTextures(1, &handle_);
-    context_ = context;
+    context_ = GlFunctions::context();
+    sentWidth_ = w;
+    sentHeight_ = h;
+    sentScale_ = scale;
     gl::BindTexture(GL_TEXTURE_2D, handle_);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     // The smaller levels are made here rather than by glGenerateMipmap: on a software
     // renderer that builds blit programs and costs a large picture a fifth of a second.
     std::vector<std::uint8_t> level;
-    const std::vector<std::uint8_t>* above = &pixels_;
-    int w = width_, h = height_;
     for (int n = 1; w > 1 || h > 1; ++n) {
-        std::vector<std::uint8_t> next = halved(*above, w, h);
+        std::vector<std::uint8_t> next = halved(pixels, w, h);
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
         gl::TexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
         level = std::move(next);
-        above = &level;
+        pixels = level.data();
+        if (n == 1) {  // the larger pictures are in GL now
+            file.reset();
+            held = {};
+            level0 = {};
+        }
     }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const int wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (!path_.empty()) {
-        pixels_.clear();
-        pixels_.shrink_to_fit();
-    }
     return handle_;
 }
 

@@ -4,6 +4,11 @@
 // mipmaps. Colours are kept premultiplied by alpha, so filtering never shows dark fringes
 // around transparent edges; the renderer blends premultiplied colour. v = 0 is the bottom
 // of the picture.
+//
+// A picture from a file holds no pixels of its own once sent (under a software rasterizer
+// the GL texture is process memory too), and is sent no larger than it is drawn: a
+// 2340x1080 backdrop covering a 1280x720 window costs what 1563x721 pixels cost. A later
+// draw that needs more sends it again from the file, larger, up to the file's own size.
 #include "platform/base/Math.h"
 #include "platform/render/Revision.h"
 #include <cstdint>
@@ -38,6 +43,9 @@ public:
     // error line and give no texture.
     static std::unique_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                AlphaMode alpha = AlphaMode::Straight);
+    // A white picture whose alpha is `coverage` (one byte a pixel, rows top first), as a font
+    // atlas is: it keeps a quarter of the bytes an RGBA copy would.
+    static std::unique_ptr<Texture> fromCoverage(int width, int height, std::vector<std::uint8_t> coverage);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,8 +54,19 @@ public:
     // change once made).
     std::uint64_t revision() const { return revision_; }
 
-    // The GL texture, sent on first use in the open context; 0 with no device open.
+    // The GL texture, sent on first use in the open context, whole; 0 with no device open.
     unsigned handle() const;
+    // The same for a draw that spreads the whole picture (texture coordinates 0 to 1) over
+    // `drawn` screen pixels across and up: a picture from a file is sent at the smallest
+    // size of its own shape that gives every drawn pixel a texel of its own (whole when that
+    // is most of it), again larger should a later draw need more.
+    unsigned handle(Vec2 drawn) const;
+    // Lets the GL texture of a picture from a file go; its next draw reads the file again.
+    // Pictures made in memory keep theirs.
+    void unload() const;
+    // The size last sent to GL, 0 x 0 while nothing is sent.
+    int sentWidth() const { return handle_ ? sentWidth_ : 0; }
+    int sentHeight() const { return handle_ ? sentHeight_ : 0; }
     // Texture coordinates past 0..1 repeat the picture instead of stretching its edge, for a
     // material that lays one picture over each unit of a larger face. Off by default.
     void setRepeat(bool on) const;
@@ -56,15 +75,20 @@ public:
 private:
     Texture() = default;
     void release() const;
+    unsigned send(float scale) const;
 
     int width_ = 0, height_ = 0;
     std::string path_;
     std::uint64_t revision_ = NewRevision();
-    // Premultiplied, rows bottom first. A texture from a file lets them go once sent and
-    // reads the file again should a new context need it.
+    // Premultiplied, rows bottom first; or, for a coverage picture, its alpha alone. A
+    // texture from a file lets them go once sent and reads the file again when it must be
+    // sent again (a new context, a larger draw).
     mutable std::vector<std::uint8_t> pixels_;
+    bool coverage_ = false;
     mutable unsigned handle_ = 0;
     mutable unsigned context_ = 0;
+    mutable int sentWidth_ = 0, sentHeight_ = 0;
+    mutable float sentScale_ = 0;  // of the file's size
     mutable bool broken_ = false;  // its file went bad after the header was read
     mutable bool repeat_ = false;
 };

@@ -42,6 +42,12 @@ std::map<std::type_index, std::unordered_map<std::string, Assets::Slot>>& Assets
 
 void Assets::Clear() { cache().clear(); }
 
+void Assets::Unload() {
+    for (auto& [type, slots] : cache())
+        for (auto& [path, slot] : slots)
+            if (slot.unload && slot.asset) slot.unload(slot.asset.get());
+}
+
 void Assets::missing(const std::string& path, LoadContext* ctx) {
     if (ctx) ctx->report("missing file \"" + path + "\"");
     else Log::Error("missing file \"" + path + "\"");

@@ -2,7 +2,8 @@
 // Authored and generated data by path ("sprites/x.png", "templates/Hero.json"),
 // loaded once and kept for the run. An asset type T offers
 //   static std::unique_ptr<T> LoadAsset(const std::string& file, const std::string& name);
-// and may offer static std::string NormalizePath(const std::string&) for short names.
+// and may offer static std::string NormalizePath(const std::string&) for short names, and
+// void unload() const to let go of what it can read again (a picture's pixels).
 #include <concepts>
 #include <map>
 #include <unordered_map>
@@ -42,14 +43,23 @@ public:
             std::string file = Resolve(path);
             if (file.empty()) missing(path, ctx);
             else if (auto a = T::LoadAsset(file, path)) slot.asset = std::shared_ptr<void>(a.release(), [](void* p) { delete static_cast<T*>(p); });
+            if constexpr (requires(const T& t) { t.unload(); })
+                slot.unload = [](const void* p) { static_cast<const T*>(p)->unload(); };
         }
         return static_cast<T*>(slot.asset.get());
     }
     // Forgets every loaded asset (between tests).
     static void Clear();
+    // Every loaded asset that can read its data again lets it go (the scene manager calls
+    // this when a scene goes: what the next one draws is read again on its first draw).
+    static void Unload();
 
 private:
-    struct Slot { bool loaded = false; std::shared_ptr<void> asset; };
+    struct Slot {
+        bool loaded = false;
+        std::shared_ptr<void> asset;
+        void (*unload)(const void*) = nullptr;
+    };
     static std::map<std::type_index, std::unordered_map<std::string, Slot>>& cache();
     static void missing(const std::string& path, LoadContext* ctx);
 };

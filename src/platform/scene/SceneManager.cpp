@@ -135,6 +135,8 @@ bool SceneManager::LoadNow(int index) {
     for (auto& o : objects_)
         if (o->alive() && !o->persistent_ && !o->transform().parent()) markDestroyed(*o);
     FlushDestroyed();
+    // The pictures of the scene that went leave memory before the next one's are read.
+    Assets::Unload();
 
     activeName_ = j->value("name", std::filesystem::path(path).stem().string());
     activeIndex_ = index;

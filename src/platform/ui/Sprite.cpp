@@ -31,10 +31,14 @@ std::unique_ptr<Sprite> Sprite::FromTexture(std::string name, std::unique_ptr<Te
     return s;
 }
 
+void Sprite::unload() const {
+    if (texture_) texture_->unload();
+}
+
 const Texture* Sprite::texture() const {
     if (!loaded_) {
         loaded_ = true;
-        texture_ = Texture::load(file_);
+        texture_ = Texture::open(file_);
     }
     return texture_.get();
 }

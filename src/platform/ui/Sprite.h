@@ -2,7 +2,7 @@
 // A picture for interface images, named after its file ("sprites/icons/w1/Square.png" is
 // "Square"). Loading one reads only the file's header; the pixels are read on the first
 // draw, so scenes full of pictures cost little until they are shown (and headless runs
-// without GL never decode them).
+// without GL never decode them), and let go when the scene goes (see Assets::Unload).
 #include "platform/render/Texture.h"
 #include <memory>
 #include <string>
@@ -22,6 +22,8 @@ public:
     UvRect uv() const { return {}; }
     // The pixels, read from the file on first use; null if the file went bad since.
     const Texture* texture() const;
+    // Lets the GL texture of a picture from a file go; the next draw reads the file again.
+    void unload() const;
 
 private:
     Sprite() = default;

@@ -162,6 +162,60 @@ TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
     stbi_image_free(img);
 }
 
+// A picture from a file goes to GL no larger than it is drawn (so the memory a software
+// rasterizer gives it follows the screen), the right way up and with its clear parts clear;
+// a larger draw sends it again larger, up to whole; unload lets it go until its next draw.
+TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
+    // 1000 x 500, quarters: red top left, green top right, blue bottom left, clear bottom right.
+    constexpr int w = 1000, h = 500;
+    std::vector<std::uint8_t> picture;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool top = y < h / 2, left = x < w / 2;
+            std::uint8_t c[4] = {0, 0, 0, 255};
+            if (top) c[left ? 0 : 1] = 255;
+            else if (left) c[2] = 255;
+            else c[3] = 0;
+            picture.insert(picture.end(), c, c + 4);
+        }
+    std::string png = (tempDir() / "quarters.png").string();
+    ASSERT_TRUE(stbi_write_png(png.c_str(), w, h, 4, picture.data(), w * 4));
+    auto texture = Texture::open(png);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->sentWidth(), 0) << "nothing sent before the first draw";
+
+    auto overlay = [&] {  // the whole drawable, 96 x 64 px: 256 px across is the least sent
+        beginWorld({1, 1, 1, 1});
+        renderer->beginOverlay(kW, kH);
+        renderer->drawRect({0, 0}, {kW, kH}, texture.get(), {1, 1, 1, 1});
+        renderer->end();
+    };
+    overlay();
+    EXPECT_EQ(texture->sentWidth(), 256);
+    EXPECT_EQ(texture->sentHeight(), 128);
+    auto px = device->readPixels();
+    EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0})) << "top left of the picture at the top left";
+    EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
+    EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+    EXPECT_EQ(at(px, kW - 5, 5), (Rgb{255, 255, 255})) << "clear texels show what is below";
+
+    // World quads of the camera's 32 px a unit, larger than the screen.
+    struct Case { float units; int sent; const char* why; };
+    for (const Case& c : {Case{10, 384, "320 px: sent again, half as large again"},
+                          Case{11, 384, "352 px: what was sent serves"},
+                          Case{5, 384, "smaller draws keep it"},
+                          Case{40, w, "past the file's size: whole"}}) {
+        beginWorld({1, 1, 1, 1});
+        renderer->drawRect({-c.units / 2, -c.units / 4}, {c.units / 2, c.units / 4}, texture.get(), {1, 1, 1, 1});
+        renderer->end();
+        EXPECT_EQ(texture->sentWidth(), c.sent) << c.why;
+    }
+    texture->unload();
+    EXPECT_EQ(texture->sentWidth(), 0);
+    overlay();
+    EXPECT_EQ(texture->sentWidth(), 256) << "read again at its drawn size";
+}
+
 TEST_F(RendererTest, MissingOrBrokenFilesLogOneLineNamingThem) {
     auto dir = tempDir();
     std::string broken = (dir / "broken.png").string();

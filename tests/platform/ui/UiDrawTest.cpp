@@ -109,4 +109,11 @@ TEST(UiDraw, OverlayAndWorldCanvasesShowWhereTheyAreLaidOut) {
             if (Rgb c = at(x, y); c.r > 200 && c.g > 200 && c.b > 200) (x >= 40 && x < 70 && y >= 56 && y < 70 ? lit : outside)++;
     EXPECT_GT(lit, 10);
     EXPECT_EQ(outside, 0);
+
+    // The scene that showed the picture goes: its pixels leave GL, the sprite stays known.
+    const Sprite* bands = w.get<Image>("Canvas/Bands")->sprite();
+    EXPECT_GT(bands->texture()->sentWidth(), 0);
+    ASSERT_TRUE(w.scenes.LoadNow(0));
+    EXPECT_EQ(bands->texture()->sentWidth(), 0);
+    EXPECT_EQ(w.get<Image>("Canvas/Bands")->sprite(), bands);
 }
