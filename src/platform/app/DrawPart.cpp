@@ -207,10 +207,11 @@ int DrawPart::drawChanges(bool paced) {
     DrawScene(r, screen);
     r.setTracing(false);
     std::vector<DrawNote> notes = r.takeNotes();
-    PixelRect changed = state->damage.compare(notes, w, h);
+    Damage changed = state->damage.compare(notes, w, h);
     if (changed.empty()) return 0;
     const auto now = std::chrono::steady_clock::now();
-    const bool small = changed.area() < kSmallShare * double(w) * double(h);
+    const double screenArea = double(w) * double(h);
+    const bool small = double(changed.area()) < kSmallShare * screenArea;
     const bool touching = Input::touchCount() > 0 || Input::GetMouseButton(0);
     if (paced && small && !touching &&
         std::chrono::duration<double>(now - state->lastDrawn).count() < kSmallChangeSeconds)
@@ -223,14 +224,21 @@ int DrawPart::drawChanges(bool paced) {
     else if (!state->target->bind(w, h)) state->keeper = Keeper::None;
     bool kept = state->keeper == Keeper::Window || state->keeper == Keeper::Target;
     if (!kept) state->damage.forget();  // the next frame is drawn whole again
-    bool whole = !kept || changed.area() >= kWholeShare * double(w) * double(h);
-    r.setScissor(whole ? nullptr : &changed);
-    DrawScene(r, screen);
+    if (!kept || double(changed.area()) >= kWholeShare * screenArea) changed = {{PixelRect::Of(w, h)}};
+    // One pass over the frame for each rectangle, each clipped to it; a whole frame unclipped.
+    const bool whole = changed.whole(w, h);
+    int drawCalls = 0;
+    for (const PixelRect& rect : changed.rects) {
+        r.setScissor(whole ? nullptr : &rect);
+        DrawScene(r, screen);
+        drawCalls += r.drawCalls();
+    }
     r.setScissor(nullptr);
-    if (state->keeper == Keeper::Target) state->target->markDrawn(whole ? PixelRect::Of(w, h) : changed);
+    if (state->keeper == Keeper::Target)
+        for (const PixelRect& rect : changed.rects) state->target->markDrawn(rect);
     state->unshown = true;
-    state->drawCalls = r.drawCalls();
-    return state->drawCalls;
+    state->drawCalls = drawCalls;
+    return drawCalls;
 }
 
 // Headless runs keep no screen to show: they draw only for the screenshot.

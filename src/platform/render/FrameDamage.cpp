@@ -2,21 +2,77 @@
 
 namespace engine {
 
-PixelRect FrameDamage::update(std::vector<DrawNote> next, int width, int height) {
-    PixelRect changed = compare(next, width, height);
+long Damage::area() const {
+    long sum = 0;
+    for (const PixelRect& r : rects) sum += r.area();
+    return sum;
+}
+
+PixelRect Damage::bounds() const {
+    PixelRect all;
+    for (const PixelRect& r : rects) all = all.united(r);
+    return all;
+}
+
+namespace {
+
+// Each scissored rectangle costs a pass over the frame's steps: two are one where the
+// rectangle round both adds less than this share of their own pixels (and a little row).
+constexpr double kMergeSlack = 0.25;
+constexpr long kMergePixels = 4096;
+
+long Growth(const PixelRect& a, const PixelRect& b) { return a.united(b).area() - a.area() - b.area(); }
+
+void Add(std::vector<PixelRect>& rects, PixelRect r) {
+    if (r.empty()) return;
+    // Swallow every rectangle close enough, growing, until none is.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const long own = r.area() + rects[i].area();
+            if (r.intersects(rects[i]) || Growth(r, rects[i]) <= long(kMergeSlack * double(own)) + kMergePixels) {
+                r = r.united(rects[i]);
+                rects.erase(rects.begin() + long(i));
+                merged = true;
+                break;
+            }
+        }
+    }
+    rects.push_back(r);
+}
+
+// Down to `most` rectangles, joining the two whose joint rectangle grows least.
+void Reduce(std::vector<PixelRect>& rects, size_t most) {
+    while (rects.size() > most) {
+        size_t bi = 0, bj = 1;
+        long best = Growth(rects[0], rects[1]);
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (long g = Growth(rects[i], rects[j]); g < best) best = g, bi = i, bj = j;
+        PixelRect joined = rects[bi].united(rects[bj]);
+        rects.erase(rects.begin() + long(bj));
+        rects.erase(rects.begin() + long(bi));
+        Add(rects, joined);
+    }
+}
+
+}  // namespace
+
+Damage FrameDamage::update(std::vector<DrawNote> next, int width, int height) {
+    Damage changed = compare(next, width, height);
     last_ = std::move(next);
     width_ = width;
     height_ = height;
     return changed;
 }
 
-PixelRect FrameDamage::compare(const std::vector<DrawNote>& next, int width, int height) const {
+Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int height) const {
     const PixelRect screen = PixelRect::Of(width, height);
     bool whole = last_.empty() || width != width_ || height != height_;
-    PixelRect damage;
+    std::vector<PixelRect> rects;
     auto add = [&](const DrawNote& n) {
         if (n.changesEverything()) whole = true;
-        damage = damage.united(n.rect);
+        else Add(rects, n.rect.clippedTo(screen));
     };
     if (!whole && last_.size() == next.size()) {
         // The same steps: each that differs counts where it was and where it is.
@@ -33,7 +89,9 @@ PixelRect FrameDamage::compare(const std::vector<DrawNote>& next, int width, int
         for (size_t i = head; i < last_.size() - tail && !whole; ++i) add(last_[i]);
         for (size_t i = head; i < next.size() - tail && !whole; ++i) add(next[i]);
     }
-    return whole ? screen : damage.clippedTo(screen);
+    if (whole) return {{screen}};
+    Reduce(rects, kMostRects);
+    return {std::move(rects)};
 }
 
 }  // namespace engine

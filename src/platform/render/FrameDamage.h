@@ -3,19 +3,34 @@
 // again so the picture matches a frame drawn whole. Steps are matched in order (or, when
 // some came or went, from both ends); a step that differs damages where it was and where
 // it is now, and a changed camera, pass or screen size damages everything.
+//
+// Changes far apart stay apart: two pictures sliding in at both edges of the screen are
+// two rectangles, not the whole width between them. Rectangles are merged where one
+// rectangle round them costs few more pixels, and down to at most kMostRects.
 #include "platform/render/DrawNote.h"
 #include <vector>
 
 namespace engine {
 
+// The rectangles to draw again (none: nothing changed); they may overlap.
+struct Damage {
+    std::vector<PixelRect> rects;
+    bool empty() const { return rects.empty(); }
+    long area() const;  // of the rectangles together (overlaps counted twice)
+    PixelRect bounds() const;
+    bool whole(int width, int height) const { return rects.size() == 1 && rects[0] == PixelRect::Of(width, height); }
+};
+
 class FrameDamage {
 public:
-    // The rectangle to redraw for `next` (empty: nothing changed), after which `next` is
-    // the frame compared against. The whole screen the first time and after forget().
-    PixelRect update(std::vector<DrawNote> next, int width, int height);
-    // The same rectangle without taking `next` as the frame to compare against: a frame
-    // left undrawn keeps its change for the next one.
-    PixelRect compare(const std::vector<DrawNote>& next, int width, int height) const;
+    static constexpr size_t kMostRects = 4;
+
+    // What to redraw for `next`, after which `next` is the frame compared against. The
+    // whole screen the first time and after forget().
+    Damage update(std::vector<DrawNote> next, int width, int height);
+    // The same without taking `next` as the frame to compare against: a frame left
+    // undrawn keeps its change for the next one.
+    Damage compare(const std::vector<DrawNote>& next, int width, int height) const;
     void forget() { last_.clear(); }
 
 private:

@@ -23,6 +23,7 @@ struct Look {
     Color panel{0, 0.6f, 0.2f, 0.7f};
     Vec2 panelAt{100, 10};
     bool extraQuad = false;
+    Vec2 badgeAt{4, 60};  // a second interface rectangle, at the other side
 };
 
 void drawLook(Renderer& r, const Look& look, const Mesh& cube) {
@@ -40,6 +41,7 @@ void drawLook(Renderer& r, const Look& look, const Mesh& cube) {
     }
     r.beginOverlay(kW, kH);
     r.drawRect(look.panelAt, look.panelAt + Vec2{40, 30}, nullptr, look.panel);
+    r.drawRect(look.badgeAt, look.badgeAt + Vec2{12, 12}, nullptr, {1, 1, 1, 0.8f});
     r.end();
 }
 
@@ -64,12 +66,16 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
             renderer.setTracing(false);
             return damage.update(renderer.takeNotes(), kW, kH);
         };
-        auto draw = [&](const Look& look, const PixelRect* scissor) {
-            renderer.setScissor(scissor);
-            drawLook(renderer, look, cube);
+        // Like the frame loop: one clipped pass a rectangle (none: whole and unclipped).
+        auto draw = [&](const Look& look, const Damage* damage) {
+            if (!damage) drawLook(renderer, look, cube);
+            for (const PixelRect& rect : damage ? damage->rects : std::vector<PixelRect>{}) {
+                renderer.setScissor(&rect);
+                drawLook(renderer, look, cube);
+                target.markDrawn(rect);
+            }
             renderer.setScissor(nullptr);
             if (target.samples() == 1) return device.readPixels();
-            if (scissor) target.markDrawn(*scissor);
             target.copyToWindow();
             auto shown = device.readPixels();
             target.bind(kW, kH);
@@ -89,7 +95,7 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
 
         Look look;
         if (samples > 1 && target.samples() == 1) GTEST_SKIP() << "these graphics offer no multisampling";
-        EXPECT_EQ(trace(look), PixelRect::Of(kW, kH)) << "the first frame is drawn whole";
+        EXPECT_TRUE(trace(look).whole(kW, kH)) << "the first frame is drawn whole";
         draw(look, nullptr);
         EXPECT_TRUE(trace(look).empty()) << "nothing changed, nothing to draw";
 
@@ -97,6 +103,7 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
             const char* name;
             std::function<void(Look&)> change;
             bool whole;
+            size_t rects = 1;  // apart, far apart changes stay
         } cases[] = {
             {"the cube moves a little", [](Look& l) { l.cube.x += 0.2f; }, false},
             {"the cube changes colour", [](Look& l) { l.cubeColour = {0.2f, 0.2f, 1, 1}; }, false},
@@ -104,14 +111,24 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
             {"the interface rectangle fades", [](Look& l) { l.panel.a = 0.3f; }, false},
             {"a faded quad appears in front", [](Look& l) { l.extraQuad = true; }, false},
             {"and goes again", [](Look& l) { l.extraQuad = false; }, false},
+            {"both interface rectangles move, at opposite sides",
+             [](Look& l) {
+                 l.panelAt.x += 10;
+                 l.badgeAt.y -= 6;
+             },
+             false, 2},
             {"the camera moves", [](Look& l) { l.cameraAt.x += 0.1f; }, true},
         };
         for (auto& c : cases) {
             c.change(look);
-            PixelRect changed = trace(look);
+            Damage changed = trace(look);
             ASSERT_FALSE(changed.empty()) << c.name;
-            if (c.whole) EXPECT_EQ(changed, PixelRect::Of(kW, kH)) << c.name;
-            else EXPECT_LT(changed.area(), kW * kH / 2) << c.name;
+            if (c.whole) {
+                EXPECT_TRUE(changed.whole(kW, kH)) << c.name;
+            } else {
+                EXPECT_LT(changed.area(), kW * kH / 2) << c.name;
+                EXPECT_EQ(changed.rects.size(), c.rects) << c.name;
+            }
             auto partial = draw(look, &changed);
             auto whole = drawWhole(look);
             ASSERT_EQ(partial.size(), whole.size());
