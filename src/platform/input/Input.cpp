@@ -29,15 +29,9 @@ void Input::Reset() {
     s_downThisFrame = s_upThisFrame = s_held = s_mouseButtonHeld = s_mouseHovers = false;
 }
 
-void Input::BeginFrame() {
-    s_touches.erase(std::remove_if(s_touches.begin(), s_touches.end(), [](const Touch& t) {
-                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                    }),
-                    s_touches.end());
-    for (auto& t : s_touches) t.phase = TouchPhase::Stationary;
-    s_downThisFrame = s_upThisFrame = false;
-    s_keys.clear();
-
+// This frame's events, each finger's first change only: a second change of a finger and
+// whatever follows it wait for the next frame.
+void Input::applyQueued() {
     std::set<int> changed;  // fingers whose state changed this frame
     std::deque<InputEvent> later;
     while (!s_queue.empty()) {
@@ -57,6 +51,19 @@ void Input::BeginFrame() {
         apply(e);
     }
     s_queue = std::move(later);
+}
+
+void Input::BeginFrame() {
+    s_touches.erase(std::remove_if(s_touches.begin(), s_touches.end(), [](const Touch& t) {
+                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                    }),
+                    s_touches.end());
+    for (auto& t : s_touches) t.phase = TouchPhase::Stationary;
+    s_downThisFrame = s_upThisFrame = false;
+    s_keys.clear();
+
+    // Most frames have no events: an empty queue makes no sets and no deques.
+    if (!s_queue.empty()) applyQueued();
 
     // The first touch stands for the primary pointer.
     if (!s_touches.empty()) s_mouse = s_touches.front().position;

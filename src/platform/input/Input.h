@@ -50,6 +50,7 @@ public:
 
 private:
     static void apply(const InputEvent& e);
+    static void applyQueued();
     static Touch* find(int id);
     static inline std::vector<Touch> s_touches;
     static inline std::deque<InputEvent> s_queue;

@@ -4,6 +4,7 @@
 // a trigger pair reports every step it overlaps and once more when it stops. A collider
 // that leaves the world (disabled or destroyed) ends its trigger pairs at once; that exit
 // is reported with the next step, before the step's own exits.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -37,8 +38,11 @@ private:
     static uint64_t keyOf(ColliderHandle a, ColliderHandle b) { return uint64_t(a.slot) << 32 | b.slot; }
     static bool involves(const Touch& t, ColliderHandle c) { return t.a == c || t.b == c; }
 
+    static constexpr size_t kInsertionSortMost = 32;
+
     std::vector<Touch> current_;
     std::vector<Touch> lastContacts_, lastTriggers_;  // sorted by key
+    std::vector<Touch> nextContacts_, nextTriggers_;  // the lists of the step before last, reused
     std::vector<PairEvent> leftExits_;
 };
 

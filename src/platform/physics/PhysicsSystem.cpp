@@ -6,6 +6,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,10 @@ void PhysicsSystem::add(Collider* collider) { colliders_.push_back(collider); }
 void PhysicsSystem::remove(Collider* collider) { std::erase(colliders_, collider); }
 
 void PhysicsSystem::dropDestroyed() {
+    // Bodies and colliders enter the world only for live objects: with no object marked
+    // since the last look, none of them has died.
+    if (droppedAtMarks_ == SceneManager::DestroyMarks()) return;
+    droppedAtMarks_ = SceneManager::DestroyMarks();
     for (Collider* c : colliders_)
         if (c->handle_ && !c->object().alive()) c->destroyInWorld();
     for (RigidBody* b : bodies_)

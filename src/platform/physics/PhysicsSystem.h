@@ -6,6 +6,7 @@
 // destroy, move or create anything. The engine owns one and makes it current; without a
 // current system the components stay out of any world.
 #include "platform/physics/PhysicsWorld.h"
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,7 @@ private:
     std::vector<RigidBody*> bodies_;      // in the order they came, for repeatable runs
     std::vector<Collider*> colliders_;
     std::vector<ContactEvent> events_;    // this step's, copied: callbacks may change the world
+    std::uint64_t droppedAtMarks_ = ~std::uint64_t{0};  // SceneManager::DestroyMarks at the last drop
 };
 
 }  // namespace engine

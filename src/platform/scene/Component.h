@@ -57,6 +57,7 @@ private:
     bool enabled_ = true;
     // Set where the type is known (TypeRegistry, AddComponent); both until then.
     unsigned char frameCallbacks_ = kUpdate | kFixedUpdate;
+    unsigned long long listed_ = 0;  // its place in the scene's creation order
 };
 
 namespace detail {

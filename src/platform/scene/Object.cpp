@@ -14,6 +14,8 @@ Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), tran
 
 Object::~Object() {
     // Components first: their destructors may still look at the object.
+    tearingDown_ = true;
+    found_.clear();
     transformListeners_.clear();
     components_.clear();
 }

@@ -42,16 +42,27 @@ public:
     std::uint64_t id() const { return id_; }
 
     template <class T> T* GetComponent() const {
-        // Components are only ever added at the end, so a first match stays the first: it is
-        // kept, and asked again (every frame, by many behaviours) without a dynamic_cast.
-        for (const FoundComponent& f : found_)
-            if (f.type == &typeid(T)) return static_cast<T*>(f.component);
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                found_.push_back({&typeid(T), t});
-                return t;
+        // Components are only ever added at the end, so a first match stays the first and a
+        // miss stays one until a component joins: the answer is kept, and asked again (every
+        // frame, by many behaviours) without a dynamic_cast over the components.
+        if (tearingDown_) {  // components going one by one: nothing is kept
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            return nullptr;
+        }
+        FoundComponent* kept = nullptr;
+        for (FoundComponent& f : found_)
+            if (f.type == &typeid(T)) {
+                if (f.component || f.seen == components_.size()) return static_cast<T*>(f.component);
+                kept = &f;
             }
-        return nullptr;
+        T* first = nullptr;
+        for (size_t i = kept ? kept->seen : 0; i < components_.size() && !first; ++i)
+            first = dynamic_cast<T*>(components_[i].get());
+        if (!kept) kept = &found_.emplace_back(FoundComponent{&typeid(T), nullptr, 0});
+        kept->component = first;
+        kept->seen = components_.size();
+        return first;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -100,16 +111,18 @@ private:
     bool persistent_ = false;
     bool prototype_ = false;  // part of a template: never in a scene, never called back
     bool registered_ = false;  // in the SceneManager's list
+    bool tearingDown_ = false;  // in the destructor
     std::uint64_t id_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     // Those of the components that mirror the placement, found once when each is added:
     // a transform change tells them without a type test per component.
     std::vector<TransformListener*> transformListeners_;
-    // GetComponent's answers so far (never an absent type: a later component may be one).
+    // GetComponent's answers so far.
     struct FoundComponent {
         const std::type_info* type;
-        void* component;  // as the T* asked for
+        void* component;  // as the T* asked for; null: none among the first `seen`
+        size_t seen;
     };
     mutable std::vector<FoundComponent> found_;
 };

@@ -16,6 +16,7 @@ namespace {
 SceneManager* g_current = nullptr;
 std::uint64_t g_membership = 0;
 std::uint64_t g_tagChanges = 0;
+std::uint64_t g_destroyMarks = 0;
 
 std::map<std::string, nlohmann::json>& parsedFiles() {
     static std::map<std::string, nlohmann::json> m;
@@ -169,10 +170,20 @@ void SceneManager::registerObjects(const std::vector<std::shared_ptr<Object>>& o
 }
 
 void SceneManager::listComponent(Component* c) {
+    c->listed_ = ++listedCount_;
     components_.push_back(c);
-    unstarted_.push_back(c);
     if (c->frameCallbacks_ & Component::kUpdate) updaters_.push_back(c);
     if (c->frameCallbacks_ & Component::kFixedUpdate) fixedUpdaters_.push_back(c);
+}
+
+void SceneManager::awaken(Component& c) {
+    c.awoken_ = true;
+    // Among those waiting for their Start, in creation order: one made or woken during the
+    // starts pass gets its Start in that pass when it comes after the one running.
+    auto at = std::upper_bound(unstarted_.begin(), unstarted_.end(), c.listed_,
+                               [](unsigned long long listed, const Component* x) { return listed < x->listed_; });
+    unstarted_.insert(at, &c);
+    c.Awake();
 }
 
 void SceneManager::Adopt(const std::vector<std::shared_ptr<Object>>& objects) {
@@ -223,10 +234,7 @@ void SceneManager::activateTree(Object& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i].get();
         if (!o.alive()) return;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-        }
+        if (!c->awoken_) awaken(*c);
         if (!o.alive() || !o.activeInHierarchy()) return;
         if (c->enabled_ && !c->enabledCalled_) {
             c->enabledCalled_ = true;
@@ -261,7 +269,7 @@ void SceneManager::onActivationChanged(Object& o, bool nowActive) {
 void SceneManager::onEnabledChanged(Component& c, bool enabled) {
     if (!c.object_->activeInHierarchy()) return;
     if (enabled) {
-        if (!c.awoken_) { c.awoken_ = true; c.Awake(); }
+        if (!c.awoken_) awaken(c);
         if (c.enabled_ && !c.enabledCalled_) { c.enabledCalled_ = true; c.OnEnable(); }
     } else if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -274,13 +282,14 @@ void SceneManager::onComponentAdded(Component& c) {
     listComponent(&c);
     Object& o = *c.object_;
     if (!o.alive() || !o.activeInHierarchy()) return;
-    if (!c.awoken_) { c.awoken_ = true; c.Awake(); }
+    if (!c.awoken_) awaken(c);
     if (o.alive() && c.enabled_ && !c.enabledCalled_ && o.activeInHierarchy()) { c.enabledCalled_ = true; c.OnEnable(); }
 }
 
 void SceneManager::markDestroyed(Object& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
+    ++g_destroyMarks;
     anyDestroyed_ = true;
     for (auto& c : o.components_) Scheduler::current().stopAll(c.get(), true);
     for (auto* ch : o.transform().children()) markDestroyed(ch->object());
@@ -304,6 +313,7 @@ void SceneManager::DontDestroyOnLoad(Object* o) {
 }
 
 void SceneManager::NoteTagChanged() { ++g_tagChanges; }
+std::uint64_t SceneManager::DestroyMarks() { return g_destroyMarks; }
 
 Object* SceneManager::FindWithTag(const std::string& tag) const {
     if (taggedMembership_ != membership_ || taggedTags_ != g_tagChanges) {

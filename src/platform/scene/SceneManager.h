@@ -69,6 +69,9 @@ public:
     // even across managers): a list of components gathered at one value stays valid, in
     // FindObjectsOfType's order, until it changes. Activation and enabling do not change it.
     std::uint64_t membershipVersion() const { return membership_; }
+    // Counts the objects marked for destruction so far, in every manager: code that takes the
+    // dead out of its own lists has nothing to do while it stands still.
+    static std::uint64_t DestroyMarks();
 
     // Frame passes, called by the frame loop.
     void RunStarts();
@@ -86,7 +89,6 @@ public:
 
 private:
     void registerObjects(const std::vector<std::shared_ptr<Object>>& objs);
-    void awaken(Object& root);
     void activateTree(Object& o);
     void deactivateTree(Object& o);
     void markDestroyed(Object& o);
@@ -95,10 +97,12 @@ private:
     std::vector<std::string> build_;
     std::vector<std::shared_ptr<Object>> objects_;
     void listComponent(Component* c);
+    void awaken(Component& c);
     std::vector<Component*> components_;  // creation order
-    // Those of components_, in its order, that each callback pass looks at: the ones not
-    // started yet, and the ones whose type has an Update or a FixedUpdate.
+    // Those of components_, in its order, that each callback pass looks at: the ones awoken
+    // and not started yet, and the ones whose type has an Update or a FixedUpdate.
     std::vector<Component*> unstarted_, updaters_, fixedUpdaters_;
+    unsigned long long listedCount_ = 0;
     std::optional<int> pendingLoad_;
     std::string activeName_;
     int activeIndex_ = -1;
