@@ -37,6 +37,7 @@ const char* CommandLine::Usage() {
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
+           "  --trace-startup       print the steps of the start, with their milliseconds, to standard error\n"
            "  --help                this text\n";
 }
 
@@ -57,6 +58,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--headless") cl.engine.headless = true;
         else if (a == "--no-mouse-touch") cl.engine.mouseStandsForTouch = false;
+        else if (a == "--trace-startup") cl.traceStartup = true;
         else if (a == "--samples") {
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n) || n < 1 || n > 16) { error = "--samples: not a number of samples from 1 to 16: " + v; return std::nullopt; }

@@ -9,6 +9,7 @@ struct CommandLine {
     engine::EngineSettings engine;
     std::optional<int> world, level;  // the shortcut into a level
     bool help = false;
+    bool traceStartup = false;        // --trace-startup: the steps of the start to standard error
     std::string checkLevels;          // --check-levels DIR: check the world files and exit
     int solve = 0;                    // --solve W: play world W's solutions
     bool fromMenu = false;            // --from-menu: --solve waits for level 1 chosen in the menu

@@ -3,6 +3,7 @@
 #include "gameplay/AttemptRecord.h"
 #include "core/KeptBlocks.h"
 #include "level/DataReader_SC.h"
+#include "platform/base/StartupTrace.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 
@@ -30,6 +31,7 @@ GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
 }
 
 bool GameApp::Start() {
+    engine::StartupTrace::Step("game types and engine made");
     // A level author's world files stand in for the bundled ones.
     engine::Assets::SetOverride("worlds/", cl_.worldsDir);
     return engine_->Start(0);

@@ -7,6 +7,7 @@
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/Assets.h"
 #include <cstdio>
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "penguin: %s (see --help)\n", error.c_str());
         return 2;
     }
+    if (cl->traceStartup) engine::StartupTrace::Enable();
     if (cl->help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
     if (cl->solve) return Solve(*cl);
     if (cl->parWorld) return Par(*cl);
+    engine::StartupTrace::Step("command line and data folders");
     GameApp app(*cl);
     if (!app.Start()) return 3;
     return app.Run();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -65,9 +66,31 @@ TEST(CommandLine, AReplayWithFaultyLinesIsRefusedLineByLine) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4) << r.out;
 }
 
-TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanly) {
-    PenguinRun r = run("--headless --frames 1");
-    EXPECT_EQ(r.code, 0) << r.out;
+// --trace-startup: one line a step of the start, in order, the milliseconds since the
+// process began never going back; without it, none.
+TEST(CommandLine, HeadlessRunOfOneFrameExitsCleanlyAndTracesItsStartWhenAsked) {
+    PenguinRun plain = run("--headless --frames 1");
+    EXPECT_EQ(plain.code, 0) << plain.out;
+    EXPECT_EQ(plain.out.find("start-up"), std::string::npos) << plain.out;
+
+    PenguinRun traced = run("--headless --frames 1 --trace-startup");
+    EXPECT_EQ(traced.code, 0) << traced.out;
+    std::vector<std::string> steps;
+    double last = 0;
+    std::istringstream lines(traced.out);
+    for (std::string line; std::getline(lines, line);) {
+        double ms = -1, since = 0;
+        char what[128] = {};
+        if (std::sscanf(line.c_str(), "start-up %lf ms %lf ms  %127[^\n]", &ms, &since, what) != 3) continue;
+        EXPECT_GE(ms, last) << line;
+        last = ms;
+        steps.push_back(what);
+    }
+    const std::vector<std::string> expected = {"process start to main (to a clock tick)", "command line and data folders",
+                                               "game types and engine made", "data folder locked", "drawing opened",
+                                               "physics opened", "audio opened", "build list read",
+                                               "scene data checked", "first scene loaded", "first frame run"};
+    EXPECT_EQ(steps, expected) << traced.out;
 }
 
 // The dump of level 3 of world 2 holds exactly what the builder rules make of its text.

@@ -13,6 +13,7 @@
 #include "platform/app/EngineParts.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
+#include "platform/base/StartupTrace.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
@@ -238,6 +239,7 @@ int DrawPart::drawChanges(bool paced) {
         for (const PixelRect& rect : changed.rects) state->target->markDrawn(rect);
     state->unshown = true;
     state->drawCalls = drawCalls;
+    if (state->keeper == Keeper::Unknown) StartupTrace::Step("first frame's draw calls made");
     return drawCalls;
 }
 
@@ -294,6 +296,7 @@ void DrawPart::waitForNextFrame() {
     if (state->keeper == Keeper::Target && !state->target->copyToWindow()) state->damage.forget();
     if (state->keeper == Keeper::Unknown && state->unshown) {
         state->keeper = WindowKeepsItsPicture(*d) ? Keeper::Window : Keeper::Target;
+        StartupTrace::Step("first frame rasterized, shown and probed");
         if (state->keeper == Keeper::Target) state->damage.forget();  // the target starts empty
     } else {
         d->present();

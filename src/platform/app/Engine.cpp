@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 #include "platform/base/Random.h"
+#include "platform/base/StartupTrace.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Assets.h"
@@ -63,8 +64,10 @@ bool Engine::Start(int firstScene) {
         Log::Error("Another copy of this program uses the data folder " + Files::PersistentDataPath() +
                    "; this one runs without saving");
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
+    StartupTrace::Step("data folder locked");
     if (!services_->open()) return false;
     if (!scenes_.LoadBuildList()) return false;
+    StartupTrace::Step("build list read");
     // A window shows its first frame before the check of every scene and template (a
     // tenth of the start); broken data still ends the run with code 3, right after it.
     if (settings_.validateData) {
@@ -72,12 +75,14 @@ bool Engine::Start(int firstScene) {
         checkAfterFirstFrame_ = !settings_.headless;
     }
     if (!scenes_.LoadNow(firstScene)) return false;
+    StartupTrace::Step("first scene loaded");
     started_ = true;
     return true;
 }
 
 bool Engine::dataIsSound() {
     int errors = scenes_.ValidateData();
+    StartupTrace::Step("scene data checked");
     if (errors == 0) return true;
     Log::Error(std::to_string(errors) + " error(s) in the scene data; not starting");
     return false;
@@ -99,7 +104,11 @@ void Engine::RunFrame() {
         if (settings_.frames >= 0 && Time::frameCount() >= settings_.frames) quit_ = true;
         if (settings_.seconds >= 0 && Time::time() + 1e-9 >= settings_.seconds) quit_ = true;
     }
-    if (!settings_.headless) services_->waitForNextFrame();
+    StartupTrace::Step("first frame run");
+    if (!settings_.headless) {
+        services_->waitForNextFrame();
+        StartupTrace::Step("first frame shown");
+    }
     // After the first frame is on the screen (shown by the wait above).
     if (checkAfterFirstFrame_) {
         checkAfterFirstFrame_ = false;
@@ -108,6 +117,7 @@ void Engine::RunFrame() {
             quit_ = true;
         }
     }
+    StartupTrace::End();  // the start ends with the first frame and the check after it
 }
 
 int Engine::Run() {

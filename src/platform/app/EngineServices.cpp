@@ -1,6 +1,7 @@
 #include "platform/app/EngineServices.h"
 #include "platform/app/Engine.h"
 #include "platform/app/EngineParts.h"
+#include "platform/base/StartupTrace.h"
 
 namespace engine {
 
@@ -13,7 +14,15 @@ EngineServices::EngineServices(Engine& e)
 
 EngineServices::~EngineServices() = default;
 
-bool EngineServices::open() { return draw_->open() && physics_->open() && audio_->open(); }
+bool EngineServices::open() {
+    if (!draw_->open()) return false;
+    StartupTrace::Step("drawing opened");
+    if (!physics_->open()) return false;
+    StartupTrace::Step("physics opened");
+    if (!audio_->open()) return false;
+    StartupTrace::Step("audio opened");
+    return true;
+}
 void EngineServices::close() {
     audio_->close();
     physics_->close();

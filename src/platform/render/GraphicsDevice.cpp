@@ -2,6 +2,7 @@
 #include "platform/render/WindowFit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
+#include "platform/base/StartupTrace.h"
 #include "platform/render/GlFunctions.h"
 #include <SDL.h>
 #include <stb/stb_image_write.h>
@@ -83,6 +84,7 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         return false;
     }
     videoInitialised_ = true;
+    StartupTrace::Step("video subsystem");
 
     if (Platform::kBrowser) {  // WebGL 2
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -124,12 +126,14 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
                                   usable.y + top + (usable.h - top - bottom - inside.height) / 2);
         }
     }
+    StartupTrace::Step("window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         Log::Error(std::string("Graphics device: no OpenGL context (") + SDL_GetError() + ")");
         close();
         return false;
     }
+    StartupTrace::Step("GL context");
     KeepDriverModulesLoaded();
     if (!GlFunctions::load()) {
         close();
