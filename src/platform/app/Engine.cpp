@@ -108,6 +108,7 @@ void Engine::RunFrame() {
     if (!settings_.headless) {
         services_->waitForNextFrame();
         StartupTrace::Step("first frame shown");
+        services_->frameShown();
     }
     // After the first frame is on the screen (shown by the wait above).
     if (checkAfterFirstFrame_) {

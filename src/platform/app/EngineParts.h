@@ -13,6 +13,7 @@ struct AudioPart {
     bool open();
     void close();
     void advance(double seconds);
+    void frameShown();  // a device opened aside is taken once ready
     bool write(const std::string& path);
     Engine& engine;
     struct State;

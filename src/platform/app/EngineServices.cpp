@@ -34,6 +34,7 @@ void EngineServices::advanceAnimation(float dt, float unscaledDt) { animation_->
 void EngineServices::draw() { draw_->draw(); }
 void EngineServices::advanceAudio(double seconds) { audio_->advance(seconds); }
 void EngineServices::waitForNextFrame() { draw_->waitForNextFrame(); }
+void EngineServices::frameShown() { audio_->frameShown(); }
 float EngineServices::realFrameSeconds() { return draw_->realFrameSeconds(); }
 bool EngineServices::screenshot(const std::string& path) { return draw_->screenshot(path); }
 bool EngineServices::writeAudio(const std::string& path) { return audio_->write(path); }

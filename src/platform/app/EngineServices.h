@@ -25,7 +25,8 @@ public:
     void advanceAnimation(float dt, float unscaledDt);  // tweens and state machines
     void draw();                 // skipped when nothing draws
     void advanceAudio(double seconds);
-    void waitForNextFrame();     // windowed: cap the frame rate
+    void waitForNextFrame();     // windowed: cap the frame rate, show the frame
+    void frameShown();           // windowed: after each shown frame (the first picture is up)
     float realFrameSeconds();    // windowed: the wall-clock time since the last frame
     bool screenshot(const std::string& path);
     bool writeAudio(const std::string& path);

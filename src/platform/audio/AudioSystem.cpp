@@ -11,7 +11,9 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 namespace engine {
 namespace {
@@ -31,6 +33,16 @@ void eraseValue(std::vector<T>& v, const T& value) {
 constexpr std::int64_t kRenderChunk = 4096;
 
 }  // namespace
+
+struct AudioSystem::Aside {
+    struct Opened {
+        ALCdevice* device = nullptr;
+        ALCcontext* context = nullptr;
+    };
+    std::future<Opened> opening;
+};
+
+AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() {
     close();
@@ -90,9 +102,13 @@ bool AudioSystem::openMix(Mode mode) {
                                      0};
         context = alcCreateContext(device, attributes);
     }
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
+    return useMix(device, context);
+}
+
+bool AudioSystem::useMix(void* device, void* context) {
+    if (!context || !alcMakeContextCurrent(asContext(context))) {
+        if (context) alcDestroyContext(asContext(context));
+        alcCloseDevice(asDevice(device));
         Log::Error("audio: cannot create an OpenAL context; running silent");
         return false;
     }
@@ -104,9 +120,58 @@ bool AudioSystem::openMix(Mode mode) {
     return true;
 }
 
+void AudioSystem::openDeviceAside() {
+    close();
+    mode_ = Mode::Device;
+    quiet_ = true;
+    requestedSeconds_ = 0.0;
+    requestedCompensation_ = 0.0;
+    renderedFrames_ = 0;
+    aside_ = std::make_unique<Aside>();
+    // OpenAL Soft opens devices from any thread; the context is made current only when taken.
+    aside_->opening = std::async(std::launch::async, [] {
+        Aside::Opened o;
+        o.device = alcOpenDevice(nullptr);
+        if (o.device) o.context = alcCreateContext(o.device, nullptr);
+        return o;
+    });
+}
+
+bool AudioSystem::takeOpenedDevice() {
+    if (!aside_ || aside_->opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Aside::Opened o = aside_->opening.get();
+    aside_.reset();
+    auto drop = [&o] {
+        if (o.context) alcDestroyContext(o.context);
+        if (o.device) alcCloseDevice(o.device);
+    };
+    if (!quiet_) {  // a test's capture moved the system onto the loopback mix meanwhile
+        drop();
+        return false;
+    }
+    if (!o.device) {
+        Log::Info("no audio device; running silent");
+        return false;
+    }
+    if (g_openSystem) {
+        drop();
+        Log::Error("audio: another audio system is already open; running silent");
+        return false;
+    }
+    return moveOntoMix(Mode::Device, o.device, o.context);
+}
+
+void AudioSystem::dropDeviceAside() {
+    if (!aside_) return;
+    Aside::Opened o = aside_->opening.get();  // waits for the thread
+    aside_.reset();
+    if (o.context) alcDestroyContext(o.context);
+    if (o.device) alcCloseDevice(o.device);
+}
+
 // The voices that sound carry on from the frame their clocks are at; the time already
 // advanced stays, so the capture starts at the current moment.
-bool AudioSystem::moveOntoMix() {
+bool AudioSystem::moveOntoMix(Mode mode, void* device, void* context) {
     struct Sounding {
         AudioVoice* voice;
         std::int64_t frame;
@@ -114,9 +179,9 @@ bool AudioSystem::moveOntoMix() {
     std::vector<Sounding> sounding;
     for (AudioVoice* voice : voices_)
         if (voice->clock_.playing()) sounding.push_back({voice, voice->clock_.frame()});
-    if (!openMix(Mode::Loopback)) return false;
+    if (!(device ? useMix(device, context) : openMix(mode))) return false;
     quiet_ = false;
-    mode_ = Mode::Loopback;
+    mode_ = mode;
     for (AudioVoice* voice : voices_) {
         voice->clock_.stop();
         voice->acquireSource();
@@ -126,11 +191,12 @@ bool AudioSystem::moveOntoMix() {
 }
 
 void AudioSystem::setCapture(bool on) {
-    if (on && quiet_ && !moveOntoMix()) Log::Error("audio: capture asked for, but there is no mix to capture");
+    if (on && quiet_ && !moveOntoMix(Mode::Loopback)) Log::Error("audio: capture asked for, but there is no mix to capture");
     capture_ = on;
 }
 
 void AudioSystem::close() {
+    dropDeviceAside();
     if (quiet_) {
         for (AudioVoice* voice : voices_) voice->clock_.stop();
         quiet_ = false;

@@ -7,6 +7,7 @@
 // Without a device the system runs silent and every call is a no-op. Only one mixing
 // system may be open at a time: AL calls go to the one current context.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
-    AudioSystem() = default;
+    AudioSystem();
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -31,6 +32,15 @@ public:
     // True when a context is running, or quiet. A machine without a device gives false
     // after one information line; the system then stays usable and silent.
     bool open(Mode mode);
+    // The default device without waiting for it: a sound server can take tens of
+    // milliseconds to answer, which a window's first picture need not wait for. The
+    // device opens on a thread of its own; until takeOpenedDevice() finds it open, the
+    // system keeps time quietly. Without a device it stays quiet.
+    void openDeviceAside();
+    // Once the device opened aside is ready: onto its mix, each sounding voice carrying on
+    // where its clock is. Never waits; false while there is nothing (more) to take.
+    bool takeOpenedDevice();
+    bool openingAside() const { return aside_ != nullptr; }  // no answer taken yet
     // Frees every AL source and buffer; voices and clips keep their settings and
     // get new ones on the next open.
     void close();
@@ -72,13 +82,18 @@ private:
     void onMixerDestroyed(AudioMixer& mixer);
     void render(std::int64_t frames);
     bool openMix(Mode mode);
-    bool moveOntoMix();
+    bool useMix(void* device, void* context);
+    // From quiet onto a mix, opened here (Loopback) or given (a device opened aside).
+    bool moveOntoMix(Mode mode, void* device = nullptr, void* context = nullptr);
+    void dropDeviceAside();
 
     Mode mode_ = Mode::Device;
     void* device_ = nullptr;   // ALCdevice
     void* context_ = nullptr;  // ALCcontext
     void* renderSamples_ = nullptr;  // alcRenderSamplesSOFT
     bool quiet_ = false;
+    struct Aside;
+    std::unique_ptr<Aside> aside_;  // a device being opened on its own thread
     std::vector<AudioVoice*> voices_;
     std::vector<const AudioClip*> clips_;  // those holding a buffer of this system
     std::vector<AudioMixer*> mixers_;      // those this system listens to

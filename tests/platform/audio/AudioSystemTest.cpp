@@ -142,5 +142,49 @@ TEST(AudioSystemDeviceTest, WithoutADeviceItRunsSilentAndSecondSystemsAreRefused
     EXPECT_TRUE(second.open(AudioSystem::Mode::Loopback));
 }
 
+// A window's device opens on a thread of its own: till its answer is taken the voices keep
+// time quietly; with no device (as here) they go on so, and a capture still moves them onto
+// the loopback mix, asked before the answer or after it.
+TEST(AudioSystemDeviceTest, ADeviceOpenedAsideKeepsQuietTimeTillItsAnswer) {
+    PrepareOpenAl();
+    auto clip = AudioClip::FromSamples("tone", Sine(1.0, 440, 44100), 1, 44100);
+    for (bool captureFirst : {false, true}) {
+        SCOPED_TRACE(captureFirst ? "capture before the answer" : "capture after the answer");
+        LogCollector log;
+        AudioSystem audio;
+        audio.openDeviceAside();
+        AudioVoice voice(audio);
+        voice.setClip(clip.get());
+        voice.setLoop(true);
+        voice.play();
+        auto run = [&audio](int frames) {
+            for (int i = 0; i < frames; ++i) audio.advance(1.0 / 60);
+        };
+        run(30);
+        EXPECT_TRUE(voice.isPlaying());
+        EXPECT_NEAR(voice.position(), 0.5, 1e-3);
+        if (captureFirst) audio.setCapture(true);
+        for (int tries = 0; audio.openingAside() && tries < 2000; ++tries) {
+            audio.takeOpenedDevice();
+            SDL_Delay(5);
+        }
+        ASSERT_FALSE(audio.openingAside()) << "the opening thread never answered";
+        EXPECT_EQ(audio.isLoopback(), captureFirst);
+        EXPECT_EQ(audio.isQuiet(), !captureFirst);
+        ASSERT_EQ(log.lines.size(), captureFirst ? 0u : 1u);
+        if (!captureFirst) {
+            EXPECT_EQ(log.lines[0].text, "no audio device; running silent");
+        }
+        run(60);  // a second more of the looping second
+        EXPECT_TRUE(voice.isPlaying());
+        EXPECT_NEAR(voice.position(), 0.5, 2e-3);
+        if (!captureFirst) audio.setCapture(true);
+        const size_t from = audio.captured().size();
+        run(15);
+        std::vector<std::int16_t> heard(audio.captured().begin() + static_cast<long>(from), audio.captured().end());
+        EXPECT_GT(AudioSystem::Rms(heard, 0, 0.25), 0.1) << "the voice sounds on the mix";
+    }
+}
+
 }  // namespace
 }  // namespace audiotest
