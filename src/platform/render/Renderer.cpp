@@ -168,7 +168,10 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl::Enable(GL_BLEND);
     gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
+    gl::DepthRangef(0, 1);
+    inFront_ = false;
     // No face culling: the game's view is a mirror of GL's, which turns every winding
     // round, and meshes from files need not agree on theirs.
     gl::Disable(GL_CULL_FACE);
@@ -275,10 +278,11 @@ Vec2 Renderer::drawnTextureSize(const Vec3 corners[4], UvRect uv) const {
     return {du > 0 ? across / du : kAll, dv > 0 ? up / dv : kAll};
 }
 
-void Renderer::setDrawState(bool depthTest, bool depthWrite) {
-    if (depthTest) gl::Enable(GL_DEPTH_TEST);
-    else gl::Disable(GL_DEPTH_TEST);
+void Renderer::setDrawState(bool depthWrite, bool inFront) {
     gl::DepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    if (inFront == inFront_) return;
+    inFront_ = inFront;
+    gl::DepthRangef(0, inFront ? 0 : 1);
 }
 
 void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& model) {
@@ -307,7 +311,7 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     flushQuads();
     unsigned vao = mesh.vertexArray();
     if (!vao) return;
-    setDrawState(true, true);
+    setDrawState(true, false);
     setMatrix4(u_.model, model);
     setNormalMatrix(u_.normalMatrix, model);
     gl::Uniform4f(u_.color, material.color.r, material.color.g, material.color.b, material.color.a);
@@ -368,7 +372,10 @@ void Renderer::drawText(const Font& font, std::string_view utf8, Vec2 position, 
 
 void Renderer::flushQuads() {
     if (batch_.empty()) return;
-    setDrawState(pass_ == Pass::World, false);
+    // The interface's quads are drawn over whatever is there, as if without a depth test:
+    // all at the front of the depth range. With the test on for every draw, a software
+    // rasterizer compiles one program fewer (each costs the first frame about 20 ms).
+    setDrawState(false, pass_ == Pass::Overlay);
     gl::BindVertexArray(quadVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     gl::BufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);

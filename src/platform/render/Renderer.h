@@ -78,7 +78,8 @@ private:
     bool ready();
     void flushQuads();
     void applyCamera(const Mat4& view, const Mat4& projection);
-    void setDrawState(bool depthTest, bool depthWrite);
+    // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
+    void setDrawState(bool depthWrite, bool inFront);
     // The pixels that points of local space may cover through model and the current camera.
     PixelRect screenRect(const Mat4& model, const Vec3* points, int count) const;
     // The screen pixels a quad spreads its whole texture over, across and up (see
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<Texture> white_;
     DirectionalLight light_;
     Pass pass_ = Pass::None;
+    bool inFront_ = false;
     Mat4 viewProjection_;
     int drawCalls_ = 0;
 

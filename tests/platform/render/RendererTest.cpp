@@ -131,6 +131,26 @@ TEST_F(RendererTest, OverlayRectCoversExactlyItsPixels) {
     EXPECT_EQ(at(px, 45, 39), (Rgb{0, 0, 255}));
 }
 
+// The interface draws in its own order: a quad covers a mesh drawn before it in the
+// overlay, however near that mesh is, and the world never shows through.
+TEST_F(RendererTest, OverlayQuadsCoverOverlayMeshesDrawnBeforeThem) {
+    beginWorld({0, 0, 0, 1});
+    Mesh cube = Mesh::box({1, 1, 1});
+    renderer->drawMesh(cube, Material{{0, 0, 1, 1}, nullptr, false}, Mat4::translation({0, 0, -8}));
+    renderer->beginOverlay(kW, kH);
+    Mesh panel = Mesh::box({40, 40, 40});
+    for (float z : {-900.0f, 0.0f, 900.0f}) {
+        SCOPED_TRACE(z);
+        renderer->drawMesh(panel, Material{{0, 1, 0, 1}, nullptr, false}, Mat4::translation({48, 32, z}));
+        renderer->drawRect({40, 24}, {56, 40}, nullptr, {1, 0, 0, 1});
+    }
+    renderer->end();
+    auto px = device->readPixels();
+    EXPECT_EQ(at(px, 48, 32), (Rgb{255, 0, 0})) << "the quad over the panel";
+    EXPECT_EQ(at(px, 30, 32), (Rgb{0, 255, 0})) << "the panel over the world's cube";
+    EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 0}));
+}
+
 TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
     auto dir = tempDir();
     // 2x2 picture, top row red and green, bottom row blue and clear.
