@@ -208,6 +208,7 @@ int DrawPart::drawChanges(bool paced) {
     DrawScene(r, screen);
     r.setTracing(false);
     std::vector<DrawNote> notes = r.takeNotes();
+    std::vector<const Texture*> textures = r.takeTracedTextures();
     Damage changed = state->damage.compare(notes, w, h);
     if (changed.empty()) return 0;
     const auto now = std::chrono::steady_clock::now();
@@ -219,6 +220,9 @@ int DrawPart::drawChanges(bool paced) {
         return 0;
     state->damage.update(std::move(notes), w, h);
     state->lastDrawn = now;
+    // Pictures not read yet (the first frame's, a new screen's) are read side by side
+    // while the drawing goes on; each draw waits only for its own.
+    for (const Texture* t : textures) t->prefetch();
 
     using Keeper = State::Keeper;
     if (state->keeper != Keeper::Target) RenderTarget::BindWindow();

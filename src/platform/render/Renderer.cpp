@@ -300,6 +300,7 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
         n.kind = DrawNote::Kind::Mesh;
         n.mesh = mesh.revision();
         n.texture = material.texture ? material.texture->revision() : 0;
+        if (material.texture) tracedTextures_.push_back(material.texture);
         copyInto(n.values, 0, model.m);
         const Color& c = material.color;
         copyInto(n.values, 16, {c.r, c.g, c.b, c.a, material.lit ? 1.0f : 0.0f});
@@ -335,6 +336,7 @@ void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color col
         DrawNote n;
         n.kind = DrawNote::Kind::Quad;
         n.texture = texture ? texture->revision() : 0;
+        if (texture && (tracedTextures_.empty() || tracedTextures_.back() != texture)) tracedTextures_.push_back(texture);
         for (int i = 0; i < 4; ++i) copyInto(n.values, i * 3, {corners[i].x, corners[i].y, corners[i].z});
         copyInto(n.values, 12, {uv.min.x, uv.min.y, uv.max.x, uv.max.y, color.r, color.g, color.b, color.a});
         n.rect = rect;

@@ -1,13 +1,14 @@
 #pragma once
 // Draws a frame on an open GraphicsDevice: first the world (meshes with depth test and a
 // directional light; quads for sprites, blended), then, after beginOverlay(), the
-// interface in pixels with no depth test. Consecutive quads and text that share a texture
+// interface in pixels, each quad over whatever is drawn before it. Consecutive quads and text that share a texture
 // go out as one draw call; a mesh, a texture change or a pass change ends the batch.
 // Colours are straight alpha; textures are premultiplied (see Texture).
 //
 // A frame can also be traced: with tracing on, the same calls draw nothing and only note
 // what they would draw (see DrawNote, FrameDamage), so that the next real frame can be
-// limited to the pixels that changed with setScissor.
+// limited to the pixels that changed with setScissor. The traced frame's textures are
+// kept, so that their pictures can be read ahead of the drawing (Texture::prefetch).
 #include "platform/base/Math.h"
 #include "platform/render/DrawNote.h"
 #include "platform/render/Font.h"
@@ -64,6 +65,8 @@ public:
     bool tracing() const { return tracing_; }
     // The notes of the frames traced since the last call.
     std::vector<DrawNote> takeNotes() { return std::move(notes_); }
+    // The textures of the frames traced since the last call (a run of draws with one texture gives it once).
+    std::vector<const Texture*> takeTracedTextures() { return std::move(tracedTextures_); }
     // From the next begin() on, clears and draws only inside `rect` and skips what lies
     // wholly outside it; null: the whole drawable.
     void setScissor(const PixelRect* rect);
@@ -110,6 +113,7 @@ private:
 
     bool tracing_ = false, tracingFrame_ = false;
     std::vector<DrawNote> notes_;
+    std::vector<const Texture*> tracedTextures_;
     bool scissorOn_ = false, wantScissor_ = false;  // this frame's, and the next one's
     PixelRect scissor_, wantedScissor_;
 };

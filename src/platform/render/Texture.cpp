@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 #include "platform/base/Log.h"
+#include "platform/base/Platform.h"
 #include "platform/render/GlFunctions.h"
 #include <stb/stb_image.h>
 #include <stb/stb_image_resize.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <future>
 
 namespace engine {
 namespace {
@@ -89,7 +91,26 @@ void logUnreadable(const std::string& path) {
 
 }  // namespace
 
+struct Texture::Reading {
+    struct Read {
+        int width = 0, height = 0;
+        FilePixels pixels{nullptr, stbi_image_free};
+    };
+    std::future<Read> read;
+};
+
 Texture::~Texture() { release(); }
+
+void Texture::prefetch() const {
+    if (Platform::kBrowser || reading_ || broken_ || path_.empty() || !pixels_.empty()) return;
+    if (handle_ && context_ == GlFunctions::context()) return;
+    reading_ = std::make_unique<Reading>();
+    reading_->read = std::async(std::launch::async, [path = path_] {
+        Reading::Read r;
+        r.pixels = decodeFile(path, r.width, r.height);
+        return r;
+    });
+}
 
 void Texture::release() const {
     if (handle_ && context_ == GlFunctions::context()) gl::DeleteTextures(1, &handle_);
@@ -195,7 +216,15 @@ unsigned Texture::send(float scale) const {
     const std::uint8_t* pixels = path_.empty() ? pixels_.data() : held.data();
     if (held.empty() && !path_.empty()) {
         int w = 0, h = 0;
-        file = decodeFile(path_, w, h);
+        if (reading_) {  // read ahead (prefetch)
+            Reading::Read r = reading_->read.get();
+            reading_.reset();
+            file = std::move(r.pixels);
+            w = r.width;
+            h = r.height;
+        } else {
+            file = decodeFile(path_, w, h);
+        }
         if (!file || w != width_ || h != height_) {
             Log::Error("Texture could not be loaded: " + path_);
             broken_ = true;  // said once; drawn untextured from now on

@@ -67,6 +67,10 @@ public:
     // The size last sent to GL, 0 x 0 while nothing is sent.
     int sentWidth() const { return handle_ ? sentWidth_ : 0; }
     int sentHeight() const { return handle_ ? sentHeight_ : 0; }
+    // Starts reading a file's pixels on a thread of its own, for a handle() soon: the
+    // pictures a frame is about to show decode side by side while the frame's other work
+    // goes on. Nothing where they are read already, or in a browser (no threads).
+    void prefetch() const;
     // Texture coordinates past 0..1 repeat the picture instead of stretching its edge, for a
     // material that lays one picture over each unit of a larger face. Off by default.
     void setRepeat(bool on) const;
@@ -91,6 +95,8 @@ private:
     mutable float sentScale_ = 0;  // of the file's size
     mutable bool broken_ = false;  // its file went bad after the header was read
     mutable bool repeat_ = false;
+    struct Reading;
+    mutable std::unique_ptr<Reading> reading_;  // a prefetch under way
 };
 
 }  // namespace engine

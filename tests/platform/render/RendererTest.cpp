@@ -157,19 +157,29 @@ TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
     const std::uint8_t picture[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0};
     std::string png = (dir / "four.png").string();
     ASSERT_TRUE(stbi_write_png(png.c_str(), 2, 2, 4, picture, 8));
-    auto texture = Texture::load(png);
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 2);
+    // Read at once, on the first draw, or ahead of it on a thread of its own: the same picture.
+    struct Case { const char* what; std::function<std::unique_ptr<Texture>()> make; };
+    const Case cases[] = {
+        {"load", [&] { return Texture::load(png); }},
+        {"open", [&] { return Texture::open(png); }},
+        {"open and prefetch", [&] { auto t = Texture::open(png); if (t) t->prefetch(); return t; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto texture = c.make();
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), 2);
+        beginWorld({1, 1, 1, 1});
+        renderer->beginOverlay(kW, kH);
+        renderer->drawRect({0, 0}, {kW, kH}, texture.get(), {1, 1, 1, 1});
+        renderer->end();
+        auto px = device->readPixels();
+        EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0})) << "top left of the picture at the top left";
+        EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
+        EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+        EXPECT_EQ(at(px, kW - 5, 5), (Rgb{255, 255, 255})) << "clear texels show what is below";
+    }
 
-    beginWorld({1, 1, 1, 1});
-    renderer->beginOverlay(kW, kH);
-    renderer->drawRect({0, 0}, {kW, kH}, texture.get(), {1, 1, 1, 1});
-    renderer->end();
-    auto px = device->readPixels();
-    EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0})) << "top left of the picture at the top left";
-    EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
-    EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
-    EXPECT_EQ(at(px, kW - 5, 5), (Rgb{255, 255, 255})) << "clear texels show what is below";
 
     std::string shot = (dir / "shot.png").string();
     ASSERT_TRUE(device->screenshot(shot));
@@ -180,6 +190,22 @@ TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
     EXPECT_EQ(h, kH);
     EXPECT_EQ((Rgb{img[0], img[1], img[2]}), (Rgb{255, 0, 0})) << "first row of the file is the top";
     stbi_image_free(img);
+
+    // A file that goes bad after its header was read: one error line, drawn untextured.
+    std::string later = (dir / "later.png").string();
+    ASSERT_TRUE(stbi_write_png(later.c_str(), 2, 2, 4, picture, 8));
+    auto gone = Texture::open(later);
+    ASSERT_TRUE(gone);
+    { std::ofstream(later, std::ios::trunc) << "not a picture any more"; }
+    LogCapture log;
+    gone->prefetch();
+    beginWorld({0, 0, 0, 1});
+    renderer->beginOverlay(kW, kH);
+    renderer->drawRect({0, 0}, {kW, kH}, gone.get(), {1, 1, 1, 1});
+    renderer->end();
+    EXPECT_EQ(at(device->readPixels(), 5, 5), (Rgb{255, 255, 255}));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(later), std::string::npos) << log.errors[0];
 }
 
 // A picture from a file goes to GL no larger than it is drawn (so the memory a software
