@@ -74,6 +74,13 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
     const char* callerDriver = std::getenv("SDL_VIDEODRIVER");
     std::string saved = callerDriver ? callerDriver : "";
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Mesa's software rasterizer starts a thread a core and wakes every one of them for each
+    // drawn frame, however few pixels changed; a window mostly draws small changes (a
+    // breathing character), where those wake-ups cost more than the pixels (an idle level
+    // under Xvfb: about 5 % of a core with 15 threads, 3 % with 2), while two threads still
+    // draw whole frames at 60 a second. A driver that draws on a graphics card ignores it.
+    // Read when the driver loads, which the window's choice of pixel format already does.
+    if (!options.headless && !Platform::kBrowser) setenv("LP_NUM_THREADS", "2", 0);
     int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (options.headless) {
         if (callerDriver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
