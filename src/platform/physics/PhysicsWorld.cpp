@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -49,6 +50,7 @@ PhysicsWorld::~PhysicsWorld() {
 // --- stepping ---------------------------------------------------------------
 
 void PhysicsWorld::step(float dt) {
+    ++revision_;
     events_.clear();
     if (!(dt > 0) || !std::isfinite(dt)) {
         Log::Error("PhysicsWorld: a step needs a positive time, got " + std::to_string(dt));
@@ -140,6 +142,7 @@ ColliderRecord* PhysicsWorld::liveCollider(ColliderHandle handle, const char* ac
 // --- bodies -------------------------------------------------------------------
 
 BodyHandle PhysicsWorld::createBody(const BodyDesc& desc) {
+    ++revision_;
     BodyRecord& body = bodies_.take();
     body.desc = desc;
     body.desc.mass = ValidMass(desc.mass);
@@ -162,6 +165,7 @@ BodyHandle PhysicsWorld::createBody(const BodyDesc& desc) {
 }
 
 void PhysicsWorld::destroyBody(BodyHandle handle) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "destroyBody");
     if (!body) return;
     Pose where = FromBullet(body->body->getWorldTransform());
@@ -193,6 +197,7 @@ void PhysicsWorld::applyKinematic(BodyRecord& body, bool kinematic) {
 }
 
 void PhysicsWorld::setPose(BodyHandle handle, const Pose& pose) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "setPose");
     if (!body) return;
     btRigidBody& rb = *body->body;
@@ -209,6 +214,7 @@ Pose PhysicsWorld::pose(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setLinearVelocity(BodyHandle handle, Vec3 velocity) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "setLinearVelocity");
     if (!body) return;
     if (body->desc.kinematic) body->heldLinearVelocity = velocity;
@@ -222,6 +228,7 @@ Vec3 PhysicsWorld::linearVelocity(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setAngularVelocity(BodyHandle handle, Vec3 radiansPerSecond) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "setAngularVelocity");
     if (!body) return;
     if (body->desc.freezeRotation) radiansPerSecond = {};
@@ -236,10 +243,12 @@ Vec3 PhysicsWorld::angularVelocity(BodyHandle handle) const {
 }
 
 void PhysicsWorld::addForce(BodyHandle handle, Vec3 force) {
+    ++revision_;
     if (BodyRecord* body = liveBody(handle, "addForce")) body->force += force;
 }
 
 void PhysicsWorld::setMass(BodyHandle handle, float mass) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "setMass");
     if (!body) return;
     body->desc.mass = ValidMass(mass);
@@ -252,6 +261,7 @@ float PhysicsWorld::mass(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setDrag(BodyHandle handle, float drag) {
+    ++revision_;
     if (BodyRecord* body = liveBody(handle, "setDrag")) body->desc.drag = NonNegative(drag);
 }
 
@@ -261,6 +271,7 @@ float PhysicsWorld::drag(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setAngularDrag(BodyHandle handle, float drag) {
+    ++revision_;
     if (BodyRecord* body = liveBody(handle, "setAngularDrag")) body->desc.angularDrag = NonNegative(drag);
 }
 
@@ -270,6 +281,7 @@ float PhysicsWorld::angularDrag(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setUseGravity(BodyHandle handle, bool on) {
+    ++revision_;
     if (BodyRecord* body = liveBody(handle, "setUseGravity")) body->desc.useGravity = on;
 }
 
@@ -279,6 +291,7 @@ bool PhysicsWorld::usesGravity(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setKinematic(BodyHandle handle, bool kinematic) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "setKinematic");
     if (body && body->desc.kinematic != kinematic) applyKinematic(*body, kinematic);
 }
@@ -289,6 +302,7 @@ bool PhysicsWorld::isKinematic(BodyHandle handle) const {
 }
 
 void PhysicsWorld::setFreezeRotation(BodyHandle handle, bool frozen) {
+    ++revision_;
     BodyRecord* body = liveBody(handle, "setFreezeRotation");
     if (!body) return;
     body->desc.freezeRotation = frozen;
@@ -312,6 +326,7 @@ void* PhysicsWorld::user(BodyHandle handle) const {
 // --- layers and queries -------------------------------------------------------------
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    ++revision_;
     if (!LayerMatrix::valid(a) || !LayerMatrix::valid(b)) {
         Log::Error("PhysicsWorld: setLayerCollision: layers must be in 0..31");
         return;
@@ -321,9 +336,23 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
     placement_->refreshFilters();  // pairs are filtered when the broadphase finds them
 }
 
+namespace {
+std::array<std::uint32_t, 10> Asked(Vec3 origin, Vec3 direction, float maxDistance, float radius, uint32_t layerMask,
+                                    bool includeTriggers) {
+    using std::bit_cast;
+    return {bit_cast<std::uint32_t>(origin.x), bit_cast<std::uint32_t>(origin.y), bit_cast<std::uint32_t>(origin.z),
+            bit_cast<std::uint32_t>(direction.x), bit_cast<std::uint32_t>(direction.y), bit_cast<std::uint32_t>(direction.z),
+            bit_cast<std::uint32_t>(maxDistance), bit_cast<std::uint32_t>(radius), layerMask, includeTriggers ? 1u : 0u};
+}
+}  // namespace
+
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                                                 bool includeTriggers) const {
-    return query_->raycast(origin, direction, maxDistance, layerMask, includeTriggers);
+    auto asked = Asked(origin, direction, maxDistance, 0, layerMask, includeTriggers);
+    if (lastRay_.revision != revision_ || lastRay_.asked != asked) {
+        lastRay_ = {asked, revision_, query_->raycast(origin, direction, maxDistance, layerMask, includeTriggers)};
+    }
+    return lastRay_.answer;
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -333,7 +362,12 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 
 std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                    uint32_t layerMask, bool includeTriggers) const {
-    return query_->sphereCast(origin, radius, direction, maxDistance, layerMask, includeTriggers);
+    auto asked = Asked(origin, direction, maxDistance, radius, layerMask, includeTriggers);
+    if (lastSphere_.revision != revision_ || lastSphere_.asked != asked) {
+        lastSphere_ = {asked, revision_,
+                       query_->sphereCast(origin, radius, direction, maxDistance, layerMask, includeTriggers)};
+    }
+    return lastSphere_.answer;
 }
 
 std::optional<RaycastHit> PhysicsWorld::colliderCast(ColliderHandle handle, const Pose& from, Vec3 direction,

@@ -16,9 +16,14 @@
 //    pair leaves the world (disabled, destroyed, or left without a shape): that exit
 //    comes with the next step whatever happens meanwhile, and a destroyed collider's
 //    side has its user pointers cleared, so that the other owner can forget it safely.
+// Queries: a ray or a sphere cast asked again just as before with nothing changed since
+// (a frame without a physics step asks what the frame before asked) is answered from the
+// last time. Every call that changes the world counts as a change (revision_).
 // Touching means closer than kTouchDistance. Pairs are found for every kind of owner
 // (dynamic, kinematic, static) except two static colliders, per collider even on a body
 // with several; only pairs with a dynamic body and no trigger push each other apart.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,7 +57,10 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    void setGravity(Vec3 gravity) { gravity_ = gravity; }
+    void setGravity(Vec3 gravity) {
+        ++revision_;
+        gravity_ = gravity;
+    }
     Vec3 gravity() const { return gravity_; }
 
     // One simulation step: per dynamic body, gravity and the added forces change the
@@ -173,6 +181,16 @@ private:
     ContactTracker tracker_;
     std::vector<PairEvent> pairEvents_;
     std::vector<ContactEvent> events_;
+
+    // Counts the calls that changed the world; each non-const member bumps it first.
+    std::uint64_t revision_ = 0;
+    // The last ray and the last sphere cast: what was asked (bit for bit), when, the answer.
+    struct QueryMemo {
+        std::array<std::uint32_t, 10> asked{};
+        std::uint64_t revision = ~std::uint64_t{0};
+        std::optional<RaycastHit> answer;
+    };
+    mutable QueryMemo lastRay_, lastSphere_;
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ ColliderRecord& PhysicsWorld::newCollider(const ColliderDesc& desc) {
 }
 
 ColliderHandle PhysicsWorld::createCollider(const ColliderDesc& desc, BodyHandle bodyHandle) {
+    ++revision_;
     BodyRecord* body = liveBody(bodyHandle, "createCollider");
     if (!body) return {};
     ColliderRecord& collider = newCollider(desc);
@@ -55,6 +56,7 @@ ColliderHandle PhysicsWorld::createCollider(const ColliderDesc& desc, BodyHandle
 }
 
 ColliderHandle PhysicsWorld::createStaticCollider(const ColliderDesc& desc, const Pose& pose) {
+    ++revision_;
     ColliderRecord& collider = newCollider(desc);
     collider.staticPose = NormalizedPose(pose);
     placement_->placeCollider(collider);
@@ -62,6 +64,7 @@ ColliderHandle PhysicsWorld::createStaticCollider(const ColliderDesc& desc, cons
 }
 
 void PhysicsWorld::destroyCollider(ColliderHandle handle) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "destroyCollider");
     if (!collider) return;
     leaveWorld(*collider);
@@ -74,6 +77,7 @@ void PhysicsWorld::destroyCollider(ColliderHandle handle) {
 }
 
 void PhysicsWorld::attachCollider(ColliderHandle handle, BodyHandle bodyHandle) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "attachCollider");
     BodyRecord* body = liveBody(bodyHandle, "attachCollider");
     if (!collider || !body || collider->body == body) return;
@@ -88,6 +92,7 @@ void PhysicsWorld::attachCollider(ColliderHandle handle, BodyHandle bodyHandle) 
 }
 
 void PhysicsWorld::detachCollider(ColliderHandle handle) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "detachCollider");
     if (!collider || !collider->body) return;
     BodyRecord& body = *collider->body;
@@ -105,6 +110,7 @@ BodyHandle PhysicsWorld::bodyOf(ColliderHandle handle) const {
 }
 
 void PhysicsWorld::setStaticPose(ColliderHandle handle, const Pose& pose) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setStaticPose");
     if (!collider) return;
     if (collider->body) {
@@ -124,6 +130,7 @@ Pose PhysicsWorld::staticPose(ColliderHandle handle) const {
 }
 
 void PhysicsWorld::setEnabled(ColliderHandle handle, bool enabled) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setEnabled");
     if (!collider || collider->desc.enabled == enabled) return;
     if (!enabled) leaveWorld(*collider);
@@ -137,6 +144,7 @@ bool PhysicsWorld::isEnabled(ColliderHandle handle) const {
 }
 
 void PhysicsWorld::setTrigger(ColliderHandle handle, bool trigger) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setTrigger");
     if (!collider || collider->desc.trigger == trigger) return;
     collider->desc.trigger = trigger;
@@ -149,6 +157,7 @@ bool PhysicsWorld::isTrigger(ColliderHandle handle) const {
 }
 
 void PhysicsWorld::setLayer(ColliderHandle handle, int layer) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setLayer");
     if (!collider || collider->desc.layer == layer) return;
     if (!LayerMatrix::valid(layer)) {
@@ -165,6 +174,7 @@ int PhysicsWorld::layer(ColliderHandle handle) const {
 }
 
 void PhysicsWorld::setShape(ColliderHandle handle, const ShapeDesc& shape) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setShape");
     if (!collider) return;
     std::unique_ptr<btCollisionShape> newShape = ShapeBuilder::build(shape);
@@ -179,6 +189,7 @@ void PhysicsWorld::setShape(ColliderHandle handle, const ShapeDesc& shape) {
 }
 
 void PhysicsWorld::setPoints(ColliderHandle handle, std::vector<Vec3> points) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setPoints");
     if (!collider) return;
     ShapeDesc shape = ShapeDesc::convexMesh(std::move(points), collider->desc.shape.center);
@@ -192,6 +203,7 @@ const ShapeDesc& PhysicsWorld::shape(ColliderHandle handle) const {
 }
 
 void PhysicsWorld::setFriction(ColliderHandle handle, float friction) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setFriction");
     if (!collider) return;
     collider->desc.friction = NonNegative(friction);
@@ -199,6 +211,7 @@ void PhysicsWorld::setFriction(ColliderHandle handle, float friction) {
 }
 
 void PhysicsWorld::setRestitution(ColliderHandle handle, float restitution) {
+    ++revision_;
     ColliderRecord* collider = liveCollider(handle, "setRestitution");
     if (!collider) return;
     collider->desc.restitution = NonNegative(restitution);

@@ -2,6 +2,7 @@
 // hit reports, and the sweep's blindness to what it starts in.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -149,6 +150,43 @@ TEST(Query, SphereCastFiltersLikeRaycast) {
     s.world.setEnabled(s.onBody, false);
     EXPECT_EQ(s.name(s.world.sphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 10)), "none");
     EXPECT_EQ(s.name(s.world.sphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 10, kAllLayers, true)), "trigger");
+}
+
+// The same ray and sphere asked twice give the second answer from the first unless the
+// world changed between them: each kind of change must show.
+TEST(Query, AskedAgainAfterAChangeSeesTheChange) {
+    struct Case {
+        const char* change;
+        uint32_t mask;
+        const char* before;
+        const char* after;
+        std::function<void(WallRow&)> apply;
+    };
+    const Case cases[] = {
+        {"disabled", kAllLayers, "near", "body", [](WallRow& s) { s.world.setEnabled(s.near, false); }},
+        {"made a trigger", kAllLayers, "near", "body", [](WallRow& s) { s.world.setTrigger(s.near, true); }},
+        {"destroyed", kAllLayers, "near", "body", [](WallRow& s) { s.world.destroyCollider(s.near); }},
+        {"moved", kAllLayers, "near", "body", [](WallRow& s) { s.world.setStaticPose(s.near, {{2, 5, 0}, {}}); }},
+        {"shrunk", kAllLayers, "near", "body", [](WallRow& s) { s.world.setShape(s.near, ShapeDesc::box({1, 1, 1}, {0, 3, 0})); }},
+        {"its body moved", 1u << 7, "body", "none", [](WallRow& s) { s.world.setPose(s.bodyOf(s.onBody), {{4, 5, 0}, {}}); }},
+        {"a new one in the way", kAllLayers, "near", "other", [](WallRow& s) { s.staticBox({1.5f, 0, 0}, {0.2f, 1, 1}); }},
+        {"a step", kAllLayers, "near", "other", [](WallRow& s) { s.world.step(kStep); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        WallRow s;
+        // Above the ray, falling into its way in one step.
+        BodyHandle falling = s.body({1.5f, 0.7f, 0});
+        s.world.createCollider(PhysicsTestScene::boxDesc({0.2f, 0.2f, 1}), falling);
+        s.world.setLinearVelocity(falling, {0, -30, 0});
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(s.name(s.world.raycast({0, 0, 0}, {1, 0, 0}, 10, c.mask)), c.before);
+            EXPECT_EQ(s.name(s.world.sphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 10, c.mask)), c.before);
+        }
+        c.apply(s);
+        EXPECT_EQ(s.name(s.world.raycast({0, 0, 0}, {1, 0, 0}, 10, c.mask)), c.after);
+        EXPECT_EQ(s.name(s.world.sphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 10, c.mask)), c.after);
+    }
 }
 
 }  // namespace
