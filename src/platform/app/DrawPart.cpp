@@ -208,7 +208,7 @@ int DrawPart::drawChanges(bool paced) {
     DrawScene(r, screen);
     r.setTracing(false);
     std::vector<DrawNote> notes = r.takeNotes();
-    std::vector<const Texture*> textures = r.takeTracedTextures();
+    std::vector<Renderer::TracedTexture> textures = r.takeTracedTextures();
     Damage changed = state->damage.compare(notes, w, h);
     if (changed.empty()) return 0;
     const auto now = std::chrono::steady_clock::now();
@@ -222,7 +222,7 @@ int DrawPart::drawChanges(bool paced) {
     state->lastDrawn = now;
     // Pictures not read yet (the first frame's, a new screen's) are read side by side
     // while the drawing goes on; each draw waits only for its own.
-    for (const Texture* t : textures) t->prefetch();
+    for (const Renderer::TracedTexture& t : textures) t.texture->prefetch(t.drawn);
 
     using Keeper = State::Keeper;
     if (state->keeper != Keeper::Target) RenderTarget::BindWindow();

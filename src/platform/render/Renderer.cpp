@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxBatchQuads = 4096;  // indices fit 16 bits
+constexpr float kWhole = std::numeric_limits<float>::infinity();  // a draw that wants the whole picture
 
 const char* kVertexShader = R"(in vec3 aPosition;
 in vec3 aNormal;
@@ -300,7 +301,7 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
         n.kind = DrawNote::Kind::Mesh;
         n.mesh = mesh.revision();
         n.texture = material.texture ? material.texture->revision() : 0;
-        if (material.texture) tracedTextures_.push_back(material.texture);
+        if (material.texture) noteTexture(material.texture, {kWhole, kWhole});
         copyInto(n.values, 0, model.m);
         const Color& c = material.color;
         copyInto(n.values, 16, {c.r, c.g, c.b, c.a, material.lit ? 1.0f : 0.0f});
@@ -324,6 +325,13 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     ++drawCalls_;
 }
 
+void Renderer::noteTexture(const Texture* texture, Vec2 drawn) {
+    auto it = std::find_if(tracedTextures_.rbegin(), tracedTextures_.rend(),
+                           [texture](const TracedTexture& t) { return t.texture == texture; });
+    if (it == tracedTextures_.rend()) tracedTextures_.push_back({texture, drawn});
+    else it->drawn = {std::max(it->drawn.x, drawn.x), std::max(it->drawn.y, drawn.y)};
+}
+
 void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color color, UvRect uv) {
     if (pass_ == Pass::None) return;
     PixelRect rect;
@@ -336,7 +344,7 @@ void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color col
         DrawNote n;
         n.kind = DrawNote::Kind::Quad;
         n.texture = texture ? texture->revision() : 0;
-        if (texture && (tracedTextures_.empty() || tracedTextures_.back() != texture)) tracedTextures_.push_back(texture);
+        if (texture) noteTexture(texture, texture->path().empty() ? Vec2{kWhole, kWhole} : drawnTextureSize(corners, uv));
         for (int i = 0; i < 4; ++i) copyInto(n.values, i * 3, {corners[i].x, corners[i].y, corners[i].z});
         copyInto(n.values, 12, {uv.min.x, uv.min.y, uv.max.x, uv.max.y, color.r, color.g, color.b, color.a});
         n.rect = rect;

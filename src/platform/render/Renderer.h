@@ -65,8 +65,13 @@ public:
     bool tracing() const { return tracing_; }
     // The notes of the frames traced since the last call.
     std::vector<DrawNote> takeNotes() { return std::move(notes_); }
-    // The textures of the frames traced since the last call (a run of draws with one texture gives it once).
-    std::vector<const Texture*> takeTracedTextures() { return std::move(tracedTextures_); }
+    // The textures of the frames traced since the last call, each once, with the most
+    // screen pixels it is drawn over (as Texture::handle(drawn) takes them).
+    struct TracedTexture {
+        const Texture* texture;
+        Vec2 drawn;
+    };
+    std::vector<TracedTexture> takeTracedTextures() { return std::move(tracedTextures_); }
     // From the next begin() on, clears and draws only inside `rect` and skips what lies
     // wholly outside it; null: the whole drawable.
     void setScissor(const PixelRect* rect);
@@ -113,7 +118,8 @@ private:
 
     bool tracing_ = false, tracingFrame_ = false;
     std::vector<DrawNote> notes_;
-    std::vector<const Texture*> tracedTextures_;
+    std::vector<TracedTexture> tracedTextures_;
+    void noteTexture(const Texture* texture, Vec2 drawn);
     bool scissorOn_ = false, wantScissor_ = false;  // this frame's, and the next one's
     PixelRect scissor_, wantedScissor_;
 };

@@ -84,6 +84,11 @@ std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw,
     return out;
 }
 
+// A side of the picture sent at `scale`: rounded up, but not for the float's own last bit.
+int sentSide(int whole, float scale) {
+    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(whole) * scale - 1e-3f)));
+}
+
 void logUnreadable(const std::string& path) {
     const char* why = stbi_failure_reason();
     Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
@@ -91,23 +96,42 @@ void logUnreadable(const std::string& path) {
 
 }  // namespace
 
+// A prefetch's result: the file's pixels, already resampled where the drawn size asks for
+// less than the whole picture.
 struct Texture::Reading {
     struct Read {
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // of the file
         FilePixels pixels{nullptr, stbi_image_free};
+        float scale = 1;
+        std::vector<std::uint8_t> resized;  // at `scale`, when below 1
     };
     std::future<Read> read;
 };
 
+// The size a picture goes to GL at, as a share of its own, for a draw over `drawn` pixels.
+float Texture::scaleFor(Vec2 drawn) const {
+    float scale = 1;
+    if (!path_.empty()) {
+        scale = std::max(drawn.x / static_cast<float>(width_), drawn.y / static_cast<float>(height_));
+        scale = std::max(scale, static_cast<float>(kSmallestSide) / static_cast<float>(std::max(width_, height_)));
+    }
+    return scale < kWholeFrom ? scale : 1.0f;  // NaN (a draw of unknown size): 1
+}
+
 Texture::~Texture() { release(); }
 
-void Texture::prefetch() const {
+void Texture::prefetch(Vec2 drawn) const {
     if (Platform::kBrowser || reading_ || broken_ || path_.empty() || !pixels_.empty()) return;
     if (handle_ && context_ == GlFunctions::context()) return;
     reading_ = std::make_unique<Reading>();
-    reading_->read = std::async(std::launch::async, [path = path_] {
+    reading_->read = std::async(std::launch::async, [path = path_, scale = scaleFor(drawn), w = width_, h = height_] {
         Reading::Read r;
         r.pixels = decodeFile(path, r.width, r.height);
+        r.scale = scale;
+        if (r.pixels && r.width == w && r.height == h && scale < 1) {
+            r.resized = resized(r.pixels.get(), w, h, sentSide(w, scale), sentSide(h, scale));
+            r.pixels.reset();
+        }
         return r;
     });
 }
@@ -190,13 +214,8 @@ unsigned Texture::handle() const {
 unsigned Texture::handle(Vec2 drawn) const {
     unsigned context = GlFunctions::context();
     if (context == 0) return 0;
-    float scale = 1;
-    if (!path_.empty()) {
-        scale = std::max(drawn.x / static_cast<float>(width_), drawn.y / static_cast<float>(height_));
-        scale = std::max(scale, static_cast<float>(kSmallestSide) / static_cast<float>(std::max(width_, height_)));
-    }
     auto settled = [](float s) { return s < kWholeFrom ? s : 1.0f; };  // NaN (a draw of unknown size): 1
-    scale = settled(scale);
+    float scale = scaleFor(drawn);
     if (handle_ && context_ == context) {
         if (scale <= sentScale_ * kSlack) return handle_;
         scale = settled(std::max(scale, sentScale_ * kGrowth));
@@ -214,25 +233,31 @@ unsigned Texture::send(float scale) const {
     std::vector<std::uint8_t> held;
     if (!path_.empty()) held = std::move(pixels_);
     const std::uint8_t* pixels = path_.empty() ? pixels_.data() : held.data();
+    std::vector<std::uint8_t> level0;  // when the stored pixels are not sent as they are
+    bool sized = false;                // level0 is the picture at `scale` already
     if (held.empty() && !path_.empty()) {
         int w = 0, h = 0;
-        if (reading_) {  // read ahead (prefetch)
+        if (reading_) {  // read ahead, and resampled there for a draw at least as large
             Reading::Read r = reading_->read.get();
             reading_.reset();
-            file = std::move(r.pixels);
             w = r.width;
             h = r.height;
-        } else {
-            file = decodeFile(path_, w, h);
+            if (!r.resized.empty() && r.scale >= scale) {
+                level0 = std::move(r.resized);
+                scale = r.scale;
+                sized = true;
+            } else {
+                file = std::move(r.pixels);
+            }
         }
-        if (!file || w != width_ || h != height_) {
+        if (!sized && !file) file = decodeFile(path_, w, h);
+        if (!sized && (!file || w != width_ || h != height_)) {
             Log::Error("Texture could not be loaded: " + path_);
             broken_ = true;  // said once; drawn untextured from now on
             return 0;
         }
-        pixels = file.get();
+        pixels = sized ? level0.data() : file.get();
     }
-    std::vector<std::uint8_t> level0;  // when the stored pixels are not sent as they are
     if (coverage_) {
         level0.resize(pixels_.size() * 4);
         for (size_t i = 0; i < pixels_.size(); ++i) std::memset(&level0[i * 4], pixels_[i], 4);  // white, premultiplied
@@ -240,11 +265,9 @@ unsigned Texture::send(float scale) const {
     }
     int w = width_, h = height_;
     if (scale < 1) {
-        // Rounded up, but not for the float's own last bit.
-        auto side = [scale](int whole) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(whole) * scale - 1e-3f))); };
-        w = side(width_);
-        h = side(height_);
-        level0 = resized(pixels, width_, height_, w, h);
+        w = sentSide(width_, scale);
+        h = sentSide(height_, scale);
+        if (!sized) level0 = resized(pixels, width_, height_, w, h);
         pixels = level0.data();
         file.reset();
         held = {};

@@ -12,6 +12,7 @@
 #include "platform/base/Math.h"
 #include "platform/render/Revision.h"
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,10 +68,11 @@ public:
     // The size last sent to GL, 0 x 0 while nothing is sent.
     int sentWidth() const { return handle_ ? sentWidth_ : 0; }
     int sentHeight() const { return handle_ ? sentHeight_ : 0; }
-    // Starts reading a file's pixels on a thread of its own, for a handle() soon: the
-    // pictures a frame is about to show decode side by side while the frame's other work
-    // goes on. Nothing where they are read already, or in a browser (no threads).
-    void prefetch() const;
+    // Starts reading a file's pixels on a thread of its own, and resampling them for a draw
+    // over `drawn` pixels, for a handle(drawn) soon: the pictures a frame is about to show
+    // are read side by side while the frame's other work goes on. Nothing where they are
+    // read already, or in a browser (no threads).
+    void prefetch(Vec2 drawn = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}) const;
     // Texture coordinates past 0..1 repeat the picture instead of stretching its edge, for a
     // material that lays one picture over each unit of a larger face. Off by default.
     void setRepeat(bool on) const;
@@ -80,6 +82,7 @@ private:
     Texture() = default;
     void release() const;
     unsigned send(float scale) const;
+    float scaleFor(Vec2 drawn) const;
 
     int width_ = 0, height_ = 0;
     std::string path_;
