@@ -15,9 +15,10 @@ void SideColumn_SC::Describe(Fields<SideColumn_SC>& f) {
 
 void SideColumn_SC::Update() {
     Vec2 screen = Camera::screenSize();
+    if (screen == laidOutFor) return;  // before the lookups: most frames
     Camera* camera = Camera::main();
     auto* canvas = object().GetComponent<Canvas>();
-    if (!camera || !canvas || screen == laidOutFor) return;
+    if (!camera || !canvas) return;
     laidOutFor = screen;
     float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
     // The grid in canvas units from the top-left corner (y down is negative).

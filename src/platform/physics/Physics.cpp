@@ -10,15 +10,19 @@ namespace engine {
 namespace {
 
 // The world's hit with the components it stands for.
+// Field by field: a caller's hit (kept across frames) that names the same owners as last
+// time keeps its references instead of dropping and taking them again.
 bool Fill(const std::optional<RaycastHit>& found, RaycastHit& hit) {
     if (!found) return false;
-    hit = *found;
+    hit.point = found->point;
+    hit.normal = found->normal;
+    hit.distance = found->distance;
+    hit.hit = found->hit;
     auto* collider = static_cast<Collider*>(found->hit.colliderUser);
     auto* body = static_cast<RigidBody*>(found->hit.bodyUser);
     hit.collider = collider;
     hit.rigidbody = body;
-    if (body) hit.object = &body->object();
-    else if (collider) hit.object = &collider->object();
+    hit.object = body ? &body->object() : collider ? &collider->object() : nullptr;
     return true;
 }
 

@@ -95,7 +95,7 @@ struct ColliderRef {
     void* bodyUser = nullptr;
 };
 
-struct RaycastHit {
+struct RaycastHit {  // Physics.cpp's Fill copies it field by field
     Vec3 point;
     Vec3 normal;
     float distance = 0;  // along the cast, from its origin

@@ -22,13 +22,14 @@ Camera* Camera::main() {
     if (!SceneManager::hasCurrent()) return nullptr;
     // Asked several times a frame.
     static TypeIndex<Camera> s_cameras;
+    Camera* tagged = nullptr;
     Camera* lowest = nullptr;
-    for (Camera* c : s_cameras.find()) {
-        if (!c->enabled() || !c->alive()) continue;
-        if (c->object().CompareTag("MainCamera")) return c;
-        if (!lowest || c->depth_ < lowest->depth_) lowest = c;
-    }
-    return lowest;
+    s_cameras.forEach([&](Camera* c) {
+        if (tagged || !c->enabled() || !c->alive()) return;
+        if (c->object().CompareTag("MainCamera")) tagged = c;
+        else if (!lowest || c->depth_ < lowest->depth_) lowest = c;
+    });
+    return tagged ? tagged : lowest;
 }
 
 float Camera::aspect() const { return s_screen.y > 0 ? s_screen.x / s_screen.y : 1.0f; }

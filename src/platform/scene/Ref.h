@@ -34,6 +34,7 @@ private:
         else return &p->object();
     }
     void reset(T* p) {
+        if (p && p == ptr_ && !obj_.expired()) return;  // the same live one: nothing to take again
         ptr_ = p;
         if (!p) { obj_.reset(); return; }
         if constexpr (std::is_same_v<std::remove_const_t<T>, Object>) obj_ = p->weak_from_this();

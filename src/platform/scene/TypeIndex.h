@@ -12,6 +12,13 @@ namespace engine {
 template <class T> class TypeIndex {
 public:
     std::vector<T*> find() {
+        std::vector<T*> out;
+        forEach([&](T* t) { out.push_back(t); });
+        return out;
+    }
+    // The same components in the same order, without a list made for them: `visit` may not
+    // add or remove objects or components.
+    template <class F> void forEach(F&& visit) {
         const SceneManager& scenes = SceneManager::current();
         if (version_ != scenes.membershipVersion()) {
             version_ = scenes.membershipVersion();
@@ -20,10 +27,8 @@ public:
                 for (auto& c : o->components())
                     if (auto* t = dynamic_cast<T*>(c.get())) all_.push_back(t);
         }
-        std::vector<T*> out;
         for (T* t : all_)
-            if (t->object().alive() && t->object().activeInHierarchy()) out.push_back(t);
-        return out;
+            if (t->object().alive() && t->object().activeInHierarchy()) visit(t);
     }
 
 private:
