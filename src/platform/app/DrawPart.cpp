@@ -98,6 +98,11 @@ constexpr double kWholeShare = 0.6;
 // kSmallChangeSeconds while no finger is down; its change carries into the next drawn frame.
 constexpr double kSmallShare = 0.05;
 constexpr double kSmallChangeSeconds = 1.0 / 20;
+// What only moves, and slowly (pictures sliding in, a breath), is drawn once it has moved
+// kStepPixels since it was last drawn, and kSlowestSeconds after at the latest, while no
+// finger is down: a slide of two pixels a frame needs no 60 pictures a second.
+constexpr float kStepPixels = 2.5f;
+constexpr double kSlowestSeconds = 0.25;
 
 }  // namespace
 
@@ -215,8 +220,9 @@ int DrawPart::drawChanges(bool paced) {
     const double screenArea = double(w) * double(h);
     const bool small = double(changed.area()) < kSmallShare * screenArea;
     const bool touching = Input::touchCount() > 0 || Input::GetMouseButton(0);
-    if (paced && small && !touching &&
-        std::chrono::duration<double>(now - state->lastDrawn).count() < kSmallChangeSeconds)
+    const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
+    if (paced && !touching &&
+        ((changed.movement < kStepPixels && since < kSlowestSeconds) || (small && since < kSmallChangeSeconds)))
         return 0;
     state->damage.update(std::move(notes), w, h);
     state->lastDrawn = now;

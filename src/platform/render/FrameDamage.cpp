@@ -70,6 +70,7 @@ Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int he
     const PixelRect screen = PixelRect::Of(width, height);
     bool whole = last_.empty() || width != width_ || height != height_;
     std::vector<PixelRect> rects;
+    float movement = 0;
     auto add = [&](const DrawNote& n) {
         if (n.changesEverything()) whole = true;
         else Add(rects, n.rect.clippedTo(screen));
@@ -80,9 +81,11 @@ Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int he
             if (!last_[i].sameAs(next[i])) {
                 add(last_[i]);
                 add(next[i]);
+                movement = std::max(movement, next[i].movedFrom(last_[i]));
             }
     } else if (!whole) {
         // Something came or went: what matches at both ends stays, the rest in between changed.
+        movement = std::numeric_limits<float>::infinity();
         size_t shorter = std::min(last_.size(), next.size()), head = 0, tail = 0;
         while (head < shorter && last_[head].sameAs(next[head])) ++head;
         while (tail < shorter - head && last_[last_.size() - 1 - tail].sameAs(next[next.size() - 1 - tail])) ++tail;
@@ -91,7 +94,7 @@ Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int he
     }
     if (whole) return {{screen}};
     Reduce(rects, kMostRects);
-    return {std::move(rects)};
+    return {std::move(rects), movement};
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // two rectangles, not the whole width between them. Rectangles are merged where one
 // rectangle round them costs few more pixels, and down to at most kMostRects.
 #include "platform/render/DrawNote.h"
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace engine {
 // The rectangles to draw again (none: nothing changed); they may overlap.
 struct Damage {
     std::vector<PixelRect> rects;
+    // How far in pixels the steps that changed moved, when all they did was move (a slide,
+    // a breath: see DrawNote::movedFrom); infinite when any changed otherwise.
+    float movement = std::numeric_limits<float>::infinity();
     bool empty() const { return rects.empty(); }
     long area() const;  // of the rectangles together (overlaps counted twice)
     PixelRect bounds() const;

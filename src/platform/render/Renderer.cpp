@@ -234,7 +234,7 @@ void Renderer::applyCamera(const Mat4& view, const Mat4& projection) {
     setMatrix4(u_.viewProjection, viewProjection_);
 }
 
-PixelRect Renderer::screenRect(const Mat4& model, const Vec3* points, int count) const {
+PixelRect Renderer::screenRect(const Mat4& model, const Vec3* points, int count, DrawNote* note) const {
     const int w = device_.drawableWidth(), h = device_.drawableHeight();
     const PixelRect screen = PixelRect::Of(w, h);
     const Mat4 m = viewProjection_ * model;
@@ -246,11 +246,13 @@ PixelRect Renderer::screenRect(const Mat4& model, const Vec3* points, int count)
         if (!(clip[3] > 1e-6f)) return screen;  // at or behind the eye: anywhere
         for (int a = 0; a < 2; ++a) {
             float px = (clip[a] / clip[3] + 1) * 0.5f * (a == 0 ? w : h);
+            if (note && i < 8) note->corners[size_t(i) * 2 + size_t(a)] = px;
             lo[a] = std::min(lo[a], px);
             hi[a] = std::max(hi[a], px);
         }
     }
     if (!(hi[0] - lo[0] < 1e7f && hi[1] - lo[1] < 1e7f)) return screen;
+    if (note) note->cornerCount = static_cast<std::uint8_t>(std::min(count, 8));
     // A margin for edge pixels that the rasteriser rounds outwards.
     PixelRect r{static_cast<int>(std::floor(lo[0])) - 2, static_cast<int>(std::floor(lo[1])) - 2,
                 static_cast<int>(std::ceil(hi[0])) + 2, static_cast<int>(std::ceil(hi[1])) + 2};
@@ -289,16 +291,17 @@ void Renderer::setDrawState(bool depthWrite, bool inFront) {
 void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& model) {
     if (pass_ == Pass::None) return;
     PixelRect rect;
+    DrawNote n;
     if (tracingFrame_ || scissorOn_) {
         const Bounds& b = mesh.bounds();
         const Vec3 corners[8] = {{b.min.x, b.min.y, b.min.z}, {b.max.x, b.min.y, b.min.z}, {b.min.x, b.max.y, b.min.z},
                                  {b.max.x, b.max.y, b.min.z}, {b.min.x, b.min.y, b.max.z}, {b.max.x, b.min.y, b.max.z},
                                  {b.min.x, b.max.y, b.max.z}, {b.max.x, b.max.y, b.max.z}};
-        rect = screenRect(model, corners, 8);
+        rect = screenRect(model, corners, 8, tracingFrame_ ? &n : nullptr);
     }
     if (tracingFrame_) {
-        DrawNote n;
         n.kind = DrawNote::Kind::Mesh;
+        n.placing = 16;
         n.mesh = mesh.revision();
         n.texture = material.texture ? material.texture->revision() : 0;
         if (material.texture) noteTexture(material.texture, {kWhole, kWhole});
@@ -335,14 +338,15 @@ void Renderer::noteTexture(const Texture* texture, Vec2 drawn) {
 void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color color, UvRect uv) {
     if (pass_ == Pass::None) return;
     PixelRect rect;
+    DrawNote n;
     if (tracingFrame_ || scissorOn_) {
         Vec3 flat[4];
         for (int i = 0; i < 4; ++i) flat[i] = {corners[i].x, corners[i].y, pass_ == Pass::Overlay ? 0 : corners[i].z};
-        rect = screenRect(Mat4::identity(), flat, 4);
+        rect = screenRect(Mat4::identity(), flat, 4, tracingFrame_ ? &n : nullptr);
     }
     if (tracingFrame_) {
-        DrawNote n;
         n.kind = DrawNote::Kind::Quad;
+        n.placing = 12;
         n.texture = texture ? texture->revision() : 0;
         if (texture) noteTexture(texture, texture->path().empty() ? Vec2{kWhole, kWhole} : drawnTextureSize(corners, uv));
         for (int i = 0; i < 4; ++i) copyInto(n.values, i * 3, {corners[i].x, corners[i].y, corners[i].z});

@@ -88,8 +88,9 @@ private:
     void applyCamera(const Mat4& view, const Mat4& projection);
     // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
     void setDrawState(bool depthWrite, bool inFront);
-    // The pixels that points of local space may cover through model and the current camera.
-    PixelRect screenRect(const Mat4& model, const Vec3* points, int count) const;
+    // The pixels that points of local space may cover through model and the current camera;
+    // with `note`, also where each point falls (none when any is at or behind the eye).
+    PixelRect screenRect(const Mat4& model, const Vec3* points, int count, DrawNote* note = nullptr) const;
     // The screen pixels a quad spreads its whole texture over, across and up (see
     // Texture::handle); infinite when the quad reaches behind the eye.
     Vec2 drawnTextureSize(const Vec3 corners[4], UvRect uv) const;

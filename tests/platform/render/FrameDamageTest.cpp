@@ -9,12 +9,14 @@
 #include "LogCapture.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 
 using namespace engine;
 
 namespace {
 
 constexpr int kW = 160, kH = 96;
+constexpr float kNotAMove = std::numeric_limits<float>::infinity();
 
 struct Look {
     Vec3 cube{-1, 0, 0};
@@ -104,10 +106,11 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
             std::function<void(Look&)> change;
             bool whole;
             size_t rects = 1;  // apart, far apart changes stay
+            float moved = kNotAMove;  // in pixels: the steps only moved
         } cases[] = {
-            {"the cube moves a little", [](Look& l) { l.cube.x += 0.2f; }, false},
+            {"the cube moves a little", [](Look& l) { l.cube.x += 0.2f; }, false, 1, 0.2f * kH / 4},
             {"the cube changes colour", [](Look& l) { l.cubeColour = {0.2f, 0.2f, 1, 1}; }, false},
-            {"the interface rectangle moves", [](Look& l) { l.panelAt.x -= 30; }, false},
+            {"the interface rectangle moves", [](Look& l) { l.panelAt.x -= 30; }, false, 1, 30},
             {"the interface rectangle fades", [](Look& l) { l.panel.a = 0.3f; }, false},
             {"a faded quad appears in front", [](Look& l) { l.extraQuad = true; }, false},
             {"and goes again", [](Look& l) { l.extraQuad = false; }, false},
@@ -116,7 +119,7 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
                  l.panelAt.x += 10;
                  l.badgeAt.y -= 6;
              },
-             false, 2},
+             false, 2, 10},
             {"the camera moves", [](Look& l) { l.cameraAt.x += 0.1f; }, true},
         };
         for (auto& c : cases) {
@@ -129,6 +132,8 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
                 EXPECT_LT(changed.area(), kW * kH / 2) << c.name;
                 EXPECT_EQ(changed.rects.size(), c.rects) << c.name;
             }
+            if (c.moved == kNotAMove) EXPECT_EQ(changed.movement, kNotAMove) << c.name << ": drawn when due, not when it has moved";
+            else EXPECT_NEAR(changed.movement, c.moved, 0.01f * c.moved + 0.01f) << c.name;
             auto partial = draw(look, &changed);
             auto whole = drawWhole(look);
             ASSERT_EQ(partial.size(), whole.size());
