@@ -124,6 +124,7 @@ bool DrawPart::open() {
         state->device = std::move(device);
         state->renderer = std::make_unique<Renderer>(*state->device);
         state->renderer->setLight(GameLight());
+        Texture::SetSidesOffPowersOfTwo(state->device->softwareRasterizer());
         // Nothing is ever shown headless, so nothing tells whether a window would keep its
         // picture: our own target keeps it. A browser clears the canvas once it has shown
         // it, after the probe of the first frame has looked, so there too.

@@ -84,9 +84,15 @@ std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw,
     return out;
 }
 
-// A side of the picture sent at `scale`: rounded up, but not for the float's own last bit.
-int sentSide(int whole, float scale) {
-    return std::max(1, static_cast<int>(std::ceil(static_cast<float>(whole) * scale - 1e-3f)));
+// See Texture::SetSidesOffPowersOfTwo.
+bool g_offPowersOfTwo = false;
+
+// A side of the picture sent at `scale`: rounded up, but not for the float's own last bit;
+// one texel longer where it would be a power of two and those are to be avoided.
+int sentSide(int whole, float scale, bool offPowersOfTwo) {
+    int side = scale < 1 ? std::max(1, static_cast<int>(std::ceil(static_cast<float>(whole) * scale - 1e-3f))) : whole;
+    if (offPowersOfTwo && side > 1 && (side & (side - 1)) == 0) ++side;
+    return side;
 }
 
 void logUnreadable(const std::string& path) {
@@ -96,17 +102,21 @@ void logUnreadable(const std::string& path) {
 
 }  // namespace
 
-// A prefetch's result: the file's pixels, already resampled where the drawn size asks for
-// less than the whole picture.
+// A prefetch's result: the file's pixels, already resampled where they are sent at
+// another size.
 struct Texture::Reading {
     struct Read {
         int width = 0, height = 0;  // of the file
         FilePixels pixels{nullptr, stbi_image_free};
         float scale = 1;
-        std::vector<std::uint8_t> resized;  // at `scale`, when below 1
+        std::vector<std::uint8_t> resized;  // at `scale`, where it is not the file's size
     };
     std::future<Read> read;
 };
+
+void Texture::SetSidesOffPowersOfTwo(bool on) { g_offPowersOfTwo = on; }
+
+bool Texture::sidesOffPowersOfTwo() const { return g_offPowersOfTwo && !path_.empty() && !repeat_; }
 
 // The size a picture goes to GL at, as a share of its own, for a draw over `drawn` pixels.
 float Texture::scaleFor(Vec2 drawn) const {
@@ -124,12 +134,15 @@ void Texture::prefetch(Vec2 drawn) const {
     if (Platform::kBrowser || reading_ || broken_ || path_.empty() || !pixels_.empty()) return;
     if (handle_ && context_ == GlFunctions::context()) return;
     reading_ = std::make_unique<Reading>();
-    reading_->read = std::async(std::launch::async, [path = path_, scale = scaleFor(drawn), w = width_, h = height_] {
+    const float scale = scaleFor(drawn);
+    const bool off = sidesOffPowersOfTwo();
+    reading_->read = std::async(std::launch::async, [path = path_, scale, w = width_, h = height_, off] {
         Reading::Read r;
         r.pixels = decodeFile(path, r.width, r.height);
         r.scale = scale;
-        if (r.pixels && r.width == w && r.height == h && scale < 1) {
-            r.resized = resized(r.pixels.get(), w, h, sentSide(w, scale), sentSide(h, scale));
+        const int sw = sentSide(w, scale, off), sh = sentSide(h, scale, off);
+        if (r.pixels && r.width == w && r.height == h && (sw != w || sh != h)) {
+            r.resized = resized(r.pixels.get(), w, h, sw, sh);
             r.pixels.reset();
         }
         return r;
@@ -263,10 +276,9 @@ unsigned Texture::send(float scale) const {
         for (size_t i = 0; i < pixels_.size(); ++i) std::memset(&level0[i * 4], pixels_[i], 4);  // white, premultiplied
         pixels = level0.data();
     }
-    int w = width_, h = height_;
-    if (scale < 1) {
-        w = sentSide(width_, scale);
-        h = sentSide(height_, scale);
+    const bool off = sidesOffPowersOfTwo();
+    int w = sentSide(width_, scale, off), h = sentSide(height_, scale, off);
+    if (w != width_ || h != height_) {
         if (!sized) level0 = resized(pixels, width_, height_, w, h);
         pixels = level0.data();
         file.reset();

@@ -77,12 +77,18 @@ public:
     // material that lays one picture over each unit of a larger face. Off by default.
     void setRepeat(bool on) const;
     bool repeats() const { return repeat_; }
+    // A software rasterizer (Mesa's llvmpipe) compiles a fragment program of its own for
+    // each mix of power-of-two and other sides among the pictures it draws (20-25 ms each
+    // on the first frame that shows one): on, pictures from files that do not repeat are
+    // sent a texel longer on a side that would be a power of two, so that all share one.
+    static void SetSidesOffPowersOfTwo(bool on);
 
 private:
     Texture() = default;
     void release() const;
     unsigned send(float scale) const;
     float scaleFor(Vec2 drawn) const;
+    bool sidesOffPowersOfTwo() const;
 
     int width_ = 0, height_ = 0;
     std::string path_;

@@ -262,6 +262,51 @@ TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
     EXPECT_EQ(texture->sentWidth(), 256) << "read again at its drawn size";
 }
 
+// With sides off powers of two (a software rasterizer), a picture is sent a texel longer
+// on such a side unless it repeats; read ahead for its draw, it is sent at the very size the
+// drawing thread would have chosen, and looks the same.
+TEST_F(RendererTest, PicturesAreSentOffPowersOfTwoWhereAskedAndReadAheadAlike) {
+    auto write = [&](const char* name, int w, int h) {
+        std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4, 255);
+        for (size_t i = 0; i < px.size(); i += 4) px[i + 1] = static_cast<std::uint8_t>((i / 4) % w * 255 / w);  // a ramp across
+        std::string png = (tempDir() / name).string();
+        EXPECT_TRUE(stbi_write_png(png.c_str(), w, h, 4, px.data(), w * 4));
+        return png;
+    };
+    struct Case { const char* what; int w, h; bool repeat, ahead; int sentW, sentH; };
+    const Case cases[] = {
+        {"whole, both sides powers", 256, 256, false, false, 257, 257},
+        {"whole, read ahead", 256, 256, false, true, 257, 257},
+        {"repeating keeps its size", 256, 256, true, false, 256, 256},
+        {"no power of two", 200, 150, false, false, 200, 150},
+        {"resampled to 256 x 64", 1024, 256, false, false, 257, 65},
+        {"resampled, read ahead", 1024, 256, false, true, 257, 65},
+    };
+    Texture::SetSidesOffPowersOfTwo(true);
+    std::vector<std::uint8_t> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto texture = Texture::open(write("ramp.png", c.w, c.h));
+        ASSERT_TRUE(texture);
+        texture->setRepeat(c.repeat);
+        if (c.ahead) texture->prefetch({float(kW), float(kH)});
+        beginWorld({0, 0, 0, 1});
+        renderer->beginOverlay(kW, kH);
+        renderer->drawRect({0, 0}, {float(kW), float(kH)}, texture.get(), {1, 1, 1, 1});
+        renderer->end();
+        EXPECT_EQ(texture->sentWidth(), c.sentW);
+        EXPECT_EQ(texture->sentHeight(), c.sentH);
+        auto px = device->readPixels();
+        EXPECT_LT(at(px, 4, 30).g, 20) << "the ramp's dark end on the left";
+        EXPECT_GT(at(px, kW - 4, 30).g, 235);
+        if (c.ahead) {
+            EXPECT_EQ(px, first) << "read ahead, the same picture as read on the draw";
+        }
+        first = px;
+    }
+    Texture::SetSidesOffPowersOfTwo(false);
+}
+
 TEST_F(RendererTest, MissingOrBrokenFilesLogOneLineNamingThem) {
     auto dir = tempDir();
     std::string broken = (dir / "broken.png").string();
