@@ -7,6 +7,7 @@
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/base/Platform.h"
 #include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/Assets.h"
@@ -75,6 +76,7 @@ int Par(CommandLine cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Platform::ReturnLargeBlocks();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto cl = CommandLine::Parse(args, error);

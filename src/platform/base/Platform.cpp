@@ -1,4 +1,7 @@
 #include "platform/base/Platform.h"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <memory>
@@ -63,5 +66,13 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
 void PersistData() {}
 
 #endif
+
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+    // A fixed threshold also stops glibc from raising it to the largest block freed so far,
+    // after which blocks of a picture's size would stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 }  // namespace engine::Platform

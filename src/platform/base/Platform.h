@@ -19,6 +19,12 @@ inline constexpr const char* kShaderHeader = "#version 330 core\n";
 // and this call never returns: the caller's stack (main's objects) stays as it is.
 void RunFrames(std::function<bool()> frame, std::function<void()> done);
 
+// Large blocks (decoded pictures; under a software rasterizer, textures too) get pages of
+// their own and go back to the system when freed, rather than growing a heap that keeps
+// its high-water mark after a scene's pictures have gone. Nothing in the browser, whose
+// memory never shrinks.
+void ReturnLargeBlocks();
+
 // Called after the data folder was changed (a save, a rename): the browser build copies
 // the folder to the page's storage, which outlives the page. Nothing on the desktop.
 void PersistData();

@@ -17,10 +17,23 @@
 #include "platform/physics/ValueChecks.h"
 
 namespace engine {
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and collision algorithms, 4.4 MB made
+// at once; a world of a few dozen bodies touches a few dozen pairs. Past the pools Bullet
+// allocates one at a time.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld()
     : filter_(std::make_unique<CollisionFilter>(layers_)),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<PhysicsDispatcher>(configuration_.get(), *filter_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

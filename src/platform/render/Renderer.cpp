@@ -36,6 +36,7 @@ const char* kFragmentShader = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform int uCoverage;  // the texture's one channel is the alpha of white
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
@@ -44,7 +45,9 @@ uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 tint = uColor * vColor;
-    vec4 c = texture(uTexture, vUv) * vec4(tint.rgb * tint.a, tint.a);
+    vec4 t = texture(uTexture, vUv);
+    if (uCoverage != 0) t = t.rrrr;
+    vec4 c = t * vec4(tint.rgb * tint.a, tint.a);
     if (uLit != 0) {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         c.rgb *= uAmbient + uLightColor * diffuse;
@@ -102,6 +105,7 @@ bool Renderer::ready() {
         u_.color = shader_.uniform("uColor");
         u_.lit = shader_.uniform("uLit");
         u_.texture = shader_.uniform("uTexture");
+        u_.coverage = shader_.uniform("uCoverage");
         u_.lightDirection = shader_.uniform("uLightDirection");
         u_.lightColor = shader_.uniform("uLightColor");
         u_.ambient = shader_.uniform("uAmbient");
@@ -281,6 +285,12 @@ Vec2 Renderer::drawnTextureSize(const Vec3 corners[4], UvRect uv) const {
     return {du > 0 ? across / du : kAll, dv > 0 ? up / dv : kAll};
 }
 
+void Renderer::bindTexture(const Texture* texture, unsigned handle) {
+    const bool coverage = handle && texture->coverage();
+    gl::BindTexture(GL_TEXTURE_2D, handle ? handle : white_->handle());
+    gl::Uniform1i(u_.coverage, coverage ? 1 : 0);
+}
+
 void Renderer::setDrawState(bool depthWrite, bool inFront) {
     gl::DepthMask(depthWrite ? GL_TRUE : GL_FALSE);
     if (inFront == inFront_) return;
@@ -321,8 +331,7 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     setNormalMatrix(u_.normalMatrix, model);
     gl::Uniform4f(u_.color, material.color.r, material.color.g, material.color.b, material.color.a);
     gl::Uniform1i(u_.lit, material.lit ? 1 : 0);
-    unsigned tex = material.texture ? material.texture->handle() : 0;
-    gl::BindTexture(GL_TEXTURE_2D, tex ? tex : white_->handle());
+    bindTexture(material.texture, material.texture ? material.texture->handle() : 0);
     gl::BindVertexArray(vao);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
@@ -397,8 +406,7 @@ void Renderer::flushQuads() {
     setNormalMatrix(u_.normalMatrix, Mat4::identity());
     gl::Uniform4f(u_.color, 1, 1, 1, 1);
     gl::Uniform1i(u_.lit, 0);
-    unsigned tex = batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0;
-    gl::BindTexture(GL_TEXTURE_2D, tex ? tex : white_->handle());
+    bindTexture(batchTexture_, batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     batch_.clear();

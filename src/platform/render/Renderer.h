@@ -88,6 +88,8 @@ private:
     void applyCamera(const Mat4& view, const Mat4& projection);
     // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
     void setDrawState(bool depthWrite, bool inFront);
+    // Binds a texture's GL handle (0: plain white) and tells the shader how to read it.
+    void bindTexture(const Texture* texture, unsigned handle);
     // The pixels that points of local space may cover through model and the current camera;
     // with `note`, also where each point falls (none when any is at or behind the eye).
     PixelRect screenRect(const Mat4& model, const Vec3* points, int count, DrawNote* note = nullptr) const;
@@ -107,7 +109,7 @@ private:
     int drawCalls_ = 0;
 
     struct Uniforms {
-        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1;
+        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, coverage = -1;
         int lightDirection = -1, lightColor = -1, ambient = -1;
     } u_;
     // Quads waiting to go out together, all with batchTexture_.

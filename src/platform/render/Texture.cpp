@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <future>
+#include <semaphore>
 
 namespace engine {
 namespace {
@@ -47,18 +48,18 @@ void toStored(std::uint8_t* rgba, int w, int h, bool premultiply) {
 }
 
 // The next smaller mipmap level: each pixel the mean of the 2x2 above it (an odd last
-// row or column is folded into its neighbour's mean by clamping).
-std::vector<std::uint8_t> halved(const std::uint8_t* src, int w, int h) {
+// row or column is folded into its neighbour's mean by clamping). n bytes a pixel.
+std::vector<std::uint8_t> halved(const std::uint8_t* src, int w, int h, int n) {
     int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
-    std::vector<std::uint8_t> out(static_cast<size_t>(nw) * nh * 4);
+    std::vector<std::uint8_t> out(static_cast<size_t>(nw) * nh * n);
     for (int y = 0; y < nh; ++y) {
-        const std::uint8_t* r0 = &src[static_cast<size_t>(std::min(2 * y, h - 1)) * w * 4];
-        const std::uint8_t* r1 = &src[static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * 4];
-        std::uint8_t* d = &out[static_cast<size_t>(y) * nw * 4];
+        const std::uint8_t* r0 = &src[static_cast<size_t>(std::min(2 * y, h - 1)) * w * n];
+        const std::uint8_t* r1 = &src[static_cast<size_t>(std::min(2 * y + 1, h - 1)) * w * n];
+        std::uint8_t* d = &out[static_cast<size_t>(y) * nw * n];
         for (int x = 0; x < nw; ++x) {
-            int x0 = std::min(2 * x, w - 1) * 4, x1 = std::min(2 * x + 1, w - 1) * 4;
-            for (int c = 0; c < 4; ++c)
-                d[x * 4 + c] = static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
+            int x0 = std::min(2 * x, w - 1) * n, x1 = std::min(2 * x + 1, w - 1) * n;
+            for (int c = 0; c < n; ++c)
+                d[x * n + c] = static_cast<std::uint8_t>((r0[x0 + c] + r0[x1 + c] + r1[x0 + c] + r1[x1 + c] + 2) / 4);
         }
     }
     return out;
@@ -100,6 +101,9 @@ void logUnreadable(const std::string& path) {
     Log::Error("Texture could not be loaded: " + path + " (" + (why ? why : "unreadable") + ")");
 }
 
+// Files read ahead at the same time.
+constexpr int kReadersAtOnce = 2;
+
 }  // namespace
 
 // A prefetch's result: the file's pixels, already resampled where they are sent at
@@ -137,6 +141,13 @@ void Texture::prefetch(Vec2 drawn) const {
     const float scale = scaleFor(drawn);
     const bool off = sidesOffPowersOfTwo();
     reading_->read = std::async(std::launch::async, [path = path_, scale, w = width_, h = height_, off] {
+        // Each reading holds its whole picture until it is resampled: a few at a time keep
+        // a screen's new pictures from all being whole in memory at once.
+        static std::counting_semaphore<kReadersAtOnce> readers(kReadersAtOnce);
+        struct Turn {
+            Turn() { readers.acquire(); }
+            ~Turn() { readers.release(); }
+        } turn;
         Reading::Read r;
         r.pixels = decodeFile(path, r.width, r.height);
         r.scale = scale;
@@ -271,11 +282,6 @@ unsigned Texture::send(float scale) const {
         }
         pixels = sized ? level0.data() : file.get();
     }
-    if (coverage_) {
-        level0.resize(pixels_.size() * 4);
-        for (size_t i = 0; i < pixels_.size(); ++i) std::memset(&level0[i * 4], pixels_[i], 4);  // white, premultiplied
-        pixels = level0.data();
-    }
     const bool off = sidesOffPowersOfTwo();
     int w = sentSide(width_, scale, off), h = sentSide(height_, scale, off);
     if (w != width_ || h != height_) {
@@ -291,15 +297,19 @@ unsigned Texture::send(float scale) const {
     sentScale_ = scale;
     gl::BindTexture(GL_TEXTURE_2D, handle_);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // A coverage picture goes as one channel; the renderer's shader reads it as white.
+    const int channels = coverage_ ? 1 : 4;
+    const GLint inner = coverage_ ? GL_R8 : GL_RGBA8;
+    const GLenum format = coverage_ ? GL_RED : GL_RGBA;
+    gl::TexImage2D(GL_TEXTURE_2D, 0, inner, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     // The smaller levels are made here rather than by glGenerateMipmap: on a software
     // renderer that builds blit programs and costs a large picture a fifth of a second.
     std::vector<std::uint8_t> level;
     for (int n = 1; w > 1 || h > 1; ++n) {
-        std::vector<std::uint8_t> next = halved(pixels, w, h);
+        std::vector<std::uint8_t> next = halved(pixels, w, h, channels);
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
-        gl::TexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, next.data());
+        gl::TexImage2D(GL_TEXTURE_2D, n, inner, w, h, 0, format, GL_UNSIGNED_BYTE, next.data());
         level = std::move(next);
         pixels = level.data();
         if (n == 1) {  // the larger pictures are in GL now

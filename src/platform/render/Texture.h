@@ -45,7 +45,8 @@ public:
     static std::unique_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                AlphaMode alpha = AlphaMode::Straight);
     // A white picture whose alpha is `coverage` (one byte a pixel, rows top first), as a font
-    // atlas is: it keeps a quarter of the bytes an RGBA copy would.
+    // atlas is: kept and sent as one channel, a quarter of the bytes of RGBA, and drawn as
+    // white of that alpha (see coverage()).
     static std::unique_ptr<Texture> fromCoverage(int width, int height, std::vector<std::uint8_t> coverage);
 
     int width() const { return width_; }
@@ -82,6 +83,9 @@ public:
     // on the first frame that shows one): on, pictures from files that do not repeat are
     // sent a texel longer on a side that would be a power of two, so that all share one.
     static void SetSidesOffPowersOfTwo(bool on);
+    // Whether it is a coverage picture: one channel, which a shader reads as premultiplied
+    // white (all four components that value).
+    bool coverage() const { return coverage_; }
 
 private:
     Texture() = default;

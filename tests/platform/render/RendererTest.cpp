@@ -211,6 +211,7 @@ TEST_F(RendererTest, PngTextureDrawsAndScreenshotWritesWhatWasDrawn) {
 // A picture from a file goes to GL no larger than it is drawn (so the memory a software
 // rasterizer gives it follows the screen), the right way up and with its clear parts clear;
 // a larger draw sends it again larger, up to whole; unload lets it go until its next draw.
+// Read ahead of its draw, it is brought to that draw's size on the reading thread.
 TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
     // 1000 x 500, quarters: red top left, green top right, blue bottom left, clear bottom right.
     constexpr int w = 1000, h = 500;
@@ -230,20 +231,30 @@ TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->sentWidth(), 0) << "nothing sent before the first draw";
 
-    auto overlay = [&] {  // the whole drawable, 96 x 64 px: 256 px across is the least sent
+    auto overlay = [&](const Texture& t) {  // the whole drawable, 96 x 64 px: 256 px across is the least sent
         beginWorld({1, 1, 1, 1});
         renderer->beginOverlay(kW, kH);
-        renderer->drawRect({0, 0}, {kW, kH}, texture.get(), {1, 1, 1, 1});
+        renderer->drawRect({0, 0}, {kW, kH}, &t, {1, 1, 1, 1});
         renderer->end();
     };
-    overlay();
-    EXPECT_EQ(texture->sentWidth(), 256);
-    EXPECT_EQ(texture->sentHeight(), 128);
-    auto px = device->readPixels();
-    EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0})) << "top left of the picture at the top left";
-    EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
-    EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
-    EXPECT_EQ(at(px, kW - 5, 5), (Rgb{255, 255, 255})) << "clear texels show what is below";
+    auto ahead = Texture::open(png);  // read ahead for that draw: brought to its size on the reading thread
+    ahead->prefetch({kW, kH});
+    for (const Texture* t : {texture.get(), ahead.get()}) {
+        overlay(*t);
+        EXPECT_EQ(t->sentWidth(), 256);
+        EXPECT_EQ(t->sentHeight(), 128);
+        auto px = device->readPixels();
+        EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0})) << "top left of the picture at the top left";
+        EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
+        EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+        EXPECT_EQ(at(px, kW - 5, 5), (Rgb{255, 255, 255})) << "clear texels show what is below";
+    }
+    auto aheadSmaller = Texture::open(png);  // read ahead smaller than the draw that comes: read again
+    aheadSmaller->prefetch({kW, kH});
+    beginWorld({1, 1, 1, 1});
+    renderer->drawRect({-5, -2.5f}, {5, 2.5f}, aheadSmaller.get(), {1, 1, 1, 1});
+    renderer->end();
+    EXPECT_EQ(aheadSmaller->sentWidth(), 320);
 
     // World quads of the camera's 32 px a unit, larger than the screen.
     struct Case { float units; int sent; const char* why; };
@@ -258,7 +269,7 @@ TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
     }
     texture->unload();
     EXPECT_EQ(texture->sentWidth(), 0);
-    overlay();
+    overlay(*texture);
     EXPECT_EQ(texture->sentWidth(), 256) << "read again at its drawn size";
 }
 
