@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <future>
+#include <thread>
 #include <semaphore>
 
 namespace engine {
@@ -77,9 +78,23 @@ FilePixels decodeFile(const std::string& path, int& w, int& h) {
 
 // `src` (w x h, stored) resampled to sw x sh. The filter's small overshoot at hard edges is
 // clipped so that no colour exceeds its alpha, as premultiplied colour must not.
+// A large picture is resampled in bands of rows side by side (a 2340 x 1080 backdrop takes a
+// single thread over 30 ms); each band samples the whole picture, so they join seamlessly.
 std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw, int sh) {
     std::vector<std::uint8_t> out(static_cast<size_t>(sw) * sh * 4);
-    stbir_resize_uint8(src, w, h, 0, out.data(), sw, sh, 0, 4);
+    const int threads = Platform::kBrowser ? 1 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int bands = std::clamp(sh / 128, 1, std::min(4, threads));
+    auto band = [&](int k) {
+        const int y0 = sh * k / bands, y1 = sh * (k + 1) / bands;
+        stbir_resize_region(src, w, h, 0, out.data() + static_cast<size_t>(y0) * sw * 4, sw, y1 - y0, 0, STBIR_TYPE_UINT8,
+                            4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+                            STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr, 0.0f, static_cast<float>(y0) / sh,
+                            1.0f, static_cast<float>(y1) / sh);
+    };
+    std::vector<std::future<void>> others;
+    for (int k = 1; k < bands; ++k) others.push_back(std::async(std::launch::async, band, k));
+    band(0);
+    for (std::future<void>& f : others) f.get();
     for (size_t i = 0; i < out.size(); i += 4)
         for (int c = 0; c < 3; ++c) out[i + c] = std::min(out[i + c], out[i + 3]);
     return out;
