@@ -55,14 +55,15 @@ struct Quat {
     constexpr Quat() = default;
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat identity() { return {}; }
-    static Quat angleAxis(float degrees, Vec3 axis) {
-        Vec3 a = axis.normalized();
+    static Quat angleAxis(float degrees, Vec3 axis) { return aboutUnitAxis(degrees, axis.normalized()); }
+    // angleAxis about an axis already of unit length: the same numbers without normalising it.
+    static Quat aboutUnitAxis(float degrees, Vec3 a) {
         float h = degrees * kDeg2Rad * 0.5f, s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};
     }
     // Euler angles in degrees, applied z first, then x, then y (the usual editor order).
     static Quat euler(float xDeg, float yDeg, float zDeg) {
-        return angleAxis(yDeg, {0, 1, 0}) * angleAxis(xDeg, {1, 0, 0}) * angleAxis(zDeg, {0, 0, 1});
+        return aboutUnitAxis(yDeg, {0, 1, 0}) * aboutUnitAxis(xDeg, {1, 0, 0}) * aboutUnitAxis(zDeg, {0, 0, 1});
     }
     static Quat euler(Vec3 d) { return euler(d.x, d.y, d.z); }
     constexpr Quat operator*(Quat q) const {

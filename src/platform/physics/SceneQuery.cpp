@@ -195,8 +195,9 @@ std::optional<RaycastHit> SceneQuery::sphereCast(Vec3 origin, float radius, Vec3
     if (!PrepareCast(direction, maxDistance)) return std::nullopt;
     QueryFilter filter{layerMask, includeTriggers};
     btSphereShape sphere(radius);
-    btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBullet(origin + direction * maxDistance));
+    // The identity basis as it is (the same numbers a turn by the identity quaternion gives).
+    btTransform from(btMatrix3x3::getIdentity(), ToBullet(origin));
+    btTransform to(btMatrix3x3::getIdentity(), ToBullet(origin + direction * maxDistance));
 
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
