@@ -48,7 +48,10 @@ void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackNam
         raw->typeName_ = info ? info->name : fallbackName;
     }
     components_.push_back(std::move(c));
-    if (auto* listener = dynamic_cast<TransformListener*>(raw)) transformListeners_.push_back(listener);
+    if (auto* listener = dynamic_cast<TransformListener*>(raw)) {
+        transformListeners_.push_back(listener);
+        transform_.addListenersBelow(1);
+    }
     if (registered_ && !prototype_) SceneManager::current().onComponentAdded(*raw);
 }
 

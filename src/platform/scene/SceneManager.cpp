@@ -383,6 +383,7 @@ void SceneManager::FlushDestroyed() {
             if (p && !deadSet.count(&p->object())) {
                 auto& siblings = p->children_;
                 siblings.erase(std::remove(siblings.begin(), siblings.end(), &o->transform()), siblings.end());
+                p->addListenersBelow(-o->transform().listenersBelow_);
             }
             o->registered_ = false;
         }

@@ -35,9 +35,13 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent_) {
         auto& c = parent_->children_;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
+        parent_->addListenersBelow(-listenersBelow_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->addListenersBelow(listenersBelow_);
+    }
     if (keepWorld) {
         localPos_ = parent_ ? parent_->localToWorld().inverse().transformPoint(wp) : wp;
         localRot_ = parent_ ? (parent_->rotation().inverse() * wr).normalized() : wr;
@@ -71,7 +75,12 @@ void Transform::tellOwnListeners() {
     for (size_t i = 0; i < listeners.size(); ++i) listeners[i]->OnTransformChanged();
 }
 
+void Transform::addListenersBelow(int n) {
+    for (Transform* t = this; t; t = t->parent_) t->listenersBelow_ += n;
+}
+
 void Transform::changed() {
+    if (listenersBelow_ == 0) return;
     tellOwnListeners();
     for (auto* ch : children_) ch->changed();
 }

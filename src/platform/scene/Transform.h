@@ -43,13 +43,18 @@ public:
 
 private:
     void tellOwnListeners();  // this object's listeners only, not the children's
+    void addListenersBelow(int n);  // to this one's count and every ancestor's
     friend class SceneManager;
+    friend class Object;
     Object& owner_;
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The listeners of this object and of every object below it: a move tells no subtree
+    // that has none (an animated model's parts, moved every frame, mostly have none).
+    int listenersBelow_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TransformListener.h"
 #include "platform/scene/TypeRegistry.h"
 #include <gtest/gtest.h>
 
@@ -31,11 +32,19 @@ protected:
     }
 };
 
+// Notes "<object>.moved" each time its object or an ancestor moves.
+class MoveListener : public engine::Behaviour, public engine::TransformListener {
+public:
+    static void Describe(engine::Fields<MoveListener>&) {}
+    void OnTransformChanged() override { Calls().push_back(object().name() + ".moved"); }
+};
+
 struct Register {
     Register() {
         TypeRegistry::Register<Recorder>("Recorder");
         TypeRegistry::Register<InheritedRecorder>("InheritedRecorder");
         TypeRegistry::Register<TagAsker>("TagAsker");
+        TypeRegistry::Register<MoveListener>("MoveListener");
     }
 } registerOnce;
 
@@ -125,6 +134,38 @@ TEST(Lifecycle, FindWithTagFollowsTagsActivationAndDestruction) {
     scenes.CreateObject("d")->setTag("T");
     Destroy(scenes.Find("c"));
     EXPECT_EQ(found("T"), "d");
+}
+
+TEST(Lifecycle, AMoveReachesTheListenersBelowWhereverTheyAreAndNoLonger) {
+    EngineFixture f({{"scenes/A.json", std::string(R"({"name": "A", "objects": [
+        {"name": "root", "children": [{"name": "mid", "children": [{"name": "leaf", "components": [{"type": "MoveListener"}]}]},
+                                      {"name": "bare"}]},
+        {"name": "other"}]})")}});
+    ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
+    SceneManager& scenes = f.engine().scenes();
+    Transform& root = scenes.Find("root")->transform();
+    Transform& other = scenes.Find("other")->transform();
+    Object* leaf = scenes.Find("leaf");
+    take();
+    root.setPosition({1, 0, 0});
+    EXPECT_EQ(take(), (Lines{"leaf.moved"}));
+    scenes.Find("bare")->AddComponent<MoveListener>();  // joins at run time
+    root.setPosition({2, 0, 0});
+    EXPECT_EQ(take(), (Lines{"leaf.moved", "bare.moved"}));
+    leaf->transform().setParent(&other);
+    take();
+    scenes.Find("mid")->transform().setPosition({0, 1, 0});
+    EXPECT_TRUE(take().empty()) << "the listener moved away with its object";
+    other.setPosition({0, 2, 0});
+    EXPECT_EQ(take(), (Lines{"leaf.moved"}));
+    Destroy(leaf);
+    f.frames(1);
+    other.setPosition({0, 3, 0});
+    root.setPosition({3, 0, 0});
+    EXPECT_EQ(take(), (Lines{"bare.moved"})) << "a destroyed listener is gone from its old parent's count";
+    scenes.Find("bare")->transform().setParent(&other);
+    other.setPosition({0, 4, 0});
+    EXPECT_EQ(take(), (Lines{"bare.moved", "bare.moved"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndStartsNextFrame) {
