@@ -131,8 +131,12 @@ bool DrawPart::open() {
         if (s.headless || Platform::kBrowser) state->keeper = State::Keeper::Target;
         screen = {float(state->device->drawableWidth()), float(state->device->drawableHeight())};
         // A multisampled target is where the frames are drawn wherever the context makes
-        // one, window or not; the window only shows its copy.
-        if (state->target->bind(int(screen.x), int(screen.y)) && state->target->samples() > 1)
+        // one, window or not; the window only shows its copy. A one-sample target is made
+        // only once it is needed (a window that does not keep its picture, headless): a
+        // screen-sized picture and depth (3 ms and 7 MB at 1280x720) that a window which
+        // keeps its own never uses.
+        if (state->target->samplesWanted() > 1 && state->target->bind(int(screen.x), int(screen.y)) &&
+            state->target->samples() > 1)
             state->keeper = State::Keeper::Target;
         RenderTarget::BindWindow();
         if (!s.headless) {

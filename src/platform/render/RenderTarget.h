@@ -33,6 +33,7 @@ public:
     int height() const { return height_; }
     // Samples per pixel of the target made last (1: a plain picture).
     int samples() const { return samples_; }
+    int samplesWanted() const { return wanted_; }
 
 private:
     void release();
