@@ -316,6 +316,17 @@ unsigned Texture::send(float scale) const {
     const int channels = coverage_ ? 1 : 4;
     const GLint inner = coverage_ ? GL_R8 : GL_RGBA8;
     const GLenum format = coverage_ ? GL_RED : GL_RGBA;
+    // The sampling and the number of levels are set before the first level goes: the GL
+    // then makes room for all levels at once instead of for the first alone, moved over
+    // (and held twice meanwhile) when the second comes.
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const int wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    int levels = 1;
+    for (int lw = w, lh = h; lw > 1 || lh > 1; lw = std::max(1, lw / 2), lh = std::max(1, lh / 2)) ++levels;
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, inner, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     // The smaller levels are made here rather than by glGenerateMipmap: on a software
     // renderer that builds blit programs and costs a large picture a fifth of a second.
@@ -333,11 +344,6 @@ unsigned Texture::send(float scale) const {
             level0 = {};
         }
     }
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const int wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return handle_;
 }
 
