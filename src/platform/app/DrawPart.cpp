@@ -41,6 +41,8 @@ struct DrawPart::State {
     std::chrono::steady_clock::time_point lastFrame{}, lastShown{}, lastDrawn{};
     bool clockStarted = false;
     bool unshown = false;  // a picture was drawn that the window does not show yet
+    bool pending = false;  // a change not drawn yet, since pendingSince
+    std::chrono::steady_clock::time_point pendingSince{};
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
     int drawCalls = 0;
@@ -100,8 +102,9 @@ constexpr double kSmallShare = 0.05;
 constexpr double kSmallChangeSeconds = 1.0 / 20;
 // What only moves, and slowly (pictures sliding in, a breath), is drawn once it has moved
 // kStepPixels since it was last drawn, and kSlowestSeconds after at the latest, while no
-// finger is down: a slide of two pixels a frame needs no 60 pictures a second.
-constexpr float kStepPixels = 2.5f;
+// finger is down: a slide of two pixels a frame needs no 60 pictures a second. Where the
+// changes lie apart, each is drawn at its own rate (a walker beside sliding pictures).
+constexpr float kStepPixels = 4;
 constexpr double kSlowestSeconds = 0.25;
 
 }  // namespace
@@ -220,16 +223,30 @@ int DrawPart::drawChanges(bool paced) {
     std::vector<DrawNote> notes = r.takeNotes();
     std::vector<Renderer::TracedTexture> textures = r.takeTracedTextures();
     Damage changed = state->damage.compare(notes, w, h);
-    if (changed.empty()) return 0;
-    const auto now = std::chrono::steady_clock::now();
-    const double screenArea = double(w) * double(h);
-    const bool small = double(changed.area()) < kSmallShare * screenArea;
-    const bool touching = Input::touchCount() > 0 || Input::GetMouseButton(0);
-    const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
-    if (paced && !touching &&
-        ((changed.movement < kStepPixels && since < kSlowestSeconds) || (small && since < kSmallChangeSeconds)))
+    if (changed.empty()) {
+        state->pending = false;
         return 0;
-    state->damage.update(std::move(notes), w, h);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!state->pending) state->pendingSince = now;
+    state->pending = true;
+    const double screenArea = double(w) * double(h);
+    const bool touching = Input::touchCount() > 0 || Input::GetMouseButton(0);
+    const bool pacing = paced && !touching;
+    const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
+    // Each rectangle on its own where it can be: what has moved far enough, else what has
+    // waited long enough; the rest waits on.
+    bool part = false;
+    if (pacing && !changed.moved.empty()) {
+        const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
+        std::vector<PixelRect> due;
+        for (size_t k = 0; k < changed.rects.size(); ++k)
+            if (overdue || changed.moved[k] >= kStepPixels) due.push_back(changed.rects[k]);
+        if (due.empty()) return 0;
+        part = due.size() < changed.rects.size();
+        changed.rects = std::move(due);
+    }
+    if (pacing && double(changed.area()) < kSmallShare * screenArea && since < kSmallChangeSeconds) return 0;
     state->lastDrawn = now;
     // Pictures not read yet (the first frame's, a new screen's) are read side by side
     // while the drawing goes on; each draw waits only for its own.
@@ -239,8 +256,17 @@ int DrawPart::drawChanges(bool paced) {
     if (state->keeper != Keeper::Target) RenderTarget::BindWindow();
     else if (!state->target->bind(w, h)) state->keeper = Keeper::None;
     bool kept = state->keeper == Keeper::Window || state->keeper == Keeper::Target;
+    if (!kept || double(changed.area()) >= kWholeShare * screenArea) {
+        changed = Damage::Whole(w, h);
+        part = false;
+    }
+    if (part) {
+        state->damage.drewPart(std::move(notes), changed.rects, w, h);
+    } else {
+        state->damage.update(std::move(notes), w, h);
+        state->pending = false;
+    }
     if (!kept) state->damage.forget();  // the next frame is drawn whole again
-    if (!kept || double(changed.area()) >= kWholeShare * screenArea) changed = {{PixelRect::Of(w, h)}};
     // One pass over the frame for each rectangle, each clipped to it; a whole frame unclipped.
     const bool whole = changed.whole(w, h);
     int drawCalls = 0;

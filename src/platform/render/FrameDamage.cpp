@@ -66,6 +66,18 @@ Damage FrameDamage::update(std::vector<DrawNote> next, int width, int height) {
     return changed;
 }
 
+void FrameDamage::drewPart(std::vector<DrawNote> next, const std::vector<PixelRect>& drawn, int width, int height) {
+    if (last_.size() != next.size() || width != width_ || height != height_) return (void)update(std::move(next), width, height);
+    const PixelRect screen = PixelRect::Of(width, height);
+    for (size_t i = 0; i < next.size(); ++i) {
+        if (last_[i].sameAs(next[i])) continue;
+        PixelRect change = last_[i].rect.united(next[i].rect).clippedTo(screen);
+        bool shown = change.empty();
+        for (const PixelRect& d : drawn) shown = shown || change.clippedTo(d) == change;
+        if (shown) last_[i] = std::move(next[i]);
+    }
+}
+
 Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int height) const {
     const PixelRect screen = PixelRect::Of(width, height);
     bool whole = last_.empty() || width != width_ || height != height_;
@@ -76,13 +88,24 @@ Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int he
         else Add(rects, n.rect.clippedTo(screen));
     };
     if (!whole && last_.size() == next.size()) {
-        // The same steps: each that differs counts where it was and where it is.
+        // The same steps: each that differs counts where it was and where it is, as one
+        // rectangle, so that its change lies in one of the rectangles.
+        std::vector<std::pair<PixelRect, float>> moves;
         for (size_t i = 0; i < next.size() && !whole; ++i)
             if (!last_[i].sameAs(next[i])) {
-                add(last_[i]);
-                add(next[i]);
-                movement = std::max(movement, next[i].movedFrom(last_[i]));
+                if (last_[i].changesEverything() || next[i].changesEverything()) whole = true;
+                PixelRect change = last_[i].rect.united(next[i].rect).clippedTo(screen);
+                Add(rects, change);
+                moves.emplace_back(change, next[i].movedFrom(last_[i]));
+                movement = std::max(movement, moves.back().second);
             }
+        if (whole) return Damage::Whole(width, height);
+        Reduce(rects, kMostRects);
+        std::vector<float> moved(rects.size(), 0.0f);
+        for (const auto& [change, by] : moves)
+            for (size_t k = 0; k < rects.size(); ++k)
+                if (!change.empty() && change.clippedTo(rects[k]) == change) moved[k] = std::max(moved[k], by);
+        return {std::move(rects), movement, std::move(moved)};
     } else if (!whole) {
         // Something came or went: what matches at both ends stays, the rest in between changed.
         movement = std::numeric_limits<float>::infinity();
@@ -92,9 +115,9 @@ Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int he
         for (size_t i = head; i < last_.size() - tail && !whole; ++i) add(last_[i]);
         for (size_t i = head; i < next.size() - tail && !whole; ++i) add(next[i]);
     }
-    if (whole) return {{screen}};
+    if (whole) return Damage::Whole(width, height);
     Reduce(rects, kMostRects);
-    return {std::move(rects), movement};
+    return {std::move(rects), movement, {}};
 }
 
 }  // namespace engine

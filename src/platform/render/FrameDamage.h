@@ -19,6 +19,10 @@ struct Damage {
     // How far in pixels the steps that changed moved, when all they did was move (a slide,
     // a breath: see DrawNote::movedFrom); infinite when any changed otherwise.
     float movement = std::numeric_limits<float>::infinity();
+    // The same for each rectangle, when each can be drawn without the others (a step's
+    // change lies wholly in one); empty when all must be drawn together.
+    std::vector<float> moved;
+    static Damage Whole(int width, int height) { return {{PixelRect::Of(width, height)}, std::numeric_limits<float>::infinity(), {}}; }
     bool empty() const { return rects.empty(); }
     long area() const;  // of the rectangles together (overlaps counted twice)
     PixelRect bounds() const;
@@ -35,6 +39,9 @@ public:
     // The same without taking `next` as the frame to compare against: a frame left
     // undrawn keeps its change for the next one.
     Damage compare(const std::vector<DrawNote>& next, int width, int height) const;
+    // Only `drawn`, some of compare's rectangles (see Damage::moved), was drawn for `next`:
+    // the steps whose change lies there are taken as drawn, the others keep theirs.
+    void drewPart(std::vector<DrawNote> next, const std::vector<PixelRect>& drawn, int width, int height);
     void forget() { last_.clear(); }
 
 private:

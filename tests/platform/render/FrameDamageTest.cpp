@@ -143,6 +143,31 @@ TEST(FrameDamage, RedrawingWhatChangedMatchesDrawingTheWholeFrame) {
             damage.update({}, kW, kH);  // (the whole draw above is what the target holds now)
             trace(look);
         }
+
+        // Two changes apart, each at its own rate: one drawn now, the other held back and
+        // still owed; drawn later, the picture is the whole frame's.
+        look.panelAt.x -= 10;
+        look.badgeAt.y += 6;
+        renderer.setTracing(true);
+        drawLook(renderer, look, cube);
+        renderer.setTracing(false);
+        std::vector<DrawNote> notes = renderer.takeNotes();
+        Damage both = damage.compare(notes, kW, kH);
+        ASSERT_EQ(both.rects.size(), 2u);
+        ASSERT_EQ(both.moved.size(), 2u) << "each rectangle can be drawn on its own";
+        EXPECT_FLOAT_EQ(std::max(both.moved[0], both.moved[1]), 10);
+        EXPECT_FLOAT_EQ(std::min(both.moved[0], both.moved[1]), 6);
+        Damage first{{both.rects[0]}, both.moved[0], {}};
+        draw(look, &first);
+        damage.drewPart(std::move(notes), first.rects, kW, kH);
+        Damage owed = trace(look);
+        ASSERT_EQ(owed.rects.size(), 1u) << "the change held back";
+        EXPECT_EQ(owed.rects[0], both.rects[1]);
+        auto partial = draw(look, &owed);
+        auto whole = drawWhole(look);
+        size_t differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
+        EXPECT_EQ(differing, 0u) << "a change held back, then drawn";
     }
     LogCapture log;
     EXPECT_TRUE(log.errors.empty());
