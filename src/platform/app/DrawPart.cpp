@@ -222,6 +222,8 @@ int DrawPart::drawChanges(bool paced) {
     r.setTracing(false);
     std::vector<DrawNote> notes = r.takeNotes();
     std::vector<Renderer::TracedTexture> textures = r.takeTracedTextures();
+    for (const Renderer::TracedTexture& t : textures) t.texture->markShown();
+    Texture::EndShownFrame();  // what has not been on screen for a while leaves memory
     Damage changed = state->damage.compare(notes, w, h);
     if (changed.empty()) {
         state->pending = false;

@@ -147,7 +147,25 @@ float Texture::scaleFor(Vec2 drawn) const {
     return scale < kWholeFrom ? scale : 1.0f;  // NaN (a draw of unknown size): 1
 }
 
+namespace {
+// The pictures from files that are in GL now, for EndShownFrame, and the shown frame's count.
+std::vector<const Texture*>& sentFromFiles() {
+    static std::vector<const Texture*> sent;
+    return sent;
+}
+std::uint64_t g_shownFrame = 0;
+}  // namespace
+
 Texture::~Texture() { release(); }
+
+void Texture::markShown() const { shownAt_ = g_shownFrame; }
+
+void Texture::EndShownFrame() {
+    ++g_shownFrame;
+    std::vector<const Texture*> sent = sentFromFiles();  // release() edits the list
+    for (const Texture* t : sent)
+        if (g_shownFrame - t->shownAt_ > static_cast<std::uint64_t>(kUnshownFrames)) t->release();
+}
 
 void Texture::prefetch(Vec2 drawn) const {
     if (Platform::kBrowser || reading_ || broken_ || path_.empty() || !pixels_.empty()) return;
@@ -176,6 +194,13 @@ void Texture::prefetch(Vec2 drawn) const {
 }
 
 void Texture::release() const {
+    if (handle_ && !path_.empty()) {
+        auto& sent = sentFromFiles();
+        if (auto it = std::find(sent.begin(), sent.end(), this); it != sent.end()) {
+            *it = sent.back();
+            sent.pop_back();
+        }
+    }
     if (handle_ && context_ == GlFunctions::context()) gl::DeleteTextures(1, &handle_);
     handle_ = 0;
     context_ = 0;
@@ -307,6 +332,10 @@ unsigned Texture::send(float scale) const {
     }
     gl::GenTextures(1, &handle_);
     context_ = GlFunctions::context();
+    if (!path_.empty()) {
+        sentFromFiles().push_back(this);
+        shownAt_ = g_shownFrame;
+    }
     sentWidth_ = w;
     sentHeight_ = h;
     sentScale_ = scale;

@@ -66,6 +66,13 @@ public:
     // Lets the GL texture of a picture from a file go; its next draw reads the file again.
     // Pictures made in memory keep theirs.
     void unload() const;
+    // What the screen shows: each traced frame marks the textures it draws, then
+    // EndShownFrame() lets go the GL textures of pictures from files that no frame has shown
+    // for kUnshownFrames (about two seconds); shown again, they are read again. A menu whose
+    // world pages were all looked at holds the page on screen, not all five backdrops.
+    static constexpr int kUnshownFrames = 120;
+    void markShown() const;
+    static void EndShownFrame();
     // The size last sent to GL, 0 x 0 while nothing is sent.
     int sentWidth() const { return handle_ ? sentWidth_ : 0; }
     int sentHeight() const { return handle_ ? sentHeight_ : 0; }
@@ -106,6 +113,7 @@ private:
     mutable unsigned context_ = 0;
     mutable int sentWidth_ = 0, sentHeight_ = 0;
     mutable float sentScale_ = 0;  // of the file's size
+    mutable std::uint64_t shownAt_ = 0;  // the shown frame that last drew it
     mutable bool broken_ = false;  // its file went bad after the header was read
     mutable bool repeat_ = false;
     struct Reading;

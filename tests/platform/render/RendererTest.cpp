@@ -318,6 +318,36 @@ TEST_F(RendererTest, PicturesAreSentOffPowersOfTwoWhereAskedAndReadAheadAlike) {
     Texture::SetSidesOffPowersOfTwo(false);
 }
 
+// A picture from a file that no traced frame shows for a while leaves GL, and is read again
+// when shown; one shown every frame stays, and so does a picture made in memory.
+TEST_F(RendererTest, PicturesNotShownForAWhileLeaveGl) {
+    const std::uint8_t picture[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0};
+    std::string png = (tempDir() / "four.png").string();
+    ASSERT_TRUE(stbi_write_png(png.c_str(), 2, 2, 4, picture, 8));
+    auto shown = Texture::open(png), hidden = Texture::open(png);
+    auto made = Texture::fromPixels(2, 2, std::vector<std::uint8_t>(picture, picture + 16));
+    auto draw = [&](const Texture& t) {
+        beginWorld({0, 0, 0, 1});
+        renderer->beginOverlay(kW, kH);
+        renderer->drawRect({0, 0}, {kW, kH}, &t, {1, 1, 1, 1});
+        renderer->end();
+    };
+    for (const Texture* t : {shown.get(), hidden.get(), made.get()}) draw(*t);
+    for (int frame = 0; frame < Texture::kUnshownFrames; ++frame) {
+        shown->markShown();
+        Texture::EndShownFrame();
+    }
+    EXPECT_GT(hidden->sentWidth(), 0) << "not yet a while";
+    shown->markShown();
+    Texture::EndShownFrame();
+    EXPECT_GT(shown->sentWidth(), 0);
+    EXPECT_EQ(hidden->sentWidth(), 0);
+    EXPECT_GT(made->sentWidth(), 0) << "nothing to read it again from";
+    draw(*hidden);
+    EXPECT_EQ(hidden->sentWidth(), 2);
+    EXPECT_EQ(at(device->readPixels(), 5, kH - 5), (Rgb{255, 0, 0}));
+}
+
 TEST_F(RendererTest, MissingOrBrokenFilesLogOneLineNamingThem) {
     auto dir = tempDir();
     std::string broken = (dir / "broken.png").string();
