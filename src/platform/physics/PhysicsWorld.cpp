@@ -1,7 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <btBulletDynamicsCommon.h>
@@ -350,12 +350,16 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
 }
 
 namespace {
+std::uint32_t BitsOf(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);  // std::bit_cast, which the browser build's library lacks
+    return bits;
+}
+
 std::array<std::uint32_t, 10> Asked(Vec3 origin, Vec3 direction, float maxDistance, float radius, uint32_t layerMask,
                                     bool includeTriggers) {
-    using std::bit_cast;
-    return {bit_cast<std::uint32_t>(origin.x), bit_cast<std::uint32_t>(origin.y), bit_cast<std::uint32_t>(origin.z),
-            bit_cast<std::uint32_t>(direction.x), bit_cast<std::uint32_t>(direction.y), bit_cast<std::uint32_t>(direction.z),
-            bit_cast<std::uint32_t>(maxDistance), bit_cast<std::uint32_t>(radius), layerMask, includeTriggers ? 1u : 0u};
+    return {BitsOf(origin.x),    BitsOf(origin.y),    BitsOf(origin.z),      BitsOf(direction.x), BitsOf(direction.y),
+            BitsOf(direction.z), BitsOf(maxDistance), BitsOf(radius), layerMask, includeTriggers ? 1u : 0u};
 }
 }  // namespace
 
