@@ -1,10 +1,17 @@
 // What the player waits for before the first picture: opening the GL context (offscreen here,
 // as in headless screenshot runs) and drawing the first frame of a level, then the cost of
-// each further frame.
+// each further frame; and the game's own start to its main menu's first finished frame,
+// with the driver's shader cache as this machine has it and without one (a first start:
+// every program compiled).
+#include "platform/app/EngineParts.h"
+#include "platform/app/EngineServices.h"
 #include "platform/render/CameraMath.h"
+#include "platform/render/GlFunctions.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
+#include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <string>
 
 using namespace engine;
@@ -80,6 +87,24 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.drawCalls();
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond);
+
+// From nothing to the menu's first frame finished, offscreen at 1280x720: the game's start
+// (its data check included, as headless runs do it first), the frame's logic, the drawing
+// of every pixel and the pictures it shows. Argument 1: no shader cache, as on a first start
+// (Mesa reads the setting when its driver opens, which each start here does again).
+void BM_MenuFirstFrame(benchmark::State& state) {
+    if (state.range(0)) setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    const std::string shot = TestWorld::TempDir("bench-start") + "/menu.png";
+    for (auto _ : state) {
+        TestWorld world(TestWorld::Options{.extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
+        if (!world.started()) state.SkipWithError("the game did not start");
+        world.stepFrames(1);
+        world.engine().services().drawing().drawFrame();
+        engine::gl::Finish();
+    }
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+}
+BENCHMARK(BM_MenuFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
