@@ -29,8 +29,9 @@ constexpr int kSmallestSide = 256;
 using FilePixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
 
 // stb gives rows top first and straight alpha; we keep rows bottom first, premultiplied.
-void toStored(std::uint8_t* rgba, int w, int h, bool premultiply) {
-    const size_t row = static_cast<size_t>(w) * 4;
+// n bytes a pixel: 4, or 3 for an opaque picture.
+void toStored(std::uint8_t* rgba, int w, int h, int n, bool premultiply) {
+    const size_t row = static_cast<size_t>(w) * n;
     std::vector<std::uint8_t> swap(row);
     for (int y = 0; y < h / 2; ++y) {
         std::uint8_t* a = rgba + static_cast<size_t>(y) * row;
@@ -39,8 +40,8 @@ void toStored(std::uint8_t* rgba, int w, int h, bool premultiply) {
         std::memcpy(a, b, row);
         std::memcpy(b, swap.data(), row);
     }
-    if (!premultiply) return;
-    for (size_t i = 0, n = row * static_cast<size_t>(h); i < n; i += 4) {
+    if (!premultiply || n != 4) return;
+    for (size_t i = 0, end = row * static_cast<size_t>(h); i < end; i += 4) {
         std::uint8_t* d = rgba + i;
         std::uint8_t a = d[3];
         if (a == 255) continue;  // most pixels: nothing to do
@@ -68,11 +69,11 @@ std::vector<std::uint8_t> halved(const std::uint8_t* src, int w, int h, int n) {
 
 // A file's pixels as stored (see toStored), in stb's own buffer: no second copy of a large
 // picture is ever made.
-FilePixels decodeFile(const std::string& path, int& w, int& h) {
+FilePixels decodeFile(const std::string& path, int& w, int& h, int n = 4) {
     int channels = 0;
-    FilePixels data(stbi_load(path.c_str(), &w, &h, &channels, 4), stbi_image_free);
+    FilePixels data(stbi_load(path.c_str(), &w, &h, &channels, n), stbi_image_free);
     // Pictures without an alpha channel are opaque: premultiplying would change nothing.
-    if (data) toStored(data.get(), w, h, channels == 2 || channels == 4);
+    if (data) toStored(data.get(), w, h, n, channels == 2 || channels == 4);
     return data;
 }
 
@@ -80,14 +81,14 @@ FilePixels decodeFile(const std::string& path, int& w, int& h) {
 // clipped so that no colour exceeds its alpha, as premultiplied colour must not.
 // A large picture is resampled in bands of rows side by side (a 2340 x 1080 backdrop takes a
 // single thread over 30 ms); each band samples the whole picture, so they join seamlessly.
-std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw, int sh) {
-    std::vector<std::uint8_t> out(static_cast<size_t>(sw) * sh * 4);
+std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw, int sh, int n) {
+    std::vector<std::uint8_t> out(static_cast<size_t>(sw) * sh * n);
     const int threads = Platform::kBrowser ? 1 : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int bands = std::clamp(sh / 128, 1, std::min(4, threads));
     auto band = [&](int k) {
         const int y0 = sh * k / bands, y1 = sh * (k + 1) / bands;
-        stbir_resize_region(src, w, h, 0, out.data() + static_cast<size_t>(y0) * sw * 4, sw, y1 - y0, 0, STBIR_TYPE_UINT8,
-                            4, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
+        stbir_resize_region(src, w, h, 0, out.data() + static_cast<size_t>(y0) * sw * n, sw, y1 - y0, 0, STBIR_TYPE_UINT8,
+                            n, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT,
                             STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr, 0.0f, static_cast<float>(y0) / sh,
                             1.0f, static_cast<float>(y1) / sh);
     };
@@ -95,8 +96,9 @@ std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw,
     for (int k = 1; k < bands; ++k) others.push_back(std::async(std::launch::async, band, k));
     band(0);
     for (std::future<void>& f : others) f.get();
-    for (size_t i = 0; i < out.size(); i += 4)
-        for (int c = 0; c < 3; ++c) out[i + c] = std::min(out[i + c], out[i + 3]);
+    if (n == 4)
+        for (size_t i = 0; i < out.size(); i += 4)
+            for (int c = 0; c < 3; ++c) out[i + c] = std::min(out[i + c], out[i + 3]);
     return out;
 }
 
@@ -173,7 +175,7 @@ void Texture::prefetch(Vec2 drawn) const {
     reading_ = std::make_unique<Reading>();
     const float scale = scaleFor(drawn);
     const bool off = sidesOffPowersOfTwo();
-    reading_->read = std::async(std::launch::async, [path = path_, scale, w = width_, h = height_, off] {
+    reading_->read = std::async(std::launch::async, [path = path_, scale, w = width_, h = height_, off, n = channels_] {
         // Each reading holds its whole picture until it is resampled: a few at a time keep
         // a screen's new pictures from all being whole in memory at once.
         static std::counting_semaphore<kReadersAtOnce> readers(kReadersAtOnce);
@@ -182,11 +184,11 @@ void Texture::prefetch(Vec2 drawn) const {
             ~Turn() { readers.release(); }
         } turn;
         Reading::Read r;
-        r.pixels = decodeFile(path, r.width, r.height);
+        r.pixels = decodeFile(path, r.width, r.height, n);
         r.scale = scale;
         const int sw = sentSide(w, scale, off), sh = sentSide(h, scale, off);
         if (r.pixels && r.width == w && r.height == h && (sw != w || sh != h)) {
-            r.resized = resized(r.pixels.get(), w, h, sw, sh);
+            r.resized = resized(r.pixels.get(), w, h, sw, sh, n);
             r.pixels.reset();
         }
         return r;
@@ -236,6 +238,9 @@ std::unique_ptr<Texture> Texture::open(const std::string& path) {
         return nullptr;
     }
     t->path_ = path;  // handle() decodes it on first use
+    // An opaque picture is read as three bytes a pixel, a quarter less to decode and
+    // resample (GL fills in the alpha); the browser's GL takes RGBA only.
+    if (!Platform::kBrowser && (channels == 1 || channels == 3)) t->channels_ = 3;
     return t;
 }
 
@@ -248,7 +253,7 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
     std::unique_ptr<Texture> t(new Texture());
     t->width_ = width;
     t->height_ = height;
-    toStored(rgba.data(), width, height, alpha == AlphaMode::Straight);
+    toStored(rgba.data(), width, height, 4, alpha == AlphaMode::Straight);
     t->pixels_ = std::move(rgba);
     return t;
 }
@@ -314,7 +319,7 @@ unsigned Texture::send(float scale) const {
                 file = std::move(r.pixels);
             }
         }
-        if (!sized && !file) file = decodeFile(path_, w, h);
+        if (!sized && !file) file = decodeFile(path_, w, h, channels_);
         if (!sized && (!file || w != width_ || h != height_)) {
             Log::Error("Texture could not be loaded: " + path_);
             broken_ = true;  // said once; drawn untextured from now on
@@ -325,7 +330,7 @@ unsigned Texture::send(float scale) const {
     const bool off = sidesOffPowersOfTwo();
     int w = sentSide(width_, scale, off), h = sentSide(height_, scale, off);
     if (w != width_ || h != height_) {
-        if (!sized) level0 = resized(pixels, width_, height_, w, h);
+        if (!sized) level0 = resized(pixels, width_, height_, w, h, channels_);
         pixels = level0.data();
         file.reset();
         held = {};
@@ -342,9 +347,9 @@ unsigned Texture::send(float scale) const {
     gl::BindTexture(GL_TEXTURE_2D, handle_);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A coverage picture goes as one channel; the renderer's shader reads it as white.
-    const int channels = coverage_ ? 1 : 4;
+    const int channels = coverage_ ? 1 : channels_;
     const GLint inner = coverage_ ? GL_R8 : GL_RGBA8;
-    const GLenum format = coverage_ ? GL_RED : GL_RGBA;
+    const GLenum format = coverage_ ? GL_RED : channels == 3 ? GL_RGB : GL_RGBA;
     // The sampling and the number of levels are set before the first level goes: the GL
     // then makes room for all levels at once instead of for the first alone, moved over
     // (and held twice meanwhile) when the second comes.

@@ -109,6 +109,7 @@ private:
     // sent again (a new context, a larger draw).
     mutable std::vector<std::uint8_t> pixels_;
     bool coverage_ = false;
+    int channels_ = 4;  // of the pixels read from the file: 3 for an opaque one
     mutable unsigned handle_ = 0;
     mutable unsigned context_ = 0;
     mutable int sentWidth_ = 0, sentHeight_ = 0;

@@ -271,6 +271,27 @@ TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
     EXPECT_EQ(texture->sentWidth(), 0);
     overlay(*texture);
     EXPECT_EQ(texture->sentWidth(), 256) << "read again at its drawn size";
+
+    // An opaque picture (three bytes a pixel in the file, rows of an odd length) the same,
+    // whole and resampled: its clear quarter is black.
+    std::vector<std::uint8_t> rgb;
+    for (size_t i = 0; i < picture.size(); i += 4) rgb.insert(rgb.end(), {picture[i], picture[i + 1], picture[i + 2]});
+    std::string opaquePng = (tempDir() / "opaque.png").string();
+    ASSERT_TRUE(stbi_write_png(opaquePng.c_str(), w, h, 3, rgb.data(), w * 3));
+    const std::uint8_t small[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};  // 2 x 2
+    std::string smallPng = (tempDir() / "opaque-small.png").string();
+    ASSERT_TRUE(stbi_write_png(smallPng.c_str(), 2, 2, 3, small, 6));
+    for (const std::string& file : {opaquePng, smallPng}) {
+        SCOPED_TRACE(file);
+        auto opaque = Texture::open(file);
+        ASSERT_TRUE(opaque);
+        overlay(*opaque);
+        auto px = device->readPixels();
+        EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0}));
+        EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
+        EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+        EXPECT_EQ(at(px, kW - 5, 5), (Rgb{0, 0, 0}));
+    }
 }
 
 // With sides off powers of two (a software rasterizer), a picture is sent a texel longer
