@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <filesystem>
 #include <fstream>
@@ -155,22 +156,33 @@ void BM_BareBulletStepOfTheLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBulletStepOfTheLevel)->Unit(benchmark::kMicrosecond);
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // A whole attempt, from the start to the level built again after the fall off the row's
-// end: simulated seconds per real second.
+// end: simulated seconds per real second, and per second of the game thread's processor
+// time (the first entry of a level writes the new progress file and waits for the disk,
+// which the real seconds include and a loaded disk spreads).
 void BM_WholeAttempt(benchmark::State& state) {
-    double simulated = 0, real = 0;
+    double simulated = 0, real = 0, cpu = 0;
     for (auto _ : state) {
         std::string tap = TapFile();
         TestWorld world({.worlds = {{1, kFullLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", tap}});
         auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         world.stepFrames(2);
         engine::Ref<engine::Object> first(&world.get<Player_SC>()->object());
         world.stepUntil([&] { return !first; }, 30);
+        cpu += ThreadCpuSeconds() - cpuStart;
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += engine::Time::time();
         std::filesystem::remove_all(std::filesystem::path(tap).parent_path());
     }
     state.counters["sim_s_per_real_s"] = simulated / real;
+    state.counters["sim_s_per_cpu_s"] = simulated / cpu;
     state.counters["attempt_s"] = simulated / double(state.iterations());
 }
 BENCHMARK(BM_WholeAttempt)->Unit(benchmark::kMillisecond);
