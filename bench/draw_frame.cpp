@@ -1,8 +1,10 @@
 // The cost of drawing the game scene: a level of world 1 at 1280x720, offscreen on Mesa's
 // software renderer. A whole frame, from the scene's objects to finished pixels; and a
 // frame of the idle level as the window draws it, redrawing only what changed (the
-// penguin's idle animation). "cpu_ms" counts every thread of the process, the software
-// renderer's included.
+// penguin's idle animation). And the main menu's opening, its two pictures sliding in at
+// both edges while the walker walks, drawn whole or as the window draws it (the changed
+// rectangles only). "cpu_ms" counts every thread of the process, the software renderer's
+// included.
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
 #include "platform/render/GlFunctions.h"
@@ -57,6 +59,28 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     state.counters["draw_calls"] = level.drawing->lastDrawCalls();
 }
 BENCHMARK(BM_GameSceneIdleFrame)->Unit(benchmark::kMillisecond);
+
+// Frames of the opening's slide (10 to 14 s): argument 1 draws each whole, 0 only the
+// rectangles that changed. Fixed iterations keep every run inside the slide.
+void BM_MainMenuOpeningFrame(benchmark::State& state) {
+    std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
+    TestWorld world(TestWorld::Options{.extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
+    if (!world.started()) state.SkipWithError("the game did not start");
+    world.stepSeconds(10.5);
+    engine::DrawPart& drawing = world.engine().services().drawing();
+    drawing.drawFrame();
+    engine::gl::Finish();
+    const bool whole = state.range(0) != 0;
+    double cpu0 = processCpuMs();
+    for (auto _ : state) {
+        world.stepFrames(1);
+        if (whole) drawing.drawFrame();
+        else drawing.drawChanges();
+        engine::gl::Finish();
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+}
+BENCHMARK(BM_MainMenuOpeningFrame)->Arg(1)->Arg(0)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
