@@ -46,9 +46,12 @@ BENCHMARK(BM_PhysicsStep);
 
 void BM_WalkerCasts(benchmark::State& state) {
     LevelWorld level;
+    int i = 0;
     for (auto _ : state) {
-        auto down = level.world.raycast({2.2f, 0.9f, 0}, {0, -1, 0}, 1, 1u << 7);
-        auto ahead = level.world.sphereCast({2.3f, 1.0f, 0}, 0.3f, {1, 0, 0}, 0.5f, 1u << 7);
+        // From two places in turn: a cast asked again just as before is answered from memory.
+        const float x = (i++ & 1) ? 2.2f : 2.21f;
+        auto down = level.world.raycast({x, 0.9f, 0}, {0, -1, 0}, 1, 1u << 7);
+        auto ahead = level.world.sphereCast({x + 0.1f, 1.0f, 0}, 0.3f, {1, 0, 0}, 0.5f, 1u << 7);
         benchmark::DoNotOptimize(down);
         benchmark::DoNotOptimize(ahead);
     }

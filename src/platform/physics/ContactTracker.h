@@ -38,7 +38,7 @@ private:
     static uint64_t keyOf(ColliderHandle a, ColliderHandle b) { return uint64_t(a.slot) << 32 | b.slot; }
     static bool involves(const Touch& t, ColliderHandle c) { return t.a == c || t.b == c; }
 
-    static constexpr size_t kInsertionSortMost = 32;
+    static constexpr size_t kInsertionSortMost = 8;
 
     std::vector<Touch> current_;
     std::vector<Touch> lastContacts_, lastTriggers_;  // sorted by key
