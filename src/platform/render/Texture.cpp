@@ -151,9 +151,11 @@ float Texture::scaleFor(Vec2 drawn) const {
 
 namespace {
 // The pictures from files that are in GL now, for EndShownFrame, and the shown frame's count.
+// Never destroyed: the asset cache's textures are destroyed at exit, after a static list
+// made here later than they were would be gone.
 std::vector<const Texture*>& sentFromFiles() {
-    static std::vector<const Texture*> sent;
-    return sent;
+    static auto* sent = new std::vector<const Texture*>();
+    return *sent;
 }
 std::uint64_t g_shownFrame = 0;
 }  // namespace
