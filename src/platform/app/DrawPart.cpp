@@ -42,6 +42,7 @@ struct DrawPart::State {
     bool clockStarted = false;
     bool unshown = false;  // a picture was drawn that the window does not show yet
     bool pending = false;  // a change not drawn yet, since pendingSince
+    Vec2 lastMouse{};      // where the pointer was at the last traced frame
     std::chrono::steady_clock::time_point pendingSince{};
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
@@ -225,6 +226,8 @@ int DrawPart::drawChanges(bool paced) {
     for (const Renderer::TracedTexture& t : textures) t.texture->markShown();
     Texture::EndShownFrame();  // what has not been on screen for a while leaves memory
     Damage changed = state->damage.compare(notes, w, h);
+    const Vec2 mouse = state->lastMouse;
+    state->lastMouse = Input::mousePosition();
     if (changed.empty()) {
         state->pending = false;
         return 0;
@@ -233,8 +236,11 @@ int DrawPart::drawChanges(bool paced) {
     if (!state->pending) state->pendingSince = now;
     state->pending = true;
     const double screenArea = double(w) * double(h);
-    const bool touching = Input::touchCount() > 0 || Input::GetMouseButton(0);
-    const bool pacing = paced && !touching;
+    // A finger down, or this frame's press, release or pointer move, is answered at once
+    // (a button's hover or release size is a move of a few pixels).
+    const bool answering = Input::touchCount() > 0 || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) ||
+                           !(Input::mousePosition() == mouse);
+    const bool pacing = paced && !answering;
     const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
     // Each rectangle on its own where it can be: what has moved far enough, else what has
     // waited long enough; the rest waits on.
