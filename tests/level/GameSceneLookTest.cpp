@@ -5,6 +5,7 @@
 #include "level/TextCut.h"
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -312,6 +313,21 @@ TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
     std::cout << "[ figures  ] " << idle << " draw calls in an idle frame\n";
     EXPECT_GT(idle, 0) << "the idling penguin is drawn again";
     EXPECT_LT(idle, calls / 2) << "and little else";
+}
+
+// As the window paces it: the idle penguin's breath, a move of a pixel or so, waits; a
+// pointer move is answered in its own frame (a button's hover size is such a small move).
+TEST(GameSceneLook, ASmallSlowChangeWaitsButThePointerIsAnsweredAtOnce) {
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(6);
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    drawing.drawFrame();
+    w.stepFrames(1);
+    EXPECT_EQ(drawing.drawChanges(true), 0) << "a breath of a pixel waits";
+    engine::Input::Queue({engine::InputEvent::Kind::MouseMove, 0, {300, 300}});
+    w.stepFrames(1);
+    EXPECT_GT(drawing.drawChanges(true), 0) << "the pointer moved: drawn in this frame";
 }
 
 TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
