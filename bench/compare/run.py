@@ -84,6 +84,8 @@ def measure(command, display, hook, idle_from, idle_to):
         with open(mark) as f:
             first = (int(f.read()) - start) / 1e6
     shutil.rmtree(home, ignore_errors=True)
+    if first != first:
+        return None  # it never showed a frame (a start that failed): its idle CPU says nothing
     return {"first_ms": first, "peak_mib": peak, "cpu_pct": 100 * (cpu_to - cpu_from) / (wall_to - wall_from)}
 
 
