@@ -67,23 +67,13 @@ std::vector<std::uint8_t> halved(const std::uint8_t* src, int w, int h, int n) {
     return out;
 }
 
-// Every mipmap level of a picture stored with n bytes a pixel (w x h), largest first, as
-// four bytes a pixel: made on a reading's thread, a picture goes to GL as it is, where the
-// main thread would otherwise halve it level by level and GL widen three bytes to four.
-std::vector<std::vector<std::uint8_t>> glLevels(const std::uint8_t* src, int w, int h, int n) {
+// The mipmap levels below a picture stored with n bytes a pixel (w x h), largest first:
+// made on a reading's thread, a picture goes to GL as it is, where the main thread would
+// otherwise halve it level by level. Kept at n bytes a pixel (GL widens three to four).
+std::vector<std::vector<std::uint8_t>> smallerLevels(const std::uint8_t* src, int w, int h, int n) {
     std::vector<std::vector<std::uint8_t>> levels;
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-    if (n == 4) {
-        std::memcpy(rgba.data(), src, rgba.size());
-    } else {
-        for (size_t i = 0, end = static_cast<size_t>(w) * h; i < end; ++i) {
-            std::memcpy(&rgba[i * 4], &src[i * n], 3);
-            rgba[i * 4 + 3] = 255;
-        }
-    }
-    levels.push_back(std::move(rgba));
-    while (w > 1 || h > 1) {
-        levels.push_back(halved(levels.back().data(), w, h, 4));
+    for (const std::uint8_t* above = src; w > 1 || h > 1; above = levels.back().data()) {
+        levels.push_back(halved(above, w, h, n));
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
     }
@@ -154,7 +144,9 @@ struct Texture::Reading {
         FilePixels pixels{nullptr, stbi_image_free};
         float scale = 1;
         std::vector<std::uint8_t> resized;  // at `scale`, where it is not the file's size
-        std::vector<std::vector<std::uint8_t>> levels;  // at `scale`, all of them (see glLevels)
+        // The levels below the picture at `scale` (see smallerLevels), once made.
+        bool leveled = false;
+        std::vector<std::vector<std::uint8_t>> smaller;
     };
     std::future<Read> read;
 };
@@ -218,9 +210,8 @@ void Texture::prefetch(Vec2 drawn) const {
             r.pixels.reset();
         }
         if (r.width == w && r.height == h && (r.pixels || !r.resized.empty())) {
-            r.levels = glLevels(r.pixels ? r.pixels.get() : r.resized.data(), sw, sh, n);
-            r.pixels.reset();
-            r.resized = {};
+            r.smaller = smallerLevels(r.pixels ? r.pixels.get() : r.resized.data(), sw, sh, n);
+            r.leveled = true;
         }
         return r;
     });
@@ -334,8 +325,9 @@ unsigned Texture::send(float scale) const {
     if (!path_.empty()) held = std::move(pixels_);
     const std::uint8_t* pixels = path_.empty() ? pixels_.data() : held.data();
     std::vector<std::uint8_t> level0;  // when the stored pixels are not sent as they are
-    bool sized = false;                // `ready` holds the picture at `scale`
-    std::vector<std::vector<std::uint8_t>> ready;  // every level, made by the reading
+    bool sized = false;                // level0 is the picture at `scale` already
+    bool leveled = false;              // and `smaller` its other levels, made by the reading
+    std::vector<std::vector<std::uint8_t>> smaller;
     if (held.empty() && !path_.empty()) {
         int w = 0, h = 0;
         if (reading_) {  // read ahead, with its levels made there, for a draw at least as large
@@ -343,13 +335,18 @@ unsigned Texture::send(float scale) const {
             reading_.reset();
             w = r.width;
             h = r.height;
-            const bool off = sidesOffPowersOfTwo();
-            const size_t bytes = static_cast<size_t>(sentSide(width_, r.scale, off)) * sentSide(height_, r.scale, off) * 4;
-            if (!r.levels.empty() && r.levels[0].size() == bytes && r.scale >= scale) {
-                ready = std::move(r.levels);
+            if (!r.resized.empty() && r.scale >= scale) {
+                level0 = std::move(r.resized);
                 scale = r.scale;
                 sized = true;
+            } else {
+                file = std::move(r.pixels);
             }
+            // Made for the size sent now, unless the wrapping changed meanwhile.
+            const bool off = sidesOffPowersOfTwo();
+            leveled = r.leveled && (sized || file) && sentSide(width_, scale, off) == sentSide(width_, r.scale, off) &&
+                      sentSide(height_, scale, off) == sentSide(height_, r.scale, off);
+            if (leveled) smaller = std::move(r.smaller);
         }
         if (!sized && !file) file = decodeFile(path_, w, h, channels_);
         if (!sized && (!file || w != width_ || h != height_)) {
@@ -357,12 +354,12 @@ unsigned Texture::send(float scale) const {
             broken_ = true;  // said once; drawn untextured from now on
             return 0;
         }
-        pixels = sized ? ready[0].data() : file.get();
+        pixels = sized ? level0.data() : file.get();
     }
     const bool off = sidesOffPowersOfTwo();
     int w = sentSide(width_, scale, off), h = sentSide(height_, scale, off);
-    if (!sized && (w != width_ || h != height_)) {
-        level0 = resized(pixels, width_, height_, w, h, channels_);
+    if (w != width_ || h != height_) {
+        if (!sized) level0 = resized(pixels, width_, height_, w, h, channels_);
         pixels = level0.data();
         file.reset();
         held = {};
@@ -393,16 +390,19 @@ unsigned Texture::send(float scale) const {
     int levels = 1;
     for (int lw = w, lh = h; lw > 1 || lh > 1; lw = std::max(1, lw / 2), lh = std::max(1, lh / 2)) ++levels;
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    if (!ready.empty()) {
-        for (size_t n = 0; n < ready.size(); ++n) {
-            gl::TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n), inner, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, ready[n].data());
-            ready[n] = {};
+    gl::TexImage2D(GL_TEXTURE_2D, 0, inner, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (leveled) {
+        file.reset();
+        level0 = {};
+        for (size_t n = 0; n < smaller.size(); ++n) {
             w = std::max(1, w / 2);
             h = std::max(1, h / 2);
+            gl::TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n + 1), inner, w, h, 0, format, GL_UNSIGNED_BYTE,
+                           smaller[n].data());
+            smaller[n] = {};
         }
         return handle_;
     }
-    gl::TexImage2D(GL_TEXTURE_2D, 0, inner, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     // The smaller levels are made here rather than by glGenerateMipmap: on a software
     // renderer that builds blit programs and costs a large picture a fifth of a second.
     std::vector<std::uint8_t> level;
