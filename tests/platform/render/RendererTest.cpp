@@ -281,16 +281,32 @@ TEST_F(RendererTest, PictureFromAFileIsSentAtTheSizeItIsDrawn) {
     const std::uint8_t small[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0};  // 2 x 2
     std::string smallPng = (tempDir() / "opaque-small.png").string();
     ASSERT_TRUE(stbi_write_png(smallPng.c_str(), 2, 2, 3, small, 6));
+    // Read ahead, its smaller levels are made on the reading thread: drawn small from them,
+    // it looks as when read on the draw.
     for (const std::string& file : {opaquePng, smallPng}) {
         SCOPED_TRACE(file);
-        auto opaque = Texture::open(file);
-        ASSERT_TRUE(opaque);
-        overlay(*opaque);
-        auto px = device->readPixels();
-        EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0}));
-        EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
-        EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
-        EXPECT_EQ(at(px, kW - 5, 5), (Rgb{0, 0, 0}));
+        std::vector<std::uint8_t> drawnSmall;
+        for (bool ahead : {false, true}) {
+            auto opaque = Texture::open(file);
+            ASSERT_TRUE(opaque);
+            if (ahead) opaque->prefetch({kW, kH});
+            overlay(*opaque);
+            auto px = device->readPixels();
+            EXPECT_EQ(at(px, 5, kH - 5), (Rgb{255, 0, 0}));
+            EXPECT_EQ(at(px, kW - 5, kH - 5), (Rgb{0, 255, 0}));
+            EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 255}));
+            EXPECT_EQ(at(px, kW - 5, 5), (Rgb{0, 0, 0}));
+            beginWorld({1, 1, 1, 1});
+            renderer->beginOverlay(kW, kH);
+            renderer->drawRect({0, 0}, {kW / 8.0f, kH / 8.0f}, opaque.get(), {1, 1, 1, 1});
+            renderer->end();
+            px = device->readPixels();
+            EXPECT_NE(at(px, 1, 1), (Rgb{255, 255, 255})) << "drawn small from its smaller levels";
+            if (ahead) {
+                EXPECT_EQ(px, drawnSmall) << "read ahead, the same smaller levels";
+            }
+            drawnSmall = px;
+        }
     }
 }
 
