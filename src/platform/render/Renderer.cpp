@@ -110,7 +110,9 @@ bool Renderer::ready() {
         u_.lightColor = shader_.uniform("uLightColor");
         u_.ambient = shader_.uniform("uAmbient");
     }
-    if (!white_) white_ = Texture::fromPixels(1, 1, {255, 255, 255, 255});
+    // Three texels a side and two levels, as pictures from files are sent on a software
+    // rasterizer (off powers of two, mipmapped): untextured meshes then share their program.
+    if (!white_) white_ = Texture::fromPixels(3, 3, std::vector<std::uint8_t>(3 * 3 * 4, 255));
     if (quadContext_ != context) {
         gl::GenVertexArrays(1, &quadVao_);
         gl::GenBuffers(1, &quadVbo_);
@@ -217,17 +219,18 @@ void Renderer::beginOverlay(float width, float height) {
         notes_.push_back(n);
         return;
     }
-    flushQuads();
+    flushQuads(true);
     pass_ = Pass::Overlay;
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_DEPTH_BUFFER_BIT);  // the interface never hides behind the world
+    overlayDepthWritten_ = false;
     applyCamera(Mat4::identity(), overlayProjection(width, height));
 }
 
 void Renderer::end() {
     if (pass_ == Pass::None) return;
     if (!tracingFrame_) {
-        flushQuads();
+        flushQuads(true);
         if (scissorOn_) gl::Disable(GL_SCISSOR_TEST);
     }
     pass_ = Pass::None;
@@ -327,6 +330,10 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     unsigned vao = mesh.vertexArray();
     if (!vao) return;
     setDrawState(true, false);
+    if (overlayDepthWritten_ && pass_ == Pass::Overlay) {  // over the quads before it, in call order
+        gl::Clear(GL_DEPTH_BUFFER_BIT);
+        overlayDepthWritten_ = false;
+    }
     setMatrix4(u_.model, model);
     setNormalMatrix(u_.normalMatrix, model);
     gl::Uniform4f(u_.color, material.color.r, material.color.g, material.color.b, material.color.a);
@@ -393,12 +400,15 @@ void Renderer::drawText(const Font& font, std::string_view utf8, Vec2 position, 
         drawRect(g.min, g.max, &font.atlas(), color, g.uv, z);
 }
 
-void Renderer::flushQuads() {
+void Renderer::flushQuads(bool last) {
     if (batch_.empty()) return;
     // The interface's quads are drawn over whatever is there, as if without a depth test:
     // all at the front of the depth range. With the test on for every draw, a software
-    // rasterizer compiles one program fewer (each costs the first frame about 20 ms).
-    setDrawState(false, pass_ == Pass::Overlay);
+    // rasterizer compiles one program fewer (each costs the first frame about 20 ms). Quads
+    // write depth where that changes nothing, so that they share the meshes' program: the
+    // interface's all lie at the front, and over the world's last batch nothing is drawn.
+    setDrawState(last || pass_ == Pass::Overlay, pass_ == Pass::Overlay);
+    if (pass_ == Pass::Overlay) overlayDepthWritten_ = true;
     gl::BindVertexArray(quadVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     gl::BufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);

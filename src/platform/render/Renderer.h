@@ -84,7 +84,9 @@ public:
 private:
     enum class Pass { None, World, Overlay };
     bool ready();
-    void flushQuads();
+    // `last`: nothing more is drawn over the batch in this pass (the depth is cleared for the
+    // interface next, or the frame ends), so it may write depth as meshes do.
+    void flushQuads(bool last = false);
     void applyCamera(const Mat4& view, const Mat4& projection);
     // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
     void setDrawState(bool depthWrite, bool inFront);
@@ -105,6 +107,7 @@ private:
     DirectionalLight light_;
     Pass pass_ = Pass::None;
     bool inFront_ = false;
+    bool overlayDepthWritten_ = false;  // by the interface's quads, since its last mesh
     Mat4 viewProjection_;
     int drawCalls_ = 0;
 

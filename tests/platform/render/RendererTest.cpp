@@ -144,9 +144,12 @@ TEST_F(RendererTest, OverlayQuadsCoverOverlayMeshesDrawnBeforeThem) {
         renderer->drawMesh(panel, Material{{0, 1, 0, 1}, nullptr, false}, Mat4::translation({48, 32, z}));
         renderer->drawRect({40, 24}, {56, 40}, nullptr, {1, 0, 0, 1});
     }
+    Mesh badge = Mesh::box({4, 4, 4});  // and a mesh after the quads goes over them, in call order
+    renderer->drawMesh(badge, Material{{1, 1, 1, 1}, nullptr, false}, Mat4::translation({52, 36, 0}));
     renderer->end();
     auto px = device->readPixels();
     EXPECT_EQ(at(px, 48, 32), (Rgb{255, 0, 0})) << "the quad over the panel";
+    EXPECT_EQ(at(px, 52, 36), (Rgb{255, 255, 255})) << "the mesh drawn after the quad over it";
     EXPECT_EQ(at(px, 30, 32), (Rgb{0, 255, 0})) << "the panel over the world's cube";
     EXPECT_EQ(at(px, 5, 5), (Rgb{0, 0, 0}));
 }
