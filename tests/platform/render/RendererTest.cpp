@@ -133,6 +133,25 @@ TEST_F(RendererTest, OverlayRectCoversExactlyItsPixels) {
 
 // The interface draws in its own order: a quad covers a mesh drawn before it in the
 // overlay, however near that mesh is, and the world never shows through.
+// World quads are drawn in call order like the interface: one in front hides nothing drawn
+// after it, by the same camera or by a second one over the frame (they write no depth then).
+TEST_F(RendererTest, WorldQuadsHideNothingDrawnAfterThem) {
+    Mesh cube = Mesh::box({1, 1, 1});
+    const Vec3 front[4] = {{-0.5f, -0.5f, -2}, {0.5f, -0.5f, -2}, {0.5f, 0.5f, -2}, {-0.5f, 0.5f, -2}};
+    CameraParams cam;
+    cam.orthoSize = 1;
+    cam.position = {0, 0, -10};
+    for (bool secondCamera : {false, true}) {
+        SCOPED_TRACE(secondCamera);
+        beginWorld({0, 0, 0, 1});
+        renderer->drawQuad(front, nullptr, {1, 0, 0, 1});
+        if (secondCamera) renderer->setCamera(CameraMath::ViewMatrix(cam), CameraMath::ProjectionMatrix(cam, float(kW) / kH));
+        renderer->drawMesh(cube, Material{{1, 1, 1, 1}, nullptr, false}, Mat4::identity());
+        renderer->end();
+        EXPECT_EQ(at(device->readPixels(), 48, 32), (Rgb{255, 255, 255})) << "the cube behind, drawn after the quad";
+    }
+}
+
 TEST_F(RendererTest, OverlayQuadsCoverOverlayMeshesDrawnBeforeThem) {
     beginWorld({0, 0, 0, 1});
     Mesh cube = Mesh::box({1, 1, 1});
