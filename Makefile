@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check clean web web-test contact-sheet
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check clean web web-test contact-sheet par
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,11 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The par search of all 45 levels, a process a level, JOBS at a time; prints each level's find
+# in the solution file's form, in level order (`penguin --par W L` searches one).
+par: build
+	bash scripts/par-all.sh $(BUILD)/penguin $(JOBS)
 
 # Every test of the engine and the game built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of its own, at -O1; the generated assets come from the plain build, the
