@@ -115,6 +115,9 @@ std::vector<std::uint8_t> resized(const std::uint8_t* src, int w, int h, int sw,
     return out;
 }
 
+// Most of the picture is sent whole. NaN (a draw of unknown size): whole.
+float settledScale(float scale) { return scale < kWholeFrom ? scale : 1.0f; }
+
 // See Texture::SetSidesOffPowersOfTwo.
 bool g_offPowersOfTwo = false;
 
@@ -162,7 +165,7 @@ float Texture::scaleFor(Vec2 drawn) const {
         scale = std::max(drawn.x / static_cast<float>(width_), drawn.y / static_cast<float>(height_));
         scale = std::max(scale, static_cast<float>(kSmallestSide) / static_cast<float>(std::max(width_, height_)));
     }
-    return scale < kWholeFrom ? scale : 1.0f;  // NaN (a draw of unknown size): 1
+    return settledScale(scale);
 }
 
 namespace {
@@ -305,11 +308,10 @@ unsigned Texture::handle() const {
 unsigned Texture::handle(Vec2 drawn) const {
     unsigned context = GlFunctions::context();
     if (context == 0) return 0;
-    auto settled = [](float s) { return s < kWholeFrom ? s : 1.0f; };  // NaN (a draw of unknown size): 1
     float scale = scaleFor(drawn);
     if (handle_ && context_ == context) {
         if (scale <= sentScale_ * kSlack) return handle_;
-        scale = settled(std::max(scale, sentScale_ * kGrowth));
+        scale = settledScale(std::max(scale, sentScale_ * kGrowth));
         release();
     }
     handle_ = 0;
@@ -391,33 +393,19 @@ unsigned Texture::send(float scale) const {
     for (int lw = w, lh = h; lw > 1 || lh > 1; lw = std::max(1, lw / 2), lh = std::max(1, lh / 2)) ++levels;
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     gl::TexImage2D(GL_TEXTURE_2D, 0, inner, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-    if (leveled) {
-        file.reset();
-        level0 = {};
-        for (size_t n = 0; n < smaller.size(); ++n) {
-            w = std::max(1, w / 2);
-            h = std::max(1, h / 2);
-            gl::TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n + 1), inner, w, h, 0, format, GL_UNSIGNED_BYTE,
-                           smaller[n].data());
-            smaller[n] = {};
-        }
-        return handle_;
-    }
-    // The smaller levels are made here rather than by glGenerateMipmap: on a software
-    // renderer that builds blit programs and costs a large picture a fifth of a second.
-    std::vector<std::uint8_t> level;
-    for (int n = 1; w > 1 || h > 1; ++n) {
-        std::vector<std::uint8_t> next = halved(pixels, w, h, channels);
+    // The smaller levels are made here (unless a reading made them) rather than by
+    // glGenerateMipmap: on a software renderer that builds blit programs and costs a large
+    // picture a fifth of a second.
+    if (!leveled) smaller = smallerLevels(pixels, w, h, channels);
+    file.reset();  // the larger pictures are in GL now
+    held = {};
+    level0 = {};
+    for (size_t n = 0; n < smaller.size(); ++n) {
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
-        gl::TexImage2D(GL_TEXTURE_2D, n, inner, w, h, 0, format, GL_UNSIGNED_BYTE, next.data());
-        level = std::move(next);
-        pixels = level.data();
-        if (n == 1) {  // the larger pictures are in GL now
-            file.reset();
-            held = {};
-            level0 = {};
-        }
+        gl::TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n + 1), inner, w, h, 0, format, GL_UNSIGNED_BYTE,
+                       smaller[n].data());
+        smaller[n] = {};
     }
     return handle_;
 }
