@@ -38,6 +38,10 @@ struct AudioSystem::Aside {
     struct Opened {
         ALCdevice* device = nullptr;
         ALCcontext* context = nullptr;
+        void close() {
+            if (context) alcDestroyContext(context);
+            if (device) alcCloseDevice(device);
+        }
     };
     std::future<Opened> opening;
 };
@@ -141,12 +145,8 @@ bool AudioSystem::takeOpenedDevice() {
     if (!aside_ || aside_->opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     Aside::Opened o = aside_->opening.get();
     aside_.reset();
-    auto drop = [&o] {
-        if (o.context) alcDestroyContext(o.context);
-        if (o.device) alcCloseDevice(o.device);
-    };
     if (!quiet_) {  // a test's capture moved the system onto the loopback mix meanwhile
-        drop();
+        o.close();
         return false;
     }
     if (!o.device) {
@@ -154,7 +154,7 @@ bool AudioSystem::takeOpenedDevice() {
         return false;
     }
     if (g_openSystem) {
-        drop();
+        o.close();
         Log::Error("audio: another audio system is already open; running silent");
         return false;
     }
@@ -165,8 +165,7 @@ void AudioSystem::dropDeviceAside() {
     if (!aside_) return;
     Aside::Opened o = aside_->opening.get();  // waits for the thread
     aside_.reset();
-    if (o.context) alcDestroyContext(o.context);
-    if (o.device) alcCloseDevice(o.device);
+    o.close();
 }
 
 // The voices that sound carry on from the frame their clocks are at; the time already

@@ -57,8 +57,6 @@ void Enable() {
     Step("process start to main (to a clock tick)");
 }
 
-bool enabled() { return g_on; }
-
 void End() { g_on = false; }
 
 void Step(std::string_view what) {

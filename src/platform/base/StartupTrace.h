@@ -8,7 +8,6 @@
 namespace engine::StartupTrace {
 
 void Enable();
-bool enabled();
 // A step ended now.
 void Step(std::string_view what);
 // The start is over: later steps print nothing.

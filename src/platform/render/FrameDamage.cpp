@@ -8,12 +8,6 @@ long Damage::area() const {
     return sum;
 }
 
-PixelRect Damage::bounds() const {
-    PixelRect all;
-    for (const PixelRect& r : rects) all = all.united(r);
-    return all;
-}
-
 namespace {
 
 // Each scissored rectangle costs a pass over the frame's steps: two are one where the

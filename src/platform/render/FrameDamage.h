@@ -25,7 +25,6 @@ struct Damage {
     static Damage Whole(int width, int height) { return {{PixelRect::Of(width, height)}, std::numeric_limits<float>::infinity(), {}}; }
     bool empty() const { return rects.empty(); }
     long area() const;  // of the rectangles together (overlaps counted twice)
-    PixelRect bounds() const;
     bool whole(int width, int height) const { return rects.size() == 1 && rects[0] == PixelRect::Of(width, height); }
 };
 
