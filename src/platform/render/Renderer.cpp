@@ -241,18 +241,28 @@ void Renderer::applyCamera(const Mat4& view, const Mat4& projection) {
     setMatrix4(u_.viewProjection, viewProjection_);
 }
 
+namespace {
+// Where `p` falls on a w x h screen under `m` (model, view and projection together), in
+// pixels from the bottom left; false at or behind the eye.
+bool ToPixels(const Mat4& m, Vec3 p, float w, float h, Vec2& out) {
+    float clip[4];
+    for (int r = 0; r < 4; ++r) clip[r] = m.at(r, 0) * p.x + m.at(r, 1) * p.y + m.at(r, 2) * p.z + m.at(r, 3);
+    if (!(clip[3] > 1e-6f)) return false;
+    out = {(clip[0] / clip[3] + 1) * 0.5f * w, (clip[1] / clip[3] + 1) * 0.5f * h};
+    return true;
+}
+}  // namespace
+
 PixelRect Renderer::screenRect(const Mat4& model, const Vec3* points, int count, DrawNote* note) const {
     const int w = device_.drawableWidth(), h = device_.drawableHeight();
     const PixelRect screen = PixelRect::Of(w, h);
     const Mat4 m = viewProjection_ * model;
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (int i = 0; i < count; ++i) {
-        const Vec3 p = points[i];
-        float clip[4];
-        for (int r = 0; r < 4; ++r) clip[r] = m.at(r, 0) * p.x + m.at(r, 1) * p.y + m.at(r, 2) * p.z + m.at(r, 3);
-        if (!(clip[3] > 1e-6f)) return screen;  // at or behind the eye: anywhere
+        Vec2 at;
+        if (!ToPixels(m, points[i], float(w), float(h), at)) return screen;  // at or behind the eye: anywhere
         for (int a = 0; a < 2; ++a) {
-            float px = (clip[a] / clip[3] + 1) * 0.5f * (a == 0 ? w : h);
+            const float px = a == 0 ? at.x : at.y;
             if (note && i < 8) note->corners[size_t(i) * 2 + size_t(a)] = px;
             lo[a] = std::min(lo[a], px);
             hi[a] = std::max(hi[a], px);
@@ -272,12 +282,7 @@ Vec2 Renderer::drawnTextureSize(const Vec3 corners[4], UvRect uv) const {
     Vec2 px[4];
     for (int i = 0; i < 4; ++i) {
         const Vec3 p{corners[i].x, corners[i].y, pass_ == Pass::Overlay ? 0 : corners[i].z};
-        float clip[4];
-        for (int r = 0; r < 4; ++r)
-            clip[r] = viewProjection_.at(r, 0) * p.x + viewProjection_.at(r, 1) * p.y + viewProjection_.at(r, 2) * p.z +
-                      viewProjection_.at(r, 3);
-        if (!(clip[3] > 1e-6f)) return {kAll, kAll};
-        px[i] = {(clip[0] / clip[3] + 1) * 0.5f * w, (clip[1] / clip[3] + 1) * 0.5f * h};
+        if (!ToPixels(viewProjection_, p, w, h, px[i])) return {kAll, kAll};
     }
     auto length = [](Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); };
     // Corners go bottom left, bottom right, top right, top left: the longer of each pair of
