@@ -30,19 +30,22 @@ par: build
 # benchmarks are left out. LeakSanitizer leaves out only the graphics driver's own allocations.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# A test that fails is run once more: LeakSanitizer's own tracer now and then dies at exit
-# (about one full run in four, a different test each time, while the graphics driver's
-# threads wind down); a real leak or error fails both times.
+# LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal 11"), a
+# different test each time, on a busy machine with many cores. So the graphics driver
+# runs two rasterizer threads (as in a window), every test program waits at exit until
+# its other threads are gone (tests/exit/), and a test that fails is run twice more. A
+# real leak or error fails all three runs.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LP_NUM_THREADS=2 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-graphics-driver.supp:print_suppressions=0
 test-sanitize: build
 	@cmake -S . -B $(SANITIZE_BUILD) -DPENGUIN_WITH_TOOLS=OFF -DPENGUIN_WITH_BENCH=OFF \
 		-DPENGUIN_GEN_DIR=$(abspath $(BUILD))/gen-assets -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" \
 		-DCMAKE_C_FLAGS_SANITIZE="-O1 -g" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-graphics-driver.supp:print_suppressions=0 \
-		ctest --output-on-failure -j $(JOBS) --timeout 900 --repeat until-pass:2
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900 \
+		--repeat until-pass:3
 
 # docs/contact-sheet.png (level 5 of every world and the menu at three screen sizes) and
 # docs/screenshot.png, from headless runs of the game.
