@@ -76,7 +76,7 @@ int Par(CommandLine cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::Platform::ReturnLargeBlocks();
+    engine::Platform::KeepTheHeapSmall();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto cl = CommandLine::Parse(args, error);

@@ -1,6 +1,7 @@
 #include "platform/base/Platform.h"
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <cstdlib>
 #endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -67,11 +68,16 @@ void PersistData() {}
 
 #endif
 
-void ReturnLargeBlocks() {
+void KeepTheHeapSmall() {
 #if defined(__GLIBC__)
     // A fixed threshold also stops glibc from raising it to the largest block freed so far,
     // after which blocks of a picture's size would stay in the heap.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // glibc gives each thread that allocates a heap of its own, up to eight a core, and
+    // keeps what they free; one shared heap keeps 4 to 7 MiB less in a level. The threads
+    // that allocate much (picture readers) take large blocks, which skip the heap anyway.
+    // The player's own MALLOC_ARENA_MAX is kept.
+    if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

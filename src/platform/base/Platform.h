@@ -21,9 +21,10 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done);
 
 // Large blocks (decoded pictures; under a software rasterizer, textures too) get pages of
 // their own and go back to the system when freed, rather than growing a heap that keeps
-// its high-water mark after a scene's pictures have gone. Nothing in the browser, whose
-// memory never shrinks.
-void ReturnLargeBlocks();
+// its high-water mark after a scene's pictures have gone; and every thread shares one
+// heap, so the picture readers' and the driver's threads leave no half-empty heaps of
+// their own. Nothing in the browser, whose memory never shrinks.
+void KeepTheHeapSmall();
 
 // Called after the data folder was changed (a save, a rename): the browser build copies
 // the folder to the page's storage, which outlives the page. Nothing on the desktop.
