@@ -104,7 +104,7 @@ constexpr double kSmallChangeSeconds = 1.0 / 20;
 // What only moves, and slowly (pictures sliding in, a breath), is drawn once it has moved
 // kStepPixels since it was last drawn, and kSlowestSeconds after at the latest, while no
 // finger is down: a slide of two pixels a frame needs no 60 pictures a second. Where the
-// changes lie apart, each is drawn at its own rate (a walker beside sliding pictures).
+// changes lie apart, each is drawn at its own rate (a figure walking beside sliding pictures).
 constexpr float kStepPixels = 4;
 constexpr double kSlowestSeconds = 0.25;
 

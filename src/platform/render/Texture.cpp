@@ -269,29 +269,29 @@ std::unique_ptr<Texture> Texture::open(const std::string& path) {
     return t;
 }
 
-std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, AlphaMode alpha) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
-        Log::Error("Texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels given " +
-                   std::to_string(rgba.size()) + " bytes");
+std::unique_ptr<Texture> Texture::ofSize(const char* kind, int width, int height, size_t bytes, int bytesAPixel) {
+    if (width <= 0 || height <= 0 || bytes != static_cast<size_t>(width) * height * bytesAPixel) {
+        Log::Error(std::string(kind) + " of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " pixels given " + std::to_string(bytes) + " bytes");
         return nullptr;
     }
     std::unique_ptr<Texture> t(new Texture());
     t->width_ = width;
     t->height_ = height;
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint8_t> rgba, AlphaMode alpha) {
+    std::unique_ptr<Texture> t = ofSize("Texture", width, height, rgba.size(), 4);
+    if (!t) return nullptr;
     toStored(rgba.data(), width, height, 4, alpha == AlphaMode::Straight);
     t->pixels_ = std::move(rgba);
     return t;
 }
 
 std::unique_ptr<Texture> Texture::fromCoverage(int width, int height, std::vector<std::uint8_t> coverage) {
-    if (width <= 0 || height <= 0 || coverage.size() != static_cast<size_t>(width) * height) {
-        Log::Error("Coverage texture of " + std::to_string(width) + "x" + std::to_string(height) + " pixels given " +
-                   std::to_string(coverage.size()) + " bytes");
-        return nullptr;
-    }
-    std::unique_ptr<Texture> t(new Texture());
-    t->width_ = width;
-    t->height_ = height;
+    std::unique_ptr<Texture> t = ofSize("Coverage texture", width, height, coverage.size(), 1);
+    if (!t) return nullptr;
     t->coverage_ = true;
     t->pixels_.resize(coverage.size());
     for (int y = 0; y < height; ++y)  // rows bottom first, as the RGBA pictures keep them
@@ -330,6 +330,7 @@ unsigned Texture::send(float scale) const {
     bool sized = false;                // level0 is the picture at `scale` already
     bool leveled = false;              // and `smaller` its other levels, made by the reading
     std::vector<std::vector<std::uint8_t>> smaller;
+    const bool off = sidesOffPowersOfTwo();
     if (held.empty() && !path_.empty()) {
         int w = 0, h = 0;
         if (reading_) {  // read ahead, with its levels made there, for a draw at least as large
@@ -345,7 +346,6 @@ unsigned Texture::send(float scale) const {
                 file = std::move(r.pixels);
             }
             // Made for the size sent now, unless the wrapping changed meanwhile.
-            const bool off = sidesOffPowersOfTwo();
             leveled = r.leveled && (sized || file) && sentSide(width_, scale, off) == sentSide(width_, r.scale, off) &&
                       sentSide(height_, scale, off) == sentSide(height_, r.scale, off);
             if (leveled) smaller = std::move(r.smaller);
@@ -358,7 +358,6 @@ unsigned Texture::send(float scale) const {
         }
         pixels = sized ? level0.data() : file.get();
     }
-    const bool off = sidesOffPowersOfTwo();
     int w = sentSide(width_, scale, off), h = sentSide(height_, scale, off);
     if (w != width_ || h != height_) {
         if (!sized) level0 = resized(pixels, width_, height_, w, h, channels_);

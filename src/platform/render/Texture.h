@@ -96,6 +96,9 @@ public:
 
 private:
     Texture() = default;
+    // A texture of width x height given `bytes` for them at `bytesAPixel`; an error line
+    // naming the `kind` and no texture where they do not match.
+    static std::unique_ptr<Texture> ofSize(const char* kind, int width, int height, size_t bytes, int bytesAPixel);
     void release() const;
     unsigned send(float scale) const;
     float scaleFor(Vec2 drawn) const;
