@@ -30,12 +30,15 @@ par: build
 # benchmarks are left out. LeakSanitizer leaves out only the graphics driver's own allocations.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# LeakSanitizer's own tracer now and then dies at exit ("Tracer caught signal 11"), a
-# different test each time, on a busy machine with many cores. So the graphics driver
-# runs two rasterizer threads (as in a window), every test program waits at exit until
-# its other threads are gone (tests/exit/), and a test that fails is run twice more. A
-# real leak or error fails all three runs.
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+# intercept_tls_get_addr=0: the sanitizer records each thread-local block a library loaded
+# at run time asks for, and guesses a heap block's bounds from the 16 bytes before it when
+# the block starts 16 bytes into a page. The graphics driver's small block lands there in
+# about one run in a hundred, depending on the heap's history (a test's name, the folder's
+# path), and the guess reads the allocator's own header as bounds: the end-of-run leak
+# check then dies scanning them ("Tracer caught signal 11"). Without it those blocks go
+# unscanned, and the check still scans every thread's stack, registers and the program's
+# own thread-locals. The driver runs two rasterizer threads, as in a window.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LP_NUM_THREADS=2 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-graphics-driver.supp:print_suppressions=0
 test-sanitize: build
@@ -44,8 +47,7 @@ test-sanitize: build
 		-DCMAKE_C_FLAGS_SANITIZE="-O1 -g" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900 \
-		--repeat until-pass:3
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout 900
 
 # docs/contact-sheet.png (level 5 of every world and the menu at three screen sizes) and
 # docs/screenshot.png, from headless runs of the game.
