@@ -48,6 +48,9 @@ void AttemptControl_SC::Update() {
     Show(restartButton, open);
     Show(clearButton, open && clearOffered);
     Show(fastButton, open && running);
+    // The button goes with the run, so the pace it set goes too: the win or the fail plays
+    // at its own pace.
+    if (!open && fast) SetFast(false);
 }
 
 void AttemptControl_SC::Restart() {
@@ -62,7 +65,11 @@ void AttemptControl_SC::Restart() {
 
 void AttemptControl_SC::FastForward() {
     if (!RunStarted()) return;
-    fast = !fast;
+    SetFast(!fast);
+}
+
+void AttemptControl_SC::SetFast(bool on) {
+    fast = on;
     Time::setSpeedUp(fast ? kFastSpeed : 1);
     if (auto* image = fastButton ? fastButton->GetComponent<Image>() : nullptr) image->setSprite(fast ? fastOnSprite : fastOffSprite);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The attempt's own buttons in the game scene: restart (before the run every placed block
 // goes home; during the run the attempt ends at once as a fail does), fast-forward (game
-// time at three times its pace during the run) and clear (shown while blocks kept from a
+// time at three times its pace during the run, back to its pace once the run is won or
+// failed) and clear (shown while blocks kept from a
 // failed attempt are back: sends them home); all three go once the attempt is won or
 // failed, and on the ending. On its first frame it brings back what the
 // last failed attempt at this level left placed.
@@ -32,6 +33,7 @@ protected:
 private:
     bool RunStarted() const;
     void Show(const engine::Ref<engine::Object>& button, bool on);
+    void SetFast(bool on);
 
     engine::Ref<engine::Object> gameManager;
     engine::Ref<engine::Object> restartButton;

@@ -1,6 +1,7 @@
 // Fast-forward: the button runs game time at three times its pace during the run, and
 // the attempt comes out the same: same outcome, same penguin positions at the same game
-// times; a walk takes about a third of the shown frames; the curtain's real-time waits
+// times; a walk takes about a third of the shown frames; once the run has failed the pace
+// is back to normal (the button has gone with the run); the curtain's real-time waits
 // stay real.
 #include "gameplay/AttemptControl_SC.h"
 #include "gameplay/Player_SC.h"
@@ -19,7 +20,9 @@ struct Attempt {
     std::map<long, Vec3> path;  // game frame -> the penguin's position, while it runs
     long endFrame = -1;         // the game frame in which the run ended (the body held again)
     Vec3 endAt;
-    int shownFrames = 0;        // from the tap to 10 s of game time after it
+    int runFrames = 0;          // shown frames from the tap to the end of the run
+    int afterFrames = 0;        // shown frames from then to 10 s of game time after the tap
+    bool fastAfter = true;      // fast-forward still on at 10 s
     double endReal = -1, reloadReal = -1;
 };
 
@@ -60,11 +63,11 @@ Attempt Walk(bool fast) {
         if (body->isKinematic()) run.endFrame = Time::frameCount(), run.endAt = p->transform().position(), run.endReal = Time::realtime();
     };
     level.world().stepUntil([&] { return Time::time() >= 0.55; }, 1);
-    while (Time::time() < 10.55 && run.shownFrames < 2000) {
+    while (Time::time() < 10.55 && run.runFrames + run.afterFrames < 2000) {
         level.world().stepFrames(1);
-        ++run.shownFrames;
+        ++(run.endFrame < 0 ? run.runFrames : run.afterFrames);
     }
-    EXPECT_EQ(level.world().get<AttemptControl_SC>()->fastForwardOn(), fast);
+    run.fastAfter = level.world().get<AttemptControl_SC>()->fastForwardOn();
     level.world().stepUntil([&] { return run.reloadReal >= 0; }, 5);
     engine.onFrameEnd = previous;
     return run;
@@ -80,9 +83,13 @@ TEST(FastForward, TheAttemptIsTheSameAtThreeTimesTheSpeed) {
     EXPECT_EQ(fast.endAt, normal.endAt);
     ASSERT_EQ(fast.path.size(), normal.path.size());
     EXPECT_TRUE(fast.path == normal.path) << "the same positions at the same game times";
-    // 10 s of game time from the tap: 600 shown frames at 1x, about 200 at 3x.
-    EXPECT_NEAR(normal.shownFrames, 600, 2);
-    EXPECT_NEAR(fast.shownFrames, 600 / 3 + 0.3 * 60 * 2 / 3, 4) << "a third of the frames once pressed";
+    // The run at 1x, then at 3x from the press 0.3 s after the tap; what follows the fail
+    // at 1x in both, so 10 s of game time from the tap.
+    EXPECT_NEAR(normal.runFrames + normal.afterFrames, 600, 2);
+    EXPECT_NEAR(fast.runFrames, 0.3 * 60 + (normal.runFrames - 0.3 * 60) / 3, 4) << "a third of the frames once pressed";
+    EXPECT_NEAR(fast.afterFrames, normal.afterFrames, 2) << "the normal pace after the fail";
+    EXPECT_FALSE(normal.fastAfter);
+    EXPECT_FALSE(fast.fastAfter);
     // The reload waits 3 s of real time after the fail at either speed.
     EXPECT_NEAR(normal.reloadReal - normal.endReal, 3, 0.05);
     EXPECT_NEAR(fast.reloadReal - fast.endReal, 3, 0.05);
