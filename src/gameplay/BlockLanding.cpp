@@ -12,10 +12,14 @@ std::optional<Vec3> BlockLanding::Find(const CubeMovement_SC& block) {
     if (!block.WouldSnap(cell)) return std::nullopt;
     const MeshCollider* shape = block.FallCollider();
     if (!shape) return std::nullopt;
+    return Below(*shape, cell);
+}
+
+std::optional<Vec3> BlockLanding::Below(const MeshCollider& shape, Vec3 cell, CastTargets targets) {
     RaycastHit hit;
     // Below the lowest height a falling block may reach there is nothing to land on.
     float depth = cell.y - CubeMovement_SC::kLostBelow;
-    if (!Physics::ColliderCast(*shape, cell, {0, -1, 0}, hit, depth)) return std::nullopt;
+    if (!Physics::ColliderCast(shape, cell, {0, -1, 0}, hit, depth, kAllLayers, targets)) return std::nullopt;
     Object* other = hit.object.get();
     if (other && (other->CompareTag("Player") || other->CompareTag("ItemPlayer"))) return std::nullopt;
     // A face that leans more than the settling allows tips the block, and it goes home.

@@ -73,6 +73,14 @@ void CubeMovement_SC::PlaceSettled(Vec3 cell) { settledAt = cell; }
 
 void CubeMovement_SC::DisableBlock() { canPlayerMoveBlock = false; }
 
+const Mesh* CubeMovement_SC::RestingMesh() const {
+    if (originalMesh) return originalMesh;
+    const auto* collider = object().GetComponent<MeshCollider>();
+    return collider ? collider->sharedMesh() : nullptr;
+}
+
+const Mesh* CubeMovement_SC::FallMesh() const { return isTriangle && cubeMesh ? cubeMesh : RestingMesh(); }
+
 void CubeMovement_SC::BlockStartMove() {
     if (Camera* camera = Camera::main()) mouseZPos = camera->WorldToScreenPoint(transform().position()).z;
     SetBlockMovementOption(true);

@@ -34,6 +34,10 @@ public:
     bool WouldSnap(engine::Vec3& cell) const;
     // The collider the block falls with (a triangle falls as a cube).
     const engine::MeshCollider* FallCollider() const { return meshCollider; }
+    // The meshes a block of this kind falls with and rests with (the same but for a
+    // triangle); also for a template's prototype, which never starts.
+    const engine::Mesh* FallMesh() const;
+    const engine::Mesh* RestingMesh() const;
     // A block that comes down on the penguin more than this far above it goes home: the
     // penguin's collider reaches half a unit above its centre, so a block on its head
     // touches it one unit above; the margin keeps that case from hanging on rounding.

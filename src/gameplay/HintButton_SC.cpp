@@ -3,6 +3,7 @@
 #include "level/StoredSolution.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/DropPreview_SC.h"
+#include "gameplay/SolutionLanding.h"
 #include "level/DataReader_SC.h"
 #include "level/PlayerBlocksBuilder.h"
 #include "platform/base/Log.h"
@@ -38,7 +39,8 @@ void HintButton_SC::ShowNextHint() {
     }
     Object* ghost = DropPreview_SC::MakeGhost(kind->prototype(), ghostAlpha);
     if (!ghost) return;
-    ghost->transform().setPosition({static_cast<float>(b.x), static_cast<float>(b.y), 0});
+    if (rest.empty()) rest = SolutionLanding::Rest(blocks);
+    ghost->transform().setPosition(rest[ghosts.size()]);
     ghosts.push_back(ghost);
 }
 

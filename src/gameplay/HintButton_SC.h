@@ -1,7 +1,8 @@
 #pragma once
 // The hint button of the game scene. It shows itself once two attempts at the level have
 // failed in a row; each press shows the next block of the level's stored solution as a
-// ghost where it goes. Hints only show: they place nothing.
+// ghost where it comes to rest (on the level and the solution's blocks before it). Hints
+// only show: they place nothing.
 #include "level/LevelSolution.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
@@ -25,5 +26,6 @@ protected:
 
 private:
     std::vector<BlockPlacement> blocks;
+    std::vector<engine::Vec3> rest;  // found at the first press
     std::vector<engine::Ref<engine::Object>> ghosts;
 };

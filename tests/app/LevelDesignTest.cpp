@@ -7,6 +7,7 @@
 #include "level/TextCut.h"
 #include "platform/base/Files.h"
 #include "platform/base/Time.h"
+#include "support/EveryLevel.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -63,10 +64,6 @@ TEST(LevelDesign, EverySolutionFitsItsLevelUsesItsParAndIsItsOwn) {
     }
 }
 
-struct LevelId {
-    int world, level;
-};
-
 class TapAlone : public testing::TestWithParam<LevelId> {};
 
 // With no block placed, the tap starts a run that ends without the goal item.
@@ -81,15 +78,6 @@ TEST_P(TapAlone, DoesNotWinTheLevel) {
     EXPECT_EQ(driver.outcome(), LevelDriver::Outcome::Failed) << driver.message() << " at x " << driver.penguinX();
 }
 
-std::vector<LevelId> AllLevels() {
-    std::vector<LevelId> ids;
-    for (int w = 1; w <= 5; ++w)
-        for (int l = 1; l <= 9; ++l) ids.push_back({w, l});
-    return ids;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLevel, TapAlone, testing::ValuesIn(AllLevels()), [](const auto& info) {
-    return "World" + std::to_string(info.param.world) + "Level" + std::to_string(info.param.level);
-});
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TapAlone, testing::ValuesIn(EveryLevel()), LevelName<testing::TestParamInfo<LevelId>>);
 
 }  // namespace

@@ -165,7 +165,8 @@ Rect OnScreen(const RectTransform& r, bool inTheLevel = false) {
 }  // namespace
 
 TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
-    // World 2, level 1: two gaps, the solution a square over each (cells (2, 0) and (5, 0)).
+    // World 2, level 1: two gaps, the solution a square let go over each (cells (2, 0) and
+    // (5, 0)); the ghosts stand where those come to rest, in the gaps.
     const Vec2 hint = {10.05f, -5.85f};
     Touches t;
     t.tap(3.5, {kPenguin.x, kPenguin.y}).tap(12.0, {kPenguin.x, kPenguin.y});
@@ -183,13 +184,15 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
     ASSERT_TRUE(Shown(kHint));
 
     auto* button = FindObjectsOfType<HintButton_SC>().front();
-    const Vec3 cells[] = {{2, 0, 0}, {5, 0, 0}};
+    const Vec3 cells[] = {{2, -4, 0}, {5, -4, 0}};
     for (int press = 1; press <= 3; ++press) {
         w.stepSeconds(1);
         SCOPED_TRACE("press " + std::to_string(press));
         const size_t ghosts = std::min(press, 2);
         ASSERT_EQ(button->Ghosts().size(), ghosts) << "one block a press, as many as the solution has";
         EXPECT_TRUE(FindObjectsOfType<CubeMovement_SC>().empty()) << "a hint places nothing";
+        for (size_t i = 0; i < ghosts; ++i)
+            EXPECT_LT((button->Ghosts()[i]->transform().position() - cells[i]).length(), 0.01f) << "at rest in gap " << i + 1;
         for (auto& g : button->Ghosts()) {
             const Material* look = g->GetComponent<MeshRenderer>()->material();
             EXPECT_EQ(look->texture, Assets::Get<Material>("materials/player_w2.json")->texture) << "dressed as world 2's blocks";

@@ -53,11 +53,17 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& 
 }
 
 bool Physics::ColliderCast(const Collider& collider, Vec3 position, Vec3 direction, RaycastHit& hit, float maxDistance,
-                           uint32_t layerMask) {
+                           uint32_t layerMask, CastTargets targets) {
     PhysicsSystem* system = Ready();
     if (!system || !collider.handle()) return false;
     Pose from{position, collider.transform().rotation()};
-    return Fill(system->world().colliderCast(collider.handle(), from, direction, maxDistance, layerMask, s_hitTriggers), hit);
+    return Fill(system->world().colliderCast(collider.handle(), from, direction, maxDistance, layerMask, s_hitTriggers,
+                                             targets),
+                hit);
+}
+
+void Physics::setLayerCollision(int a, int b, bool collide) {
+    if (PhysicsSystem* system = PhysicsSystem::current()) system->world().setLayerCollision(a, b, collide);
 }
 
 Vec3 Physics::gravity() {

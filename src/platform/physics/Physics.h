@@ -23,9 +23,13 @@ public:
                            uint32_t layerMask = kAllLayers);
 
     // Sweeps the collider's own convex shape, turned as its object is, from `position`;
-    // its own body is never hit, what it rests on at the start is a hit at distance 0.
+    // neither it nor its own body is ever hit, what it rests on at the start is a hit at
+    // distance 0.
     static bool ColliderCast(const Collider& collider, Vec3 position, Vec3 direction, RaycastHit& hit,
-                             float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
+                             float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                             CastTargets targets = CastTargets::Everything);
+    // Whether colliders on layers a and b touch each other (all layers do by default).
+    static void setLayerCollision(int a, int b, bool collide);
 
     static Vec3 gravity();
     static void setGravity(Vec3 gravity);

@@ -15,6 +15,9 @@ class RigidBody;
 constexpr int kLayerCount = 32;
 constexpr uint32_t kAllLayers = 0xffffffffu;
 
+// What a sweep can hit: every collider, or only those that move with no body.
+enum class CastTargets { Everything, StaticOnly };
+
 // A slot number with a generation, so that a handle to something destroyed stays
 // recognisably dead even after its slot is reused. The default handle is "none".
 template <class Tag>

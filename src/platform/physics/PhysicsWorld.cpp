@@ -388,12 +388,14 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(Vec3 origin, float radius, Ve
 }
 
 std::optional<RaycastHit> PhysicsWorld::colliderCast(ColliderHandle handle, const Pose& from, Vec3 direction,
-                                                     float maxDistance, uint32_t layerMask, bool includeTriggers) const {
+                                                     float maxDistance, uint32_t layerMask, bool includeTriggers,
+                                                     CastTargets targets) const {
     ColliderRecord* collider = liveCollider(handle, "colliderCast");
     if (!collider || !collider->active()) return std::nullopt;
     Pose placed = from;
     placed.position = from.position + from.rotation * collider->desc.shape.center;
-    return query_->shapeCast(*collider->shape, placed, direction, maxDistance, layerMask, includeTriggers, collider->body);
+    return query_->shapeCast(*collider->shape, placed, direction, maxDistance, layerMask, includeTriggers, collider,
+                             collider->body, targets);
 }
 
 }  // namespace engine

@@ -146,7 +146,8 @@ public:
     // at distance 0; what it only touches beside it is not hit. Nothing for a collider
     // that is not in the world or not convex.
     std::optional<RaycastHit> colliderCast(ColliderHandle collider, const Pose& from, Vec3 direction, float maxDistance,
-                                           uint32_t layerMask = kAllLayers, bool includeTriggers = false) const;
+                                           uint32_t layerMask = kAllLayers, bool includeTriggers = false,
+                                           CastTargets targets = CastTargets::Everything) const;
 
     // Bullet's own world, read only: for baselines that rebuild the same bodies bare.
     const btDiscreteDynamicsWorld& bullet() const { return *world_; }

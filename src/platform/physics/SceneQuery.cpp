@@ -19,9 +19,11 @@ constexpr float kBlockingCosine = 0.2f;
 struct QueryFilter {
     uint32_t layerMask;
     bool includeTriggers;
+    bool staticOnly = false;
 
     bool objectMayHit(const btCollisionObject* object) const {
         if (!(LayersOf(object) & layerMask)) return false;
+        if (staticOnly && BodyOf(object)) return false;
         return includeTriggers || !IsTriggerObject(object);
     }
     bool colliderMayHit(const ColliderRecord* collider) const {
@@ -82,8 +84,9 @@ private:
 // Everything the probe (the sphere at the start of a sweep) already touches.
 class StartTouchCollector : public btCollisionWorld::ContactResultCallback {
 public:
-    StartTouchCollector(const btCollisionObject* probe, QueryFilter filter, const BodyRecord* ignoredBody = nullptr)
-        : probe_(probe), filter_(filter), ignoredBody_(ignoredBody) {
+    StartTouchCollector(const btCollisionObject* probe, QueryFilter filter, const BodyRecord* ignoredBody = nullptr,
+                        const ColliderRecord* ignoredCollider = nullptr)
+        : probe_(probe), filter_(filter), ignoredBody_(ignoredBody), ignoredCollider_(ignoredCollider) {
         m_closestDistanceThreshold = SceneQuery::kStartTouch;
     }
 
@@ -98,7 +101,7 @@ public:
         bool probeIsA = a->getCollisionObject() == probe_;
         const ColliderRecord* collider =
             probeIsA ? ColliderOf(b->getCollisionObject(), indexB) : ColliderOf(a->getCollisionObject(), indexA);
-        if (!collider || !filter_.colliderMayHit(collider)) return 0;
+        if (!collider || collider == ignoredCollider_ || !filter_.colliderMayHit(collider)) return 0;
         touching.push_back(collider);
         // Bullet's normal points from b to a: turned so that it points at the probe.
         btVector3 n = probeIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
@@ -113,6 +116,7 @@ private:
     const btCollisionObject* probe_;
     QueryFilter filter_;
     const BodyRecord* ignoredBody_;
+    const ColliderRecord* ignoredCollider_;
 };
 
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
@@ -212,20 +216,21 @@ std::optional<RaycastHit> SceneQuery::sphereCast(Vec3 origin, float radius, Vec3
 
 std::optional<RaycastHit> SceneQuery::shapeCast(const btCollisionShape& shape, const Pose& from, Vec3 direction,
                                                float maxDistance, uint32_t layerMask, bool includeTriggers,
-                                               const BodyRecord* ignoredBody) const {
+                                               const ColliderRecord* self, const BodyRecord* ignoredBody,
+                                               CastTargets targets) const {
     if (!shape.isConvex() || !PrepareCast(direction, maxDistance)) return std::nullopt;
-    QueryFilter filter{layerMask, includeTriggers};
+    QueryFilter filter{layerMask, includeTriggers, targets == CastTargets::StaticOnly};
     btTransform start = ToBullet(from);
     btTransform end(start.getBasis(), start.getOrigin() + ToBullet(direction * maxDistance));
 
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(start);
-    StartTouchCollector touch(&probe, filter, ignoredBody);
+    StartTouchCollector touch(&probe, filter, ignoredBody, self);
     world_.contactTest(&probe, touch);
     // A touch that faces the way of the sweep blocks it at once; one beside it (a
     // neighbour face to face along the way) is grazed and never hit.
-    std::vector<const ColliderRecord*> grazed;
+    std::vector<const ColliderRecord*> grazed{self};
     for (size_t i = 0; i < touch.touching.size(); ++i) {
         if (Dot(touch.normals[i], direction) < -kBlockingCosine) {
             RaycastHit hit;

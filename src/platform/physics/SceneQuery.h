@@ -14,6 +14,7 @@ class btCollisionWorld;
 namespace engine {
 
 struct BodyRecord;
+struct ColliderRecord;
 
 class SceneQuery {
 public:
@@ -28,10 +29,11 @@ public:
                                          uint32_t layerMask, bool includeTriggers) const;
     // Sweeps a convex shape placed at `from`. Unlike the sphere sweep, what the shape
     // touches where it starts is a hit at distance 0 (a shape resting on the ground has
-    // nowhere to go); colliders of `ignoredBody` are never hit.
+    // nowhere to go); `self` and the colliders of `ignoredBody` are never hit.
     std::optional<RaycastHit> shapeCast(const btCollisionShape& shape, const Pose& from, Vec3 direction,
                                         float maxDistance, uint32_t layerMask, bool includeTriggers,
-                                        const BodyRecord* ignoredBody) const;
+                                        const ColliderRecord* self, const BodyRecord* ignoredBody,
+                                        CastTargets targets) const;
 
     // How close counts as already touching at the start of a sweep.
     static constexpr float kStartTouch = 0.001f;

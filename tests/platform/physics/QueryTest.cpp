@@ -152,6 +152,29 @@ TEST(Query, SphereCastFiltersLikeRaycast) {
     EXPECT_EQ(s.name(s.world.sphereCast({0, 0, 0}, 0.2f, {1, 0, 0}, 10, kAllLayers, true)), "trigger");
 }
 
+// A static collider swept between the walls: it never meets itself, and StaticOnly passes
+// through what moves with a body.
+TEST(Query, ColliderCastNeverHitsItselfAndStaticOnlyPassesBodies) {
+    struct Case { Vec3 direction; CastTargets targets; bool triggers; const char* expected; float distance; };
+    const Case cases[] = {
+        {{1, 0, 0}, CastTargets::Everything, false, "body", 0.25f},
+        {{1, 0, 0}, CastTargets::StaticOnly, false, "none", 0},
+        {{1, 0, 0}, CastTargets::StaticOnly, true, "trigger", 2.25f},
+        {{-1, 0, 0}, CastTargets::StaticOnly, false, "near", 0.25f},
+        {{0, 1, 0}, CastTargets::Everything, true, "none", 0},
+    };
+    WallRow s;
+    ColliderHandle probe = s.staticBox({3, 0, 0}, {0.5f, 0.5f, 0.5f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expected) + (c.targets == CastTargets::StaticOnly ? ", static only" : ""));
+        auto hit = s.world.colliderCast(probe, Pose{{3, 0, 0}, {}}, c.direction, 10, kAllLayers, c.triggers, c.targets);
+        ASSERT_EQ(s.name(hit), c.expected);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 0.01f);
+        }
+    }
+}
+
 // The same ray and sphere asked twice give the second answer from the first unless the
 // world changed between them: each kind of change must show.
 TEST(Query, AskedAgainAfterAChangeSeesTheChange) {
