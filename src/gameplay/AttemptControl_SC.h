@@ -1,11 +1,10 @@
 #pragma once
 // The attempt's own buttons in the game scene: restart (before the run every placed block
 // goes home; during the run the attempt ends at once as a fail does), fast-forward (game
-// time at three times its pace during the run, back to its pace once the run is won or
-// failed) and clear (shown while blocks kept from a
+// time at three times its pace during the run) and clear (shown while blocks kept from a
 // failed attempt are back: sends them home); all three go once the attempt is won or
-// failed, and on the ending. On its first frame it brings back what the
-// last failed attempt at this level left placed.
+// failed, and on the ending, and the pace goes back to normal with them. On its first
+// frame it brings back what the last failed attempt at this level left placed.
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
