@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/base/Files.h"
@@ -147,6 +148,7 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     }
     if (frames <= 0) return clip;  // a valid file of no length plays as silence
     clip->file_ = path;
+    clip->streamable_ = pcm.samples.empty() && AudioStream::CanStream(path);
     clip->frames_ = frames;
     clip->samples_ = std::move(pcm.samples);  // kept when the whole file had to be read
     clip->channels_ = pcm.channels;
@@ -171,6 +173,8 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
     samples_ = std::move(pcm.samples);
     return samples_;
 }
+
+bool AudioClip::streams() const { return streamable_ && length() > s_streamAbove; }
 
 void AudioClip::releaseSamples() const {
     if (file_.empty()) return;

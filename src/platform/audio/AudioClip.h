@@ -2,8 +2,9 @@
 // A sound as 16-bit mono or stereo samples, from a WAV or Ogg Vorbis file. Loading reads
 // only its length and format; the samples are decoded when a voice of a mixing system
 // first takes the clip, go into an AL buffer and are let go (the file is read again should
-// a new context need them). A quiet system never decodes them. Clips made from samples in
-// memory keep them.
+// a new context need them). A long clip (music) is never decoded whole: each voice of a
+// mixing system reads it a piece at a time as it plays (VoiceStream). A quiet system never
+// decodes anything. Clips made from samples in memory keep them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,13 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
+    // The file it reads its samples from; "" for samples in memory.
+    const std::string& file() const { return file_; }
+    // Whether voices read it a piece at a time: a clip from a file that can be read so
+    // (16-bit PCM WAV, Ogg Vorbis) and lasts more than StreamAboveSeconds().
+    bool streams() const;
+    static double StreamAboveSeconds() { return s_streamAbove; }
+    static void SetStreamAboveSeconds(double seconds) { s_streamAbove = seconds; }
     bool empty() const { return frames_ == 0; }
     int channels() const { return channels_; }      // 1 or 2; 0 when empty
     int sampleRate() const { return sampleRate_; }  // 0 when empty
@@ -51,8 +59,11 @@ private:
     // Lets a file's samples go once they are in an AL buffer.
     void releaseSamples() const;
 
+    static inline double s_streamAbove = 10;
+
     std::string name_;
     std::string file_;  // where the samples are read again; "" for samples from memory
+    bool streamable_ = false;  // the file reads a piece at a time
     std::int64_t frames_ = 0;
     mutable std::vector<std::int16_t> samples_;
     int channels_ = 0;

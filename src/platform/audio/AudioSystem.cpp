@@ -221,6 +221,7 @@ void AudioSystem::close() {
 }
 
 void AudioSystem::advance(double seconds) {
+    if (isMixing() && !isLoopback()) pumpStreams();  // the device mixes on its own time
     if (!(isLoopback() || quiet_) || !(seconds > 0.0) || !std::isfinite(seconds)) return;
     // Kahan summation: the total stays exact to the last bit over hours of small steps.
     double y = seconds - requestedCompensation_;
@@ -239,10 +240,15 @@ void AudioSystem::advance(double seconds) {
     }
 }
 
+void AudioSystem::pumpStreams() {
+    for (AudioVoice* voice : voices_) voice->pump();
+}
+
 void AudioSystem::render(std::int64_t frames) {
     auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_);
     while (frames > 0) {
         const std::int64_t n = std::min(frames, kRenderChunk);
+        pumpStreams();  // a chunk is shorter than a stream's pieces
         std::int16_t* out;
         if (capture_) {
             size_t at = captured_.size();
@@ -293,7 +299,8 @@ unsigned AudioSystem::bufferOf(const AudioClip& clip) {
         clips_.push_back(&clip);
         it = clip.uploads_.end() - 1;
     }
-    if (it->buffer || !isMixing() || clip.empty()) return it->buffer;
+    // A clip that streams is known here (to be forgotten with it) but has no buffer.
+    if (it->buffer || !isMixing() || clip.empty() || clip.streams()) return it->buffer;
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

@@ -81,6 +81,7 @@ private:
     void onMixerChanged(const AudioMixer& mixer);
     void onMixerDestroyed(AudioMixer& mixer);
     void render(std::int64_t frames);
+    void pumpStreams();
     bool openMix(Mode mode);
     bool useMix(void* device, void* context);
     // From quiet onto a mix, opened here (Loopback) or given (a device opened aside).

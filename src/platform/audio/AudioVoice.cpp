@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/VoiceStream.h"
 #include "platform/base/Log.h"
 
 #include <AL/al.h>
@@ -37,13 +38,21 @@ void AudioVoice::acquireSource() {
     alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
     alSourcef(source_, AL_MAX_GAIN, AudioMixer::DbToGain(AudioMixer::kMaxDb));
     alSourcef(source_, AL_PITCH, pitch_);
-    alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+    alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
     if (clip_) alSourcei(source_, AL_BUFFER, static_cast<ALint>(system_->bufferOf(*clip_)));
     refreshGain();
 }
 
+bool AudioVoice::streams() const { return source_ && clip_ && clip_->streams(); }
+
+void AudioVoice::pump() {
+    if (stream_ && streams()) stream_->pump(source_, loop_);
+}
+
 void AudioVoice::releaseSource() {
     if (!source_) return;
+    if (stream_) stream_->stop(source_);
+    stream_.reset();
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
     alDeleteSources(1, &source_);
@@ -52,6 +61,7 @@ void AudioVoice::releaseSource() {
 
 void AudioVoice::detachClip() {
     if (source_) {
+        if (stream_) stream_->stop(source_);
         alSourceStop(source_);
         alSourcei(source_, AL_BUFFER, 0);
     }
@@ -66,6 +76,8 @@ void AudioVoice::detachOutput() {
 }
 
 void AudioVoice::onSystemGone() {
+    if (stream_) stream_->forget();
+    stream_.reset();
     source_ = 0;  // the system has already deleted it
     system_ = nullptr;
     clock_.stop();
@@ -77,7 +89,9 @@ void AudioVoice::setClip(const AudioClip* clip) {
     clip_ = clip;
     if (!clip_ || !system_) return;
     unsigned buffer = system_->bufferOf(*clip_);
-    if (source_) alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    if (!source_) return;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
 }
 
 void AudioVoice::setVolume(float volume) {
@@ -94,7 +108,7 @@ void AudioVoice::setPitch(float pitch) {
 
 void AudioVoice::setLoop(bool loop) {
     loop_ = loop;
-    if (source_) alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+    if (source_) alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
 }
 
 bool AudioVoice::setOutput(AudioMixer* mixer, std::string_view group) {
@@ -124,7 +138,9 @@ void AudioVoice::refreshGain() {
 
 void AudioVoice::play() {
     if (!clip_ || clip_->empty()) return;
-    if (source_) {
+    if (streams()) {
+        playFrom(0);
+    } else if (source_) {
         // Rewinding first makes a playing voice start over rather than carry on.
         alSourceRewind(source_);
         alSourcePlay(source_);
@@ -135,18 +151,25 @@ void AudioVoice::play() {
 
 void AudioVoice::playFrom(std::int64_t frame) {
     if (!source_ || !clip_ || clip_->empty()) return;
+    if (streams()) {
+        if (!stream_) stream_ = std::make_unique<VoiceStream>();
+        stream_->start(source_, *clip_, frame, loop_);
+        return;
+    }
     // An offset set while stopped is where the next play begins.
     alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
     alSourcePlay(source_);
 }
 
 void AudioVoice::stop() {
+    if (stream_ && source_) stream_->stop(source_);
     if (source_) alSourceStop(source_);
     clock_.stop();
 }
 
 bool AudioVoice::isPlaying() const {
     if (!source_) return clock_.playing();
+    if (streams()) return stream_ && stream_->playing(source_);
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
@@ -155,6 +178,7 @@ bool AudioVoice::isPlaying() const {
 double AudioVoice::position() const {
     if (!clip_ || clip_->sampleRate() <= 0) return 0.0;
     if (!source_) return static_cast<double>(clock_.frame()) / clip_->sampleRate();
+    if (streams()) return isPlaying() ? static_cast<double>(stream_->frame(source_)) / clip_->sampleRate() : 0.0;
     ALint frame = 0;
     alGetSourcei(source_, AL_SAMPLE_OFFSET, &frame);
     return static_cast<double>(frame) / clip_->sampleRate();

@@ -6,6 +6,7 @@
 // that system is open.
 #include "platform/audio/VoiceClock.h"
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -13,6 +14,7 @@ namespace engine {
 class AudioClip;
 class AudioMixer;
 class AudioSystem;
+class VoiceStream;
 
 class AudioVoice {
 public:
@@ -54,10 +56,14 @@ private:
     void refreshGain();
     void onSystemGone();
     void playFrom(std::int64_t frame);
+    // A long clip on a source plays through a VoiceStream, topped up every frame.
+    bool streams() const;
+    void pump();
 
     AudioSystem* system_;
     unsigned source_ = 0;
     VoiceClock clock_;  // the position when the system is quiet
+    std::unique_ptr<VoiceStream> stream_;  // made when a streaming clip first plays on a source
     const AudioClip* clip_ = nullptr;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;

@@ -73,7 +73,7 @@ bool WavFile::ReadInfo(const std::string& path, Info& info) {
     in.seekg(0, std::ios::end);
     const std::int64_t fileSize = in.tellg();
     std::int64_t at = 12;
-    int format = 0, channels = 0, rate = 0, blockAlign = 0;
+    int format = 0, channels = 0, rate = 0, blockAlign = 0, bits = 0;
     while (at + 8 <= fileSize) {
         unsigned char head[8];
         in.seekg(at);
@@ -87,12 +87,15 @@ bool WavFile::ReadInfo(const std::string& path, Info& info) {
             channels = Le16(fmt + 2);
             rate = static_cast<int>(Le32(fmt + 4));
             blockAlign = Le16(fmt + 12);
+            bits = Le16(fmt + 14);
         } else if (!std::memcmp(head, "data", 4)) {
             if ((format != 1 && format != 3) || channels < 1 || rate < 1 || blockAlign < 1) return false;
             const std::int64_t bytes = std::min(size, fileSize - (at + 8));  // a cut file plays what it has
             info.frames = bytes / blockAlign;
             info.channels = std::min(channels, 2);
             info.sampleRate = rate;
+            info.dataOffset = at + 8;
+            info.plain16 = format == 1 && bits == 16 && channels <= 2 && blockAlign == 2 * channels;
             return true;
         }
         at += 8 + size + (size & 1);

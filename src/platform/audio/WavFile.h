@@ -16,8 +16,12 @@ public:
 
     struct Info {
         std::int64_t frames = 0;
-        int channels = 0;
+        int channels = 0;  // of the clip made from it: at most 2
         int sampleRate = 0;
+        // Where the samples start in the file, and whether they are 16-bit integers in
+        // the file's own channel count of 1 or 2, so that a stream can read them as they are.
+        std::int64_t dataOffset = 0;
+        bool plain16 = false;
     };
     // From the header alone; false for anything but plain PCM or float samples (the
     // full reader then has its say).
