@@ -199,6 +199,12 @@ try {
   const audioAfter = await audio();
   check(/running/.test(audioAfter) && !/suspended/.test(audioAfter),
     `sound starts with the first touch (audio ${audioBefore || 'none'} before it, ${audioAfter || 'none'} after)`);
+  // The music streams: a source of four queued pieces, still playing well past the second
+  // they hold, so the frames top it up.
+  await sleep(3000);
+  const streaming = await evaluate(`Object.values(AL.currentCtx ? AL.currentCtx.sources : {})
+    .filter((s) => s.state === 0x1012 && s.bufQueue.length === 4).length`);
+  check(streaming === 1, `the music plays on from its queued pieces 3 s after (${streaming} such source)`);
   await sleep(800);
   await tap(await one('ButtonCenter', false));
   await sleep(800);
