@@ -100,7 +100,9 @@ bool readOgg(const std::string& path, Pcm& out, std::string& error) {
 namespace {
 
 // The length and format from the file's header where that suffices; else the whole file.
-bool readInfo(const std::string& path, Pcm& out, std::int64_t& frames, std::string& error) {
+// `stream` tells where the samples are for reading them a piece at a time, when they can be.
+bool readInfo(const std::string& path, Pcm& out, std::int64_t& frames, std::optional<AudioStream::Source>& stream,
+              std::string& error) {
     if (endsWith(path, ".ogg")) {
         int failure = 0;
         stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &failure, nullptr);
@@ -117,6 +119,7 @@ bool readInfo(const std::string& path, Pcm& out, std::int64_t& frames, std::stri
         }
         out.channels = info.channels;
         out.rate = static_cast<int>(info.sample_rate);
+        stream = AudioStream::Source{path, true, 0, frames, out.channels};
         return true;
     }
     WavFile::Info info;
@@ -124,6 +127,7 @@ bool readInfo(const std::string& path, Pcm& out, std::int64_t& frames, std::stri
         frames = info.frames;
         out.channels = info.channels;
         out.rate = info.sampleRate;
+        if (info.plain16) stream = AudioStream::Source{path, false, info.dataOffset, frames, out.channels};
         return true;
     }
     if (!readWav(path, out, error)) return false;
@@ -142,13 +146,14 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     Pcm pcm;
     std::string error;
     std::int64_t frames = 0;
-    if (!readInfo(path, pcm, frames, error)) {
+    std::optional<AudioStream::Source> stream;
+    if (!readInfo(path, pcm, frames, stream, error)) {
         Log::Error("audio clip " + path + ": " + error);
         return clip;
     }
     if (frames <= 0) return clip;  // a valid file of no length plays as silence
     clip->file_ = path;
-    clip->streamable_ = pcm.samples.empty() && AudioStream::CanStream(path);
+    clip->stream_ = std::move(stream);
     clip->frames_ = frames;
     clip->samples_ = std::move(pcm.samples);  // kept when the whole file had to be read
     clip->channels_ = pcm.channels;
@@ -174,7 +179,11 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
     return samples_;
 }
 
-bool AudioClip::streams() const { return streamable_ && length() > s_streamAbove; }
+bool AudioClip::streams() const { return stream_ && length() > s_streamAbove; }
+
+std::unique_ptr<AudioStream> AudioClip::openStream(std::int64_t frame) const {
+    return stream_ ? AudioStream::Open(*stream_, frame) : nullptr;
+}
 
 void AudioClip::releaseSamples() const {
     if (file_.empty()) return;

@@ -5,8 +5,10 @@
 // a new context need them). A long clip (music) is never decoded whole: each voice of a
 // mixing system reads it a piece at a time as it plays (VoiceStream). A quiet system never
 // decodes anything. Clips made from samples in memory keep them.
+#include "platform/audio/AudioStream.h"
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +35,12 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     const std::string& name() const { return name_; }
-    // The file it reads its samples from; "" for samples in memory.
-    const std::string& file() const { return file_; }
     // Whether voices read it a piece at a time: a clip from a file that can be read so
     // (16-bit PCM WAV, Ogg Vorbis) and lasts more than StreamAboveSeconds().
     bool streams() const;
+    // A reading of its file from `frame` on, for a voice that streams it; nothing for a clip
+    // that cannot stream, or a file gone bad (one error line).
+    std::unique_ptr<AudioStream> openStream(std::int64_t frame) const;
     static double StreamAboveSeconds() { return s_streamAbove; }
     static void SetStreamAboveSeconds(double seconds) { s_streamAbove = seconds; }
     bool empty() const { return frames_ == 0; }
@@ -63,7 +66,7 @@ private:
 
     std::string name_;
     std::string file_;  // where the samples are read again; "" for samples from memory
-    bool streamable_ = false;  // the file reads a piece at a time
+    std::optional<AudioStream::Source> stream_;  // where a piece-at-a-time reading finds the samples
     std::int64_t frames_ = 0;
     mutable std::vector<std::int16_t> samples_;
     int channels_ = 0;

@@ -38,9 +38,14 @@ void AudioVoice::acquireSource() {
     alSourcef(source_, AL_ROLLOFF_FACTOR, 0.0f);
     alSourcef(source_, AL_MAX_GAIN, AudioMixer::DbToGain(AudioMixer::kMaxDb));
     alSourcef(source_, AL_PITCH, pitch_);
-    alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
+    applyLoop();
     if (clip_) alSourcei(source_, AL_BUFFER, static_cast<ALint>(system_->bufferOf(*clip_)));
     refreshGain();
+}
+
+// A streaming source never loops by itself: its loop is in the pieces it is given.
+void AudioVoice::applyLoop() {
+    if (source_) alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
 }
 
 bool AudioVoice::streams() const { return source_ && clip_ && clip_->streams(); }
@@ -91,7 +96,7 @@ void AudioVoice::setClip(const AudioClip* clip) {
     unsigned buffer = system_->bufferOf(*clip_);
     if (!source_) return;
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
+    applyLoop();
 }
 
 void AudioVoice::setVolume(float volume) {
@@ -108,7 +113,7 @@ void AudioVoice::setPitch(float pitch) {
 
 void AudioVoice::setLoop(bool loop) {
     loop_ = loop;
-    if (source_) alSourcei(source_, AL_LOOPING, loop_ && !streams() ? AL_TRUE : AL_FALSE);
+    applyLoop();
 }
 
 bool AudioVoice::setOutput(AudioMixer* mixer, std::string_view group) {
@@ -153,6 +158,7 @@ void AudioVoice::playFrom(std::int64_t frame) {
     if (!source_ || !clip_ || clip_->empty()) return;
     if (streams()) {
         if (!stream_) stream_ = std::make_unique<VoiceStream>();
+        applyLoop();  // the clip may have become long enough to stream since it was set
         stream_->start(source_, *clip_, frame, loop_);
         return;
     }

@@ -59,6 +59,7 @@ private:
     // A long clip on a source plays through a VoiceStream, topped up every frame.
     bool streams() const;
     void pump();
+    void applyLoop();
 
     AudioSystem* system_;
     unsigned source_ = 0;

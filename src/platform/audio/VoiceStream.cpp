@@ -30,10 +30,9 @@ void VoiceStream::clearQueue(unsigned source) {
 void VoiceStream::start(unsigned source, const AudioClip& clip, std::int64_t frame, bool loop) {
     clearQueue(source);
     if (!buffers_[0]) alGenBuffers(kBuffers, buffers_.data());
-    alSourcei(source, AL_LOOPING, AL_FALSE);  // the loop is in the pieces
     clip_ = &clip;
     frame = std::clamp<std::int64_t>(frame, 0, std::max<std::int64_t>(clip.frameCount() - 1, 0));
-    reader_ = AudioStream::Open(clip.file(), clip.channels(), frame);
+    reader_ = clip.openStream(frame);
     readAt_ = frame;
     for (unsigned buffer : buffers_)
         if (!fill(source, buffer, loop)) break;
@@ -57,9 +56,11 @@ bool VoiceStream::fill(unsigned source, unsigned buffer, bool loop) {
             reader_.reset();  // the clip ends in this piece
             break;
         }
-        reader_ = AudioStream::Open(clip_->file(), channels, 0);
         readAt_ = 0;
-        if (!reader_) break;
+        if (!reader_->restart()) {
+            reader_.reset();
+            break;
+        }
     }
     if (got == 0) return false;
     const ALenum format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
