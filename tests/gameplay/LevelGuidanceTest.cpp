@@ -165,22 +165,22 @@ Rect OnScreen(const RectTransform& r, bool inTheLevel = false) {
 }  // namespace
 
 TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
-    // World 2, level 1: two gaps, the solution a square let go over each (cells (2, 0) and
+    // World 2, level 4: two gaps, the solution a square let go over each (cells (2, 0) and
     // (5, 0)); the ghosts stand where those come to rest, in the gaps.
     const Vec2 hint = {10.05f, -5.85f};
     Touches t;
     t.tap(3.5, {kPenguin.x, kPenguin.y}).tap(12.0, {kPenguin.x, kPenguin.y});
     t.tap(20.5, hint).tap(21.5, hint).tap(22.5, hint);
-    TestWorld w({.world = 2, .level = 1, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
+    TestWorld w({.world = 2, .level = 4, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
     ASSERT_TRUE(w.started());
     w.stepSeconds(3);
     EXPECT_FALSE(Shown(kHint));
-    EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 1     Par 2");
+    EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 4     Par 2");
     w.stepSeconds(7.5);  // one fail, the level again
-    EXPECT_EQ(AttemptRecord::FailsInARow(2, 1), 1);
+    EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 1);
     EXPECT_FALSE(Shown(kHint)) << "one fail is not enough";
     w.stepSeconds(9.5);  // the second
-    EXPECT_EQ(AttemptRecord::FailsInARow(2, 1), 2);
+    EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 2);
     ASSERT_TRUE(Shown(kHint));
 
     auto* button = FindObjectsOfType<HintButton_SC>().front();
