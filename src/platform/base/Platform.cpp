@@ -93,11 +93,20 @@ void LeavePage() {
     EM_ASM({ if (Module.leavePage) Module.leavePage(); });
 }
 
+float FingertipPixels() {
+    return static_cast<float>(EM_ASM_DOUBLE({
+        var c = Module.canvas;
+        if (!window.matchMedia('(pointer: coarse)').matches || !c || !c.clientWidth) return 0;
+        return 44 * c.width / c.clientWidth;
+    }));
+}
+
 #else
 
 bool StillArriving(const std::string&) { return false; }
 bool AllArrived() { return true; }
 void LeavePage() {}
+float FingertipPixels() { return 0; }
 
 void RunFrames(std::function<bool()> frame, std::function<void()> done) {
     while (frame()) {

@@ -40,6 +40,11 @@ bool StillArriving(const std::string& file);
 // meanwhile): a level or a story must never start without its pictures.
 bool AllArrived();
 
+// A fingertip's size in drawable pixels where the player touches a phone or a tablet (44
+// CSS pixels, the guidelines' smallest touch target, at the page's pixel ratio): every
+// button takes a press that near its middle. 0 where a mouse points (the desktop).
+float FingertipPixels();
+
 // The player leaves the game (the quit of the home panel): the desktop ends the program,
 // a browser steps back out of the page (its history entry before the game's own).
 void LeavePage();
