@@ -78,6 +78,8 @@ TEST(LevelCurve, TheReportMatchesTheLevelsAndTheirSolutions) {
             ASSERT_TRUE(s && s->par);
             EXPECT_EQ(r.par, *s->par) << "the stored solution's par is the search's";
             EXPECT_EQ(r.spare, Offered(levels, l) - r.par) << "the level's block list changed since the report";
+            // The panel (Game.json) shows two columns of four rows; a ninth icon falls below it.
+            EXPECT_LE(Offered(levels, l), 8) << "more icons than the panel shows";
         }
     }
 }
