@@ -1,6 +1,7 @@
 #include "gameplay/CubeMovement_SC.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/DropPreview_SC.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -18,7 +19,6 @@ using namespace engine;
 namespace {
 constexpr float kSmoothTime = 0.1f;
 constexpr float kPickRayLength = 100;
-constexpr float kSettleSeconds = 0.5f;
 // The snap area: 8 columns and 6 rows of unit cells, the first at the origin.
 constexpr float kMinX = 0, kMaxX = 7, kMinY = -5, kMaxY = 0;
 }  // namespace
@@ -90,6 +90,7 @@ void CubeMovement_SC::BlockStartMove() {
     if (isTriangle) {
         if (meshCollider) meshCollider->setSharedMesh(cubeMesh);
         StopAllSequences();  // a pending settling never runs
+        settleDue.reset();
     }
 }
 
@@ -136,6 +137,7 @@ void CubeMovement_SC::Update() {
         }
     }
     CheckReturn();
+    if (auto* preview = object().GetComponent<DropPreview_SC>()) preview->Refresh();
 }
 
 void CubeMovement_SC::ReturnBlock() {
@@ -208,7 +210,9 @@ void CubeMovement_SC::OnCollisionEnter(const Collision& collision) {
 }
 
 Sequence CubeMovement_SC::CheckLanding(float v) {
+    settleDue = Time::time() + v;
     co_await Wait(v);
+    settleDue.reset();
     collidingObj.clear();
     if (Angle(baseRotation, transform().rotation()) > kMaxTiltDegrees) isReturning = true;
     velocityChecker = false;

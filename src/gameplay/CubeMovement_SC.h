@@ -43,6 +43,10 @@ public:
     // touches it one unit above; the margin keeps that case from hanging on rounding.
     static constexpr float kAbovePenguin = 1 - 0.05f;
     static constexpr float kMaxTiltDegrees = 20;
+    // From the landing contact to the settling, in game seconds.
+    static constexpr float kSettleSeconds = 0.5f;
+    // The forced fall: 5 units a second straight down.
+    static constexpr engine::Vec3 kForcedFall{0, -5, 0};
 
     // After BlockInit, before the first frame: the block starts settled at `cell` instead
     // of under the finger (a retry brings back what the failed attempt had placed).
@@ -64,6 +68,7 @@ protected:
 
 private:
     friend struct CubeMovementProbe;  // tests read the block's state
+    friend class DropRehearsal;       // plays the block's own rules in a copy of the world
 
     void DisableBlock();
     void BlockStartMove();
@@ -93,7 +98,8 @@ private:
     const engine::Mesh* cubeMesh = nullptr;
     const engine::Mesh* originalMesh = nullptr;
     bool velocityChecker = true;
-    const engine::Vec3 constVel{0, -5, 0};
+    const engine::Vec3 constVel = kForcedFall;
+    std::optional<double> settleDue;  // the game time the pending CheckLanding runs at
 
     engine::MeshCollider* meshCollider = nullptr;
     bool handedOut = false;  // BlockInit ran: an icon made this block
