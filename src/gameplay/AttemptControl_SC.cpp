@@ -46,7 +46,8 @@ void AttemptControl_SC::Update() {
     DataReader_SC* reader = DataReader_SC::Instance();
     const bool open = !(walker && walker->Over()) && !(reader && reader->getSelectedLevel() > 9);
     Show(restartButton, open);
-    Show(clearButton, open && clearOffered);
+    // Whenever blocks lie placed before the run: kept from a fail or placed just now.
+    Show(clearButton, open && !running && (clearOffered || !PlacedBlocks::All().empty()));
     Show(fastButton, open && running);
     // The button goes with the run, so the pace it set goes too: the win or the fail plays
     // at its own pace.

@@ -2,12 +2,16 @@
 
 #include "level/StoredSolution.h"
 #include "gameplay/AttemptRecord.h"
+#include "gameplay/CubeMovement_SC.h"
+#include "gameplay/PlacedBlocks.h"
 #include "gameplay/DropPreview_SC.h"
 #include "gameplay/SolutionLanding.h"
 #include "level/DataReader_SC.h"
 #include "level/PlayerBlocksBuilder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
+
+#include <cmath>
 
 using namespace engine;
 
@@ -28,9 +32,24 @@ void HintButton_SC::Start() {
     if (blocks.empty()) object().SetActive(false);  // nothing to show
 }
 
+// The first block of the solution that nothing shows yet: no ghost of it, and no placed
+// block of its kind resting where it rests.
 void HintButton_SC::ShowNextHint() {
-    if (ghosts.size() >= blocks.size()) return;
-    const BlockPlacement& b = blocks[ghosts.size()];
+    if (blocks.empty()) return;
+    if (rest.empty()) rest = SolutionLanding::Rest(blocks);
+    shown.resize(blocks.size());
+    const std::vector<CubeMovement_SC*> placed = PlacedBlocks::All();
+    auto matched = [&](size_t i) {
+        for (CubeMovement_SC* b : placed) {
+            const Vec3 p = b->transform().position();
+            if (b->object().name() == blocks[i].kind && std::fabs(p.x - rest[i].x) < 0.5f && std::fabs(p.y - rest[i].y) < 0.5f) return true;
+        }
+        return false;
+    };
+    size_t i = 0;
+    while (i < blocks.size() && (shown[i] || matched(i))) ++i;
+    if (i >= blocks.size()) return;
+    const BlockPlacement& b = blocks[i];
     auto panels = FindObjectsOfType<PlayerBlocksBuilder>();
     Template* kind = panels.empty() ? nullptr : panels.front()->getObjToSpawn(b.kind);
     if (!kind) {
@@ -39,9 +58,9 @@ void HintButton_SC::ShowNextHint() {
     }
     Object* ghost = DropPreview_SC::MakeGhost(kind->prototype(), ghostAlpha);
     if (!ghost) return;
-    if (rest.empty()) rest = SolutionLanding::Rest(blocks);
-    ghost->transform().setPosition(rest[ghosts.size()]);
+    ghost->transform().setPosition(rest[i]);
     ghosts.push_back(ghost);
+    shown[i] = true;
 }
 
 void HintButton_SC::OnDestroy() {

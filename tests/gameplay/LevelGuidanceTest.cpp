@@ -2,6 +2,7 @@
 // until it has been won, the hint button comes after two failed attempts in a row and
 // shows the stored solution's blocks as ghosts, one a press, and the label names the level
 // and its par; all driven by replayed touches on the real game.
+#include "core/KeptBlocks.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/FirstLevelGuide_SC.h"
 #include "gameplay/HintButton_SC.h"
@@ -209,6 +210,27 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
         }
         EXPECT_LT(Difference(with.at(ScreenOf({3.5f, 0, 0})), without.at(ScreenOf({3.5f, 0, 0}))), 0.01f);
     }
+}
+
+// With the solution's first block already placed where it rests (kept from a fail), the
+// first press shows the second: a hint shows what is still missing.
+TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
+    TestWorld w({.world = 2, .level = 1});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(3);
+    AttemptRecord::Failed(2, 1);
+    AttemptRecord::Failed(2, 1);
+    KeptBlocks::Keep(2, 1, {{"P_Square", {2, -4, 0}}});
+    w.scenes().LoadNow(1);  // the attempt after the second fail
+    w.stepFrames(3);
+    auto buttons = FindObjectsOfType<HintButton_SC>();
+    ASSERT_FALSE(buttons.empty());
+    buttons.front()->ShowNextHint();
+    ASSERT_EQ(buttons.front()->Ghosts().size(), 1u);
+    EXPECT_LT((buttons.front()->Ghosts()[0]->transform().position() - Vec3{5, -4, 0}).length(), 0.01f) << "the second gap's";
+    buttons.front()->ShowNextHint();
+    EXPECT_EQ(buttons.front()->Ghosts().size(), 1u) << "nothing more is missing";
+    AttemptRecord::Reset();
 }
 
 TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
