@@ -69,7 +69,10 @@ void CubeMovement_SC::Start() {
     BlockStartMove();
 }
 
-void CubeMovement_SC::PlaceSettled(Vec3 cell) { settledAt = cell; }
+void CubeMovement_SC::PlaceSettled(Vec3 cell, double order) {
+    settledAt = cell;
+    placedOrder = order;
+}
 
 void CubeMovement_SC::DisableBlock() { canPlayerMoveBlock = false; }
 
@@ -142,6 +145,7 @@ void CubeMovement_SC::Update() {
 
 void CubeMovement_SC::ReturnBlock() {
     if (!canBeSnapped()) return;  // the return has begun
+    placedOrder = Time::time();
     if (rb) rb->setVelocity({});
     transform().setPosition(snapPos);
 }

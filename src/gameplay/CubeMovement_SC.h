@@ -50,7 +50,11 @@ public:
 
     // After BlockInit, before the first frame: the block starts settled at `cell` instead
     // of under the finger (a retry brings back what the failed attempt had placed).
-    void PlaceSettled(engine::Vec3 cell);
+    // `order` places it among the blocks placed before it (see PlacedOrder).
+    void PlaceSettled(engine::Vec3 cell, double order = 0);
+    // When it was last let go in the level (game seconds); blocks a retry brought back
+    // come before any let go since, in their own order. The undo takes back the latest.
+    double PlacedOrder() const { return placedOrder; }
     // Handed out by an icon and come to rest in the level, not on its way home.
     bool IsPlaced() const { return handedOut && isLanded && !moveAllowed && !isReturning; }
     // Handed out and let go in the level (falling, settling or at rest), not on its way home.
@@ -104,4 +108,5 @@ private:
     engine::MeshCollider* meshCollider = nullptr;
     bool handedOut = false;  // BlockInit ran: an icon made this block
     std::optional<engine::Vec3> settledAt;  // PlaceSettled
+    double placedOrder = 0;
 };
