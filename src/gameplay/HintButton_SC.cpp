@@ -4,12 +4,14 @@
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/PlacedBlocks.h"
-#include "gameplay/DropPreview_SC.h"
+#include "gameplay/HintGhost.h"
 #include "gameplay/SolutionLanding.h"
 #include "level/DataReader_SC.h"
 #include "level/PlayerBlocksBuilder.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Sprite.h"
+#include <algorithm>
 
 #include <cmath>
 
@@ -17,7 +19,9 @@ using namespace engine;
 
 void HintButton_SC::Describe(Fields<HintButton_SC>& f) {
     f.field("failsBeforeHint", &HintButton_SC::failsBeforeHint)
-     .field("ghostAlpha", &HintButton_SC::ghostAlpha)
+     .field("ghostColour", &HintButton_SC::ghostColour)
+     .field("outlineWidth", &HintButton_SC::outlineWidth)
+     .field("bulbSprite", &HintButton_SC::bulbSprite)
      .operation("ShowNextHint", &HintButton_SC::ShowNextHint);
 }
 
@@ -56,10 +60,13 @@ void HintButton_SC::ShowNextHint() {
         Log::Error("HintButton_SC: no block template " + b.kind + " in the panel");
         return;
     }
-    Object* ghost = DropPreview_SC::MakeGhost(kind->prototype(), ghostAlpha);
-    if (!ghost) return;
-    ghost->transform().setPosition(rest[i]);
-    ghosts.push_back(ghost);
+    auto outline = std::find_if(outlines.begin(), outlines.end(), [&](const Outline& o) { return o.kind == b.kind; });
+    if (outline == outlines.end()) {
+        outlines.push_back({b.kind, std::make_unique<Mesh>(HintGhost::Outline(kind->prototype(), outlineWidth))});
+        outline = outlines.end() - 1;
+    }
+    const Texture* bulb = bulbSprite ? bulbSprite->texture() : nullptr;
+    ghosts.push_back(HintGhost::Make(*outline->mesh, rest[i], ghostColour, bulb));
     shown[i] = true;
 }
 

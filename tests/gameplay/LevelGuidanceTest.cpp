@@ -12,9 +12,11 @@
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "progress/ItemPlayer_SC.h"
 #include "support/BlockLevel.h"
@@ -195,8 +197,16 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
         for (size_t i = 0; i < ghosts; ++i)
             EXPECT_LT((button->Ghosts()[i]->transform().position() - cells[i]).length(), 0.01f) << "at rest in gap " << i + 1;
         for (auto& g : button->Ghosts()) {
+            // Unlike the drop preview's ghost (a see-through copy of the block): an outline
+            // in one flat colour, with the hint's bulb in it.
             const Material* look = g->GetComponent<MeshRenderer>()->material();
-            EXPECT_EQ(look->texture, Assets::Get<Material>("materials/player_w2.json")->texture) << "dressed as world 2's blocks";
+            EXPECT_EQ(look->texture, nullptr);
+            EXPECT_FALSE(look->lit);
+            EXPECT_EQ(look->color.a, 1);
+            ASSERT_EQ(g->transform().children().size(), 1u);
+            auto* bulb = g->transform().children()[0]->object().GetComponent<SpriteRenderer>();
+            ASSERT_NE(bulb, nullptr);
+            EXPECT_EQ(bulb->sprite(), Assets::Get<Sprite>("sprites/ui/btn_hint.png")->texture());
         }
         // On screen: each ghost shows at its cell, and nothing else changes there.
         const Shot with = TakeShot(w, "hint");
