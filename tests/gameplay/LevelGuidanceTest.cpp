@@ -225,12 +225,12 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
 // With the solution's first block already placed where it rests (kept from a fail), the
 // first press shows the second: a hint shows what is still missing.
 TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
-    TestWorld w({.world = 2, .level = 1});
+    TestWorld w({.world = 2, .level = 4});  // two gaps, a square for each
     ASSERT_TRUE(w.started());
     w.stepFrames(3);
-    AttemptRecord::Failed(2, 1);
-    AttemptRecord::Failed(2, 1);
-    KeptBlocks::Keep(2, 1, {{"P_Square", {2, -4, 0}}});
+    AttemptRecord::Failed(2, 4);
+    AttemptRecord::Failed(2, 4);
+    KeptBlocks::Keep(2, 4, {{"P_Square", {2, -4, 0}}});
     w.scenes().LoadNow(1);  // the attempt after the second fail
     w.stepFrames(3);
     auto buttons = FindObjectsOfType<HintButton_SC>();
@@ -250,7 +250,7 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
     for (const Screen s : {Screen{1280, 720}, Screen{2340, 1080}, Screen{1024, 768}}) {
         const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
         SCOPED_TRACE(size);
-        // World 5's level 9 fills the panel most: seven icons, four rows.
+        // World 5's level 9 fills the panel most: eight icons, four rows.
         TestWorld w({.world = 5, .level = 9, .extraArgs = {"--size", size, "--screenshot", "/dev/null"}});
         ASSERT_TRUE(w.started());
         AttemptRecord::Failed(5, 9);
