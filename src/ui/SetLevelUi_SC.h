@@ -2,7 +2,7 @@
 // The world and level selection screen: one world at a time, its picture on the centre
 // button, its own background, left and right steps between worlds 1 to 5, and nine level
 // buttons opened by the progress file. Choosing the world starts the game scene after the
-// centre button's animation.
+// centre button's animation, or at once on a tap.
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

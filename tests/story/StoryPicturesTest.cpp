@@ -37,7 +37,11 @@ TEST(StoryPictures, EachWorldDressesEveryGroupAndItsEnding) {
         EXPECT_EQ(s.sprite(8), "w1_ending") << "the ending is dressed only when it shows";
 
         s.reload(world, 10);
-        EXPECT_EQ(s.shownGroups(), std::vector<int>{8});
+        // Over the curtain, shut from the first frame: no empty level shows as it slides in.
+        EXPECT_EQ(s.shownGroups(), (std::vector<int>{6, 8}));
+        EXPECT_EQ(s.rect(6, 0)->pivot(), Vec2(0, 0.5f));
+        EXPECT_EQ(s.rect(6, 1)->pivot(), Vec2(1, 0.5f));
+        EXPECT_EQ(s.sprite(6, 0), spriteFor(world, 6, 0));
         EXPECT_EQ(s.sprite(8), spriteFor(world, 8, 0));
         bool finale = world == 5;
         EXPECT_EQ(StoryProbe::childOf(s.group(8), 0)->activeSelf(), !finale) << "the banner of worlds 1 to 4";
@@ -91,7 +95,7 @@ TEST(StoryPictures, IntroOnTheFirstLoadThenTransitionsTheEndingLeavesTheFlag) {
     for (bool flag : {true, false}) {
         StoryProbe::progress()->startAnimation = flag;
         s.reload(2, 10);
-        EXPECT_EQ(s.shownGroups(), std::vector<int>{8});
+        EXPECT_EQ(s.shownGroups(), (std::vector<int>{6, 8})) << "the ending over the shut curtain";
         EXPECT_EQ(StoryProbe::progress()->startAnimation, flag);
         s.stepToReal(10);
         EXPECT_TRUE(s.shown(8)) << "nothing hides the ending";
