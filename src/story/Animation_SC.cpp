@@ -205,8 +205,10 @@ void Animation_SC::AnimationOne() {
 
 void Animation_SC::AnimationTwo() {
     Vec2 s = panelSize();
-    slide(rectOf(Animation_Two, 0, "Animation_Two"), 5, [&](Vec2 p) { return Vec2{-s.x, p.y}; });
-    slide(rectOf(Animation_Two, 1, "Animation_Two"), 5, [&](Vec2 p) { return Vec2{s.x, p.y}; });
+    // Two seconds like the others, so that the halves are off the screen when the group
+    // goes (a slower slide left a strip of each half that vanished at once).
+    slide(rectOf(Animation_Two, 0, "Animation_Two"), 2, [&](Vec2 p) { return Vec2{-s.x, p.y}; });
+    slide(rectOf(Animation_Two, 1, "Animation_Two"), 2, [&](Vec2 p) { return Vec2{s.x, p.y}; });
     StartSequence(DisableGameobject(1));
 }
 

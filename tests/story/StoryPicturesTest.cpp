@@ -128,9 +128,9 @@ TEST(StoryPictures, SlidesAndHidingsFollowTheirClocks) {
     };
     const Case cases[] = {
         {7, 1, 0.7, 2.7, 2},   {7, 0.5f, 1.4, 3.4, 4},  // the intro waits 0.7 s of game time
-        {1, 1, 0.5, 2.5, 2},   {2, 1, 0.5, 2.5, 5},     {3, 1, 0.5, 2.5, 2},
+        {1, 1, 0.5, 2.5, 2},   {2, 1, 0.5, 2.5, 2},     {3, 1, 0.5, 2.5, 2},
         {4, 1, 0.5, 2.5, 2},   {5, 1, 0.5, 2.5, 2},
-        {1, 0.5f, 0.5, 2.5, 4}, {2, 0.5f, 0.5, 2.5, 10},  // transitions wait in real time
+        {1, 0.5f, 0.5, 2.5, 4}, {2, 0.5f, 0.5, 2.5, 4},  // transitions wait in real time
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + " at time scale " + std::to_string(c.timeScale));
@@ -165,7 +165,11 @@ TEST(StoryPictures, SlidesAndHidingsFollowTheirClocks) {
         s.stepToReal(c.hidden + 0.05);
         EXPECT_FALSE(s.group(c.group)->activeSelf());
         EXPECT_FALSE(s.panel()->activeSelf());
-        if (c.slideSeconds > 2) {
+        if (c.timeScale == 1) {
+            // Every piece has left the screen by the time its group goes: no strip of the
+            // picture vanishes at once.
+            for (int i = 0; i < n; ++i) EXPECT_GT(progress(i), 0.95f) << "hidden before it slid out, image " << i;
+        } else {
             for (int i = 0; i < n; ++i) EXPECT_LT(progress(i), 0.9f) << "hidden while still sliding, image " << i;
         }
         s.stepToReal(c.slideStarts + c.slideSeconds + 0.05);
