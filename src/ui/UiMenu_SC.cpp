@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Tween.h"
 #include "progress/ItemPlayer_SC.h"
+#include "progress/LevelRecords.h"
 #include "progress/SaveSystem_SC.h"
 
 using namespace engine;
@@ -117,6 +118,8 @@ void UiMenu_SC::DeleteSaveGame() {
         SetActive(loadingPanel, false);
         return;
     }
+    // The stars go with the progress: a level locked again shows none.
+    LevelRecords::Delete();
     // The question is answered: it goes, so that nothing but the waiting row stands
     // between the player and the menu.
     SetActive(panelDeleteSave, false);
