@@ -18,6 +18,13 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${PENGUIN_DATA}/assets
 install(DIRECTORY ${PENGUIN_GEN_DIR}/ DESTINATION ${PENGUIN_DATA}/gen-assets
   PATTERN svg EXCLUDE PATTERN art.stamp EXCLUDE)
 
+foreach(mo ${PENGUIN_MO_FILES})
+  get_filename_component(dir ${mo} DIRECTORY)
+  get_filename_component(dir ${dir} DIRECTORY)
+  get_filename_component(lang ${dir} NAME)
+  install(FILES ${mo} DESTINATION share/locale/${lang}/LC_MESSAGES)
+endforeach()
+
 # The icon: the art generator's SVG, and PNGs at the usual sizes rasterised from it.
 set(icon_svg ${PENGUIN_GEN_DIR}/svg/app/penguin-path.svg)
 set(icon_pngs)

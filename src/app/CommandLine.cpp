@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "progress/PlayerLanguage.h"
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,8 @@ const char* CommandLine::Usage() {
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
+           "  --lang LL             speak this language (en de fr es it pt_BR nl pl ru), not the kept choice nor the system's\n"
+           "  --system-lang LIST    the system's languages, best first (\"de-DE,en\"; the browser page passes them)\n"
            "  --trace-startup       print the steps of the start, with their milliseconds, to standard error\n"
            "  --help                this text\n";
 }
@@ -99,6 +102,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--data-dir") { if (!value(cl.engine.dataDir)) return std::nullopt; }
         else if (a == "--worlds") { if (!value(cl.worldsDir)) return std::nullopt; }
         else if (a == "--assets") { if (!value(cl.assetsDir)) return std::nullopt; }
+        else if (a == "--system-lang") { if (!value(cl.systemLanguages)) return std::nullopt; }
+        else if (a == "--lang") {
+            if (!value(cl.language)) return std::nullopt;
+            if (!PlayerLanguage::Known(cl.language)) { error = "--lang: not one of the game's languages (en de fr es it pt_BR nl pl ru): " + cl.language; return std::nullopt; }
+        }
         else if (a == "--dump-scene") { if (!value(cl.engine.dumpScene)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(cl.engine.screenshot)) return std::nullopt; }
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }
