@@ -47,7 +47,8 @@ TestWorld::TestWorld(Options opts) : lines_(std::make_shared<std::vector<LogLine
 
     if (opts.dataDir.empty()) tempDirs_.push_back(dataDir_ = TempDir("data"));
     else dataDir_ = opts.dataDir;
-    std::vector<std::string> args = {"--headless", "--data-dir", dataDir_};
+    // English unless a test asks for another language: the machine's own locale is no input.
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir_, "--system-lang", "en"};
     if (!opts.worlds.empty()) {
         args.push_back("--worlds");
         tempDirs_.push_back(WriteWorlds(opts.worlds));

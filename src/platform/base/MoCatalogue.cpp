@@ -157,6 +157,12 @@ const std::string* MoCatalogue::Find(const std::string& english) const {
     return it == messages_.end() || it->second.front().empty() ? nullptr : &it->second.front();
 }
 
+std::vector<std::string> MoCatalogue::Ids() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, forms] : messages_) ids.push_back(id);
+    return ids;
+}
+
 unsigned long MoCatalogue::FormOf(unsigned long n) const { return PluralExpression(pluralRule_, n).Value(); }
 
 const std::string* MoCatalogue::FindPlural(const std::string& one, unsigned long n) const {

@@ -22,6 +22,8 @@ public:
     // Which of the forms the rule picks for n (from the "Plural-Forms" header; English's rule without one).
     unsigned long FormOf(unsigned long n) const;
     size_t size() const { return messages_.size(); }
+    // The English texts it translates, in byte order.
+    std::vector<std::string> Ids() const;
 
 private:
     std::map<std::string, std::vector<std::string>> messages_;  // msgid (the singular) -> forms
