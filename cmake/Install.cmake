@@ -50,8 +50,17 @@ add_custom_target(package_files ALL DEPENDS ${icon_pngs} ${man_gz} ${changelog_g
 add_dependencies(package_files generated-assets)
 
 install(FILES ${man_gz} DESTINATION share/man/man6)
-install(FILES ${pack}/${PENGUIN_APP_ID}.desktop DESTINATION share/applications)
-install(FILES ${pack}/${PENGUIN_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The desktop entry and the metainfo carry each catalogue's name, summary and description.
+set(desktop ${staged}/${PENGUIN_APP_ID}.desktop)
+set(metainfo ${staged}/${PENGUIN_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${desktop} ${metainfo}
+  COMMAND ${MSGFMT} --desktop --template=${pack}/${PENGUIN_APP_ID}.desktop -d ${CMAKE_SOURCE_DIR}/po -o ${desktop}
+  COMMAND ${MSGFMT} --xml --template=${pack}/${PENGUIN_APP_ID}.metainfo.xml -d ${CMAKE_SOURCE_DIR}/po -o ${metainfo}
+  DEPENDS ${pack}/${PENGUIN_APP_ID}.desktop ${pack}/${PENGUIN_APP_ID}.metainfo.xml ${PENGUIN_CATALOGUES} ${CMAKE_SOURCE_DIR}/po/LINGUAS
+  VERBATIM)
+add_custom_target(translated_entries ALL DEPENDS ${desktop} ${metainfo})
+install(FILES ${desktop} DESTINATION share/applications)
+install(FILES ${metainfo} DESTINATION share/metainfo)
 install(FILES ${pack}/copyright ${changelog_gz} DESTINATION share/doc/${PENGUIN_NAME})
 
 set(CPACK_GENERATOR DEB)

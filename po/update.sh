@@ -16,11 +16,22 @@ xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=trn:
   --add-comments=TRANSLATORS: --package-name=penguin-path --msgid-bugs-address=games@smallstudio.example \
   --files-from="$tmp/files" --output="$tmp/code.pot" --force-po
 python3 "$here/scene-texts.py" "$root" "$tmp/scenes.pot"
-msgcat --use-first "$tmp/code.pot" "$tmp/scenes.pot" --output-file="$tmp/all.pot"
+# The desktop entry and the metainfo: their names, summaries and descriptions (msgfmt
+# writes them back translated at build time).
+xgettext --from-code=UTF-8 --output="$tmp/packaging.pot" \
+  packaging/com.smallstudio.PenguinPath.desktop packaging/com.smallstudio.PenguinPath.metainfo.xml
+msgcat --use-first "$tmp/code.pot" "$tmp/scenes.pot" "$tmp/packaging.pot" --output-file="$tmp/all.pot"
 # The charset header of xgettext's template is a placeholder; ours is UTF-8.
 sed 's/charset=CHARSET/charset=UTF-8/' "$tmp/all.pot" > "$tmp/penguin-path.pot"
 
-ids() { msgcat --no-location --no-wrap --sort-output "$1" | msgattrib --no-obsolete | sed -n 's/^msgid //p' | grep -v '^""$' || true; }
+# The msgids of a catalogue, one a line as written in it ("Line one\nline two"), the header left out.
+ids() {
+  msgattrib --no-obsolete --no-wrap "$1" | awk '
+    /^msgid / { id = substr($0, 7); inid = 1; next }
+    /^"/ && inid { id = substr(id, 1, length(id) - 1) substr($0, 2); next }
+    { if (inid && id != "\"\"") print id; inid = 0 }
+    END { if (inid && id != "\"\"") print id }' | LC_ALL=C sort -u
+}
 
 if [ "${1:-}" = "--check" ]; then
   ids "$tmp/penguin-path.pot" > "$tmp/want"
@@ -38,7 +49,8 @@ grep -v '^"POT-Creation-Date:' "$tmp/penguin-path.pot" > "$here/penguin-path.pot
 for po in "$here"/*.po; do
   msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" "$here/penguin-path.pot"
   lang=$(basename "$po" .po)
-  todo=$(msgattrib --untranslated --no-obsolete "$po" | sed -n 's/^msgid //p' | grep -v '^""$' || true)
+  msgattrib --untranslated --no-obsolete "$po" > "$tmp/todo.po"
+  todo=$(ids "$tmp/todo.po")
   [ -n "$todo" ] && printf '%s: to translate:\n%s\n' "$lang" "$todo"
 done
 exit 0
