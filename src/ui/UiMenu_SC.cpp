@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Tween.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/SaveSystem_SC.h"
@@ -57,6 +58,9 @@ Sequence UiMenu_SC::AnimationStart() {
     if (holder && !holder->initGame) {
         co_await Wait(10);
         Tween::AnchoredPosition(ButtonPlay.get(), kPlayTarget, 4, Ease::InOutBack);
+        // One penguin at a time: the pictures bring the story's penguin, so they come in
+        // once the greeting penguin has walked out of view (or been put away).
+        while (GreeterInView()) co_await Wait(0.05);
         Tween::Pivot(ImageOne.get(), kImageOnePivot, 4);
         Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 4);
         co_return;
@@ -64,6 +68,15 @@ Sequence UiMenu_SC::AnimationStart() {
     Tween::AnchoredPosition(ButtonPlay.get(), kPlayTarget, 0);
     Tween::Pivot(ImageOne.get(), kImageOnePivot, 0);
     Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 0);
+}
+
+bool UiMenu_SC::GreeterInView() const {
+    Object* player = Player.get();
+    Camera* camera = Camera::main();
+    if (!player || !player->activeInHierarchy() || !camera) return false;
+    // its left edge, a cell and a bit behind its centre at the menu's scale
+    const Vec3 back = camera->WorldToScreenPoint(player->transform().position() - Vec3{1.2f, 0, 0});
+    return back.x < Camera::screenSize().x;
 }
 
 void UiMenu_SC::HidePlayer() {

@@ -180,24 +180,6 @@ Svg hintTap() {
     return svg;
 }
 
-Svg frame() {
-    Svg svg(1100, 850);
-    const double b = 50, r = 40;
-    const Rgb wood = Rgb::hex(0x9fd3f2);
-    // a ring-shaped border: outer rounded rectangle minus the inner grid area
-    const std::string ring = "M" + num(0) + " " + num(r) + " " +
-                             PathBuilder().quad(0, 0, r, 0).line(1100 - r, 0).quad(1100, 0, 1100, r).line(1100, 850 - r)
-                                 .quad(1100, 850, 1100 - r, 850).line(r, 850).quad(0, 850, 0, 850 - r).close().str() +
-                             PathBuilder().move(b, b).line(b, 850 - b).line(1100 - b, 850 - b).line(1100 - b, b).close().str();
-    svg.path(ring, fill(svg.linear(0, 0, 0, 850, {{0, wood.lighter(0.3)}, {1, wood.darker(0.1)}})));
-    svg.rect(b, b, 1100 - 2 * b, 850 - 2 * b, outline(wood.darker(0.35), 6));
-    svg.rect(6, 6, 1088, 838, outline("#ffffff", 6, 0.8), r - 4);
-    for (double x : {b / 2, 1100 - b / 2})
-        for (double y : {b / 2, 850 - b / 2}) svg.circle(x, y, 9, fill("#ffffff"));
-    // no marks on the border: the grid's lines end at its inner edge
-    return svg;
-}
-
 Svg playButton() {
     Svg svg(512, 200);
     ButtonFace::rounded(svg, 16, 12, 480, 164, 82, colors::uiOrange);
@@ -241,7 +223,6 @@ void InterfaceFamily::write(ArtBook& book) {
     book.add("ui/confirm.png", confirm());
     book.add("ui/loading.png", loading());
     book.add("ui/hint_tap.png", hintTap());
-    book.add("ui/frame.png", frame());
 }
 
 }  // namespace art

@@ -1,0 +1,14 @@
+#pragma once
+#include "ArtBook.h"
+
+namespace art {
+
+// The grid's frame and the level's label plate, one frame per world in the world's own
+// material (ice, snowy wood, rope and planks, sandstone, crystal), so that the border
+// belongs with the world's tiles and blocks rather than being one pale box for all.
+class FrameFamily {
+public:
+    static void write(ArtBook& book);
+};
+
+}  // namespace art
