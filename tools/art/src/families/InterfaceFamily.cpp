@@ -180,6 +180,31 @@ Svg hintTap() {
     return svg;
 }
 
+// The block panel: a glossy tray in the buttons' blue, 3.4 x 7.2 grid units at 200 pixels a
+// unit, with a sunken slot under each of the panel's eight places (its layout's cells: two
+// columns 1.65 apart about the middle, rows 1.65 apart from 0.2 below the top), so the
+// blocks sit in the tray rather than float on a pale sheet.
+Svg tray() {
+    const double W = 680, H = 1440;
+    Svg svg(W, H);
+    const Rgb rim = colors::uiBlue, inside = Rgb::hex(0xeaf5ff);
+    svg.rect(8, 18, W - 16, H - 24, fill("#0b1a2e", 0.22), 60);
+    svg.rect(8, 8, W - 16, H - 24, fill(rim.darker(0.25)), 60);
+    svg.rect(8, 4, W - 16, H - 24, fill(svg.linear(0, 4, 0, H, {{0, rim.lighter(0.3)}, {1, rim}})), 60);
+    svg.rect(22, 18, W - 44, H - 52, fill(svg.linear(0, 18, 0, H - 34, {{0, "#ffffff"}, {1, inside}})), 48);
+    svg.rect(14, 10, W - 28, H - 40, outline("#ffffff", 5, 0.8), 54);
+    const double slot = 284;
+    for (int row = 0; row < 4; ++row)
+        for (double cx : {W / 2 - 165, W / 2 + 165}) {
+            const double cy = 40 + 150 + row * 330, x = cx - slot / 2, y = cy - slot / 2;
+            svg.rect(x, y, slot, slot, fill(svg.linear(0, y, 0, y + slot, {{0, Rgb::hex(0xc9def2)}, {1, Rgb::hex(0xdcebf8)}})), 40);
+            // the sunken look: a shade along the top inside, a light lip along the bottom
+            svg.rect(x + 4, y + 4, slot - 8, 22, fill(rim.darker(0.4), 0.18), 18);
+            svg.rect(x, y, slot, slot, outline("#ffffff", 4, 0.9), 40);
+        }
+    return svg;
+}
+
 Svg playButton() {
     Svg svg(512, 200);
     ButtonFace::rounded(svg, 16, 12, 480, 164, 82, colors::uiOrange);
@@ -220,6 +245,7 @@ void InterfaceFamily::write(ArtBook& book) {
     book.add("ui/btn_level.png", levelButton());
     book.add("ui/lock.png", lock());
     book.add("ui/panel.png", panel());
+    book.add("ui/tray.png", tray());
     book.add("ui/confirm.png", confirm());
     book.add("ui/loading.png", loading());
     book.add("ui/hint_tap.png", hintTap());
