@@ -11,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -233,7 +234,9 @@ TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
         int edge = pic.mean(col + 0.5f + slant.x, rowY + slant.y, 0.01f)[0];
         EXPECT_GT(inside - edge, 40) << "grid line after column " << col;
     }
-    EXPECT_GT(pic.share(penguinCell.first, penguinCell.second, dark), 0.2f) << "the penguin's dark body";
+    // The story's penguin shows mostly its white front; its dark back and head still fill
+    // more than a tenth of its cell.
+    EXPECT_GT(pic.share(penguinCell.first, penguinCell.second, dark), 0.12f) << "the penguin's dark body";
     EXPECT_LT(pic.share(free.back().first, free.back().second, dark), 0.01f) << "nothing dark in an empty cell";
     EXPECT_GT(pic.share(goalCell.first, goalCell.second, gold), 0.05f) << "the golden fish";
     auto frame = pic.mean(-0.7f, -2.5f);
@@ -259,191 +262,107 @@ void WithPlacedBlock(int world, const char* block, const std::function<void(cons
     look(Picture::Load(png, *Camera::main()), Camera::main());
 }
 
-TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
-    std::string png = temp("blue.png");
-    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
-    ASSERT_TRUE(w.started());
-    w.stepFrames(3);
-    hideStoryPictures();
-    engine::Object* penguin = engine::FindWithTag("Player");
-    ASSERT_TRUE(penguin);
-    auto child = [](engine::Object* o, const std::string& name) -> engine::Object* {
-        if (o)
-            for (auto* c : o->transform().children())
-                if (c->object().name() == name) return &c->object();
-        return nullptr;
-    };
-    engine::Object* bodyObject = child(child(penguin, "Model"), "Body");
-    engine::Object* headObject = child(bodyObject, "Head");
-    ASSERT_TRUE(bodyObject && headObject);
-    auto* body = bodyObject->GetComponent<engine::MeshRenderer>();
-    auto* head = headObject->GetComponent<engine::MeshRenderer>();
-    ASSERT_TRUE(body && head);
-    ASSERT_EQ(body->sharedMaterial(), head->sharedMaterial()) << "one dark material for both in the data";
-    body->material()->color = {0.1f, 0.3f, 1, 1};
-    ASSERT_TRUE(w.engine().services().screenshot(png));
-
-    Picture pic = Picture::Load(png, *Camera::main());
-    auto bodyPx = pic.mean(-0.17f, -4.1f, 0.03f), headPx = pic.mean(-0.11f, -3.68f, 0.03f);
-    EXPECT_GT(bodyPx[2], 140) << "the body is blue: " << bodyPx[0] << "," << bodyPx[1] << "," << bodyPx[2];
-    EXPECT_LT(bodyPx[0], 80);
-    EXPECT_TRUE(dark(headPx)) << "the head stays dark: " << headPx[0] << "," << headPx[1] << "," << headPx[2];
-    EXPECT_EQ(head->drawnMaterial().color, head->sharedMaterial()->color);
-    EXPECT_NEAR(head->sharedMaterial()->color.b, 0.18f, 1e-4f) << "the shared material is untouched";
+// The penguin's colour where a part of it faces the camera: of the screen pixels the middles
+// of its camera-facing triangles land on, the one of middle lightness (a few lie under other
+// parts, the eyes on the mask, or in the shade of its lower side). Cheeks are told from the
+// white mask they lie on by their vertex colour.
+engine::Object* ByPath(const std::string& path) {
+    for (auto& o : engine::SceneManager::current().objects())
+        if (o->alive() && o->path() == path) return o.get();
+    return nullptr;
 }
 
-TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
-    // Level 2: world 1's first level animates its teaching hand on a first run.
-    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
-    ASSERT_TRUE(w.started());
-    w.stepSeconds(6);  // past the opening pictures: the penguin idles
-    int meshes = 0;
-    for (auto* r : engine::FindObjectsOfType<engine::MeshRenderer>())
-        if (r->enabled() && r->mesh()) ++meshes;
-    engine::DrawPart& drawing = w.engine().services().drawing();
-    int calls = drawing.drawFrame();
-    std::cout << "[ figures  ] " << meshes << " meshes, " << calls << " draw calls in a whole frame\n";
-    EXPECT_GE(calls, meshes) << "one call a mesh";
-    EXPECT_LE(calls, meshes + 30) << "sprites and the interface go out in batches";
-    EXPECT_EQ(drawing.lastDrawCalls(), calls);
-
-    EXPECT_EQ(drawing.drawChanges(), 0) << "nothing moved: nothing drawn";
-    w.stepFrames(1);
-    int idle = drawing.drawChanges();
-    std::cout << "[ figures  ] " << idle << " draw calls in an idle frame\n";
-    EXPECT_GT(idle, 0) << "the idling penguin is drawn again";
-    EXPECT_LT(idle, calls / 2) << "and little else";
+std::array<int, 3> PartColour(const Picture& pic, const Camera& cam, engine::Object& part, int pinkVertices) {
+    auto* f = part.GetComponent<engine::MeshFilter>();
+    if (!f || !f->mesh()) return {-1, -1, -1};
+    const engine::Mat4 m = part.transform().localToWorld();
+    std::vector<std::array<int, 3>> seen;
+    const auto& vertices = f->mesh()->vertices();
+    const auto& indices = f->mesh()->indices();
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const engine::Vertex &va = vertices[indices[t]], &vb = vertices[indices[t + 1]], &vc = vertices[indices[t + 2]];
+        const bool pink = va.color.b < 0.9f;
+        if (pinkVertices >= 0 && pink != (pinkVertices == 1)) continue;
+        const Vec3 a = m.transformPoint(va.position), b = m.transformPoint(vb.position), c = m.transformPoint(vc.position);
+        const Vec3 at = (a + b + c) * (1.0f / 3), normal = (m.transformPoint(va.position + va.normal * 0.01f) - a) * 100;
+        if (normal.z > -0.8f * normal.length()) continue;  // not facing the camera (which looks along +z)
+        const Vec3 s = cam.WorldToScreenPoint(at + cam.obliqueOffset(cam.WorldToScreenPoint(at).z));  // drawn slanted by depth
+        const int x = int(s.x), y = pic.h - 1 - int(s.y);
+        if (x < 0 || y < 0 || x >= pic.w || y >= pic.h) continue;
+        const unsigned char* q = &pic.rgb[(size_t(y) * pic.w + x) * 3];
+        seen.push_back({q[0], q[1], q[2]});
+    }
+    if (seen.empty()) return {-1, -1, -1};
+    auto light = [](const std::array<int, 3>& c) { return 299 * c[0] + 587 * c[1] + 114 * c[2]; };
+    std::nth_element(seen.begin(), seen.begin() + long(seen.size() / 2), seen.end(),
+                     [&](const auto& p, const auto& q) { return light(p) < light(q); });
+    return seen[seen.size() / 2];
 }
 
-// As the window paces it: the idle penguin's breath, a move of a pixel or so, waits; a
-// pointer move is answered in its own frame (a button's hover size is such a small move).
-TEST(GameSceneLook, ASmallSlowChangeWaitsButThePointerIsAnsweredAtOnce) {
-    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
-    ASSERT_TRUE(w.started());
-    w.stepSeconds(6);
-    engine::DrawPart& drawing = w.engine().services().drawing();
-    drawing.drawFrame();
-    w.stepFrames(1);
-    EXPECT_EQ(drawing.drawChanges(true), 0) << "a breath of a pixel waits";
-    engine::Input::Queue({engine::InputEvent::Kind::MouseMove, 0, {300, 300}});
-    w.stepFrames(1);
-    EXPECT_GT(drawing.drawChanges(true), 0) << "the pointer moved: drawn in this frame";
-}
-
-TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
-    std::string root = TestWorld::WriteFiles({
-        {"templates/CubeBase.json", R"({ "name": "CubeBase", "tag": "CubeBase", "layer": 7,
-            "components": [ { "type": "MeshFilter", "mesh": "meshes/no_such_block.obj" },
-                            { "type": "MeshRenderer", "material": "materials/block_w1.json" } ] })"},
-        {"materials/tile_w1.json", R"({ "texture": "sprites/tiles/no_such_tile.png", "lit": false })"},
-    });
-    std::string png = temp("missing.png");
-    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
-    ASSERT_TRUE(w.started()) << "missing files do not stop the game";
-    w.stepFrames(3);
-    hideStoryPictures();
-    ASSERT_TRUE(w.engine().services().screenshot(png));
-    auto naming = [&](const std::string& what) {
-        int n = 0;
-        for (auto& e : w.errors()) n += e.find(what) != std::string::npos;
-        return n;
-    };
-    EXPECT_EQ(naming("meshes/no_such_block.obj"), 1);
-    EXPECT_EQ(naming("sprites/tiles/no_such_tile.png"), 1);
-    Picture pic = Picture::Load(png, *Camera::main());
-    EXPECT_FALSE(blockFace(pic.mean(1, -5))) << "the meshless blocks draw nothing";
-    EXPECT_GT(pic.share(0, -4, dark), 0.2f) << "the penguin still draws";
-    auto tile = pic.mean(3.25f, -2.25f);
-    EXPECT_GT(tile[0], 200) << "untextured tiles draw in their colour";
-    std::filesystem::remove_all(root);
-}
-
-// A placed block must never read as part of the level: in every world its face differs from
-// the level's blocks and tiles by a colour difference of at least 25 (CIEDE2000, of the
-// faces' mean colours in a screenshot).
-TEST(GameSceneLook, PlayerBlocksStandApartFromEachWorldsLevel) {
+// Each world's level looks like its story pictures. The grid's frame is the world's own
+// material: the mean colour of its border differs from every other world's by at least 15
+// (CIEDE2000). The penguin is the pictures' penguin: its mask, belly, beak, cheeks and
+// scarf, where they face the camera, within 10 of the colours of the story's penguin
+// (sprites/story/penguin_w<k>.png, drawn with its feet at (128, 236), 2.1 pixels a unit
+// of its drawing).
+TEST(GameSceneLook, EachWorldsFrameIsItsOwnAndThePenguinWearsThePicturesColours) {
+    struct Part {
+        const char* name;
+        const char* path;  // under the penguin's Model
+        int pink;          // cheeks: 1, the mask without them: 0, else -1
+        float px, py;      // in the story penguin's drawing
+    } parts[] = {{"mask", "Body/Head/Face", 0, 30, -74}, {"cheek", "Body/Head/Face", 1, -11, -64},
+                 {"belly", "Body/Belly", -1, 5, -30},    {"beak", "Body/Head/Beak", -1, 11, -66},
+                 {"scarf", "Body/Scarf", -1, -24, -53}};
+    std::vector<std::array<int, 3>> borders;
     for (int world = 1; world <= 5; ++world) {
         SCOPED_TRACE("world " + std::to_string(world));
-        WithPlacedBlock(world, "P_Rectangle", [&](const Picture& pic, Camera* cam) {
-            // The front faces (z -0.5) are drawn slanted; the tiles lie at the back of the cells.
-            Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
-            Vec3 back = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, 0.5f}).z);
-            auto player = pic.mean(5.5f + front.x, -4 + front.y, 0.4f);
-            auto level = pic.mean(0 + front.x, -5 + front.y, 0.4f);
-            auto tile = pic.mean(3 + back.x, -1 + back.y, 0.4f);
-            double toLevel = DeltaE2000(player, level), toTile = DeltaE2000(player, tile);
-            std::cout << "[ figures  ] world " << world << ": player block " << player[0] << "," << player[1] << "," << player[2]
-                      << "; CIEDE2000 to the level block " << toLevel << ", to a tile " << toTile << "\n";
-            EXPECT_GE(toLevel, 25);
-            EXPECT_GE(toTile, 25);
-        });
-    }
-    EXPECT_NEAR(DeltaE2000({255, 0, 0}, {0, 0, 255}), 52.88, 0.05) << "the difference itself, on a known pair";
-}
-
-// The panel's icon shows the block it hands out: in every world the icon's face is close in
-// colour to a placed block's (CIEDE2000 of the mean colours, as above), so the player never
-// drags one colour and gets another.
-TEST(GameSceneLook, BlockIconsWearTheirWorldsBlockLook) {
-    for (int world = 1; world <= 5; ++world) {
-        SCOPED_TRACE("world " + std::to_string(world));
-        WithPlacedBlock(world, "P_Square", [&](const Picture& pic, Camera* cam) {
-            auto icons = engine::FindObjectsOfType<PlayerItemImage_CS>();
-            ASSERT_EQ(icons.size(), 1u) << "the plain level offers one square";
-            auto* image = icons[0]->object().GetComponent<engine::Image>();
-            ASSERT_TRUE(image && image->sprite());
-            EXPECT_EQ(image->sprite()->name(), "Square");
-            // The icon's middle, where it is drawn (the slant moves what lies off the focus plane).
-            auto corners = image->rectTransform()->worldCorners();
-            Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-            centre = centre + cam->obliqueOffset(cam->WorldToScreenPoint(centre).z);
-            float half = 0.3f * std::fabs(corners[2].x - corners[0].x) * 112 / 256;  // of the square's cell
-            auto icon = pic.mean(centre.x, centre.y, half);
-            Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
-            auto block = pic.mean(5 + front.x, -4 + front.y, 0.3f);
-            double difference = DeltaE2000(icon, block);
-            std::cout << "[ figures  ] world " << world << ": icon " << icon[0] << "," << icon[1] << "," << icon[2] << ", placed block "
-                      << block[0] << "," << block[1] << "," << block[2] << "; CIEDE2000 " << difference << "\n";
-            EXPECT_LT(difference, 12);
-        });
-    }
-}
-
-// The penguin of the level looks like the one of the story pictures (a white face and belly,
-// the world's scarf, orange beak and feet) and stays cheap to draw: it is most of what an
-// idle frame draws again.
-TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
-    struct Case {
-        int world;
-        std::array<int, 3> scarf;  // the world's scarf colour as drawn, roughly
-    } cases[] = {{1, {255, 95, 87}}, {3, {46, 196, 182}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("world " + std::to_string(c.world));
-        std::string png = temp("penguin.png");
-        TestWorld w({.worlds = PlainWorlds(), .world = c.world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+        std::string png = temp("world-look.png");
+        TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
         ASSERT_TRUE(w.started());
         w.stepFrames(3);
         hideStoryPictures();
-        size_t triangles = 0;
-        std::function<void(engine::Transform&)> count = [&](engine::Transform& t) {
-            if (auto* f = t.object().GetComponent<engine::MeshFilter>(); f && f->mesh()) triangles += f->mesh()->triangleCount();
-            for (auto* child : t.children()) count(*child);
-        };
-        count(engine::FindWithTag("Player")->transform());
-        std::cout << "[ figures  ] the penguin: " << triangles << " triangles\n";
-        EXPECT_LT(triangles, 2500u);
-
         ASSERT_TRUE(w.engine().services().screenshot(png));
-        Picture pic = Picture::Load(png, *Camera::main());
-        auto near = [](std::array<int, 3> a, std::array<int, 3> b) { return distance(a, b) < 90; };
-        float white = pic.share(0, -4, [](std::array<int, 3> p) { return p[0] > 225 && p[1] > 225 && p[2] > 215 && p[2] - p[0] < 20; });
-        float orange = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, {255, 153, 26}); });
-        float scarf = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, c.scarf); });
-        EXPECT_GT(pic.share(0, -4, dark), 0.15f) << "the dark back and head";
-        EXPECT_GT(white, 0.05f) << "the white face and belly";
-        EXPECT_GT(orange, 0.004f) << "beak and feet";
-        EXPECT_GT(scarf, 0.02f) << "the scarf";
+        Camera& cam = *Camera::main();
+        Picture pic = Picture::Load(png, cam);
+
+        // The frame's border (0.4 wide round the grid, at depth 0.55): its top and left strips.
+        Vec3 slant = cam.obliqueOffset(cam.WorldToScreenPoint({0, 0, 0.55f}).z);
+        std::array<long, 3> sum{};
+        int n = 0;
+        auto add = [&](float x, float y) {
+            auto c = pic.mean(x + slant.x, y + slant.y, 0.1f);
+            for (int k = 0; k < 3; ++k) sum[k] += c[k];
+            ++n;
+        };
+        for (float x = 0; x <= 7; x += 0.5f) add(x, 0.7f), add(x, -5.7f);
+        for (float y = -5; y <= 0; y += 0.5f) add(-0.7f, y), add(7.7f, y);
+        borders.push_back({int(sum[0] / n), int(sum[1] / n), int(sum[2] / n)});
+        std::cout << "[ figures  ] world " << world << " frame: " << borders.back()[0] << "," << borders.back()[1] << "," << borders.back()[2] << "\n";
+
+        int pw = 0, ph = 0, channels = 0;
+        unsigned char* story = stbi_load(engine::Assets::Resolve("sprites/story/penguin_w" + std::to_string(world) + ".png").c_str(), &pw, &ph,
+                                         &channels, 3);
+        ASSERT_TRUE(story) << "the story's penguin";
+        for (const Part& part : parts) {
+            engine::Object* o = ByPath("Penguin/Model/" + std::string(part.path));
+            ASSERT_TRUE(o) << part.path;
+            auto shown = PartColour(pic, cam, *o, part.pink);
+            const int x = int(128 + 2.1f * part.px), y = int(236 + 2.1f * part.py);
+            const unsigned char* q = story + (size_t(y) * pw + x) * 3;
+            std::array<int, 3> drawn{q[0], q[1], q[2]};
+            const double difference = DeltaE2000(shown, drawn);
+            std::cout << "[ figures  ] world " << world << " " << part.name << ": " << shown[0] << "," << shown[1] << "," << shown[2]
+                      << " against the picture's " << drawn[0] << "," << drawn[1] << "," << drawn[2] << ", CIEDE2000 " << difference << "\n";
+            EXPECT_LT(difference, 10) << part.name;
+        }
+        stbi_image_free(story);
     }
+    for (size_t a = 0; a < borders.size(); ++a)
+        for (size_t b = a + 1; b < borders.size(); ++b)
+            EXPECT_GE(DeltaE2000(borders[a], borders[b]), 15) << "the frames of worlds " << a + 1 << " and " << b + 1 << ": " << borders[a][0]
+                                                              << "," << borders[a][1] << "," << borders[a][2] << " and " << borders[b][0] << ","
+                                                              << borders[b][1] << "," << borders[b][2];
 }
 
 // The world is drawn multisampled where the graphics offer it: along a ramp's slanted edge

@@ -99,7 +99,7 @@ MeshBuilder PenguinFace() {
         return std::asin(std::clamp(lift, -0.2f, 0.95f));
     };
     MeshBuilder b = Patch(kHead, reach, [](float) { return -0.3f * kPi; }, top, 1.02f, 18, 9, {});
-    const Color blush{0.86f, 0.66f, 0.62f, 1};
+    const Color blush{0.8f, 0.58f, 0.59f, 1};
     for (float side : {1.0f, -1.0f})
         b.append(OnSurface(kHead, side * 40 * kDeg, -0.06f, {0.07f, 0.042f, 0.012f}, blush, 10, 1.03f));
     return b;

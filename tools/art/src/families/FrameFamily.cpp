@@ -58,7 +58,8 @@ void snowCap(Svg& svg, Rng& rng) {
 Svg ice() {
     const Palette& p = paletteFor(1);
     Svg svg(W, H);
-    svg.path(ring(), fill(svg.linear(0, 0, W, H, {{0, Rgb::hex(0xe4f6ff)}, {0.5, p.block}, {1, p.blockLine.lighter(0.35)}})));
+    // deeper than the sky behind it, as thick ice is: the pale bricks' blue and their lines'
+    svg.path(ring(), fill(svg.linear(0, 0, W, H, {{0, p.block.lighter(0.2)}, {0.5, p.blockLine.lighter(0.25)}, {1, p.blockLine}})));
     // frozen facets: pale streaks across the border, as on the ice bricks
     Rng rng(101);
     svg.beginClip(svg.clipPath("<path d=\"" + ring() + "\" fill-rule=\"evenodd\"/>"));
@@ -80,14 +81,14 @@ Svg snowyWood() {
     return svg;
 }
 
-// Weathered pier planks with a twisted rope laid round the inside and knotted at the corners.
+// Weathered grey pier planks with a twisted rope laid round the inside and knotted at the corners.
 Svg ropeAndPlanks() {
     Rng rng(303);
     Svg svg(W, H);
-    boards(svg, Rgb::hex(0x7d5a48), rng);
-    const Rgb rope = Rgb::hex(0xe8c88e), twist = Rgb::hex(0xa9824c);
-    const double m = B * 0.5;
-    svg.rect(m, m, W - 2 * m, H - 2 * m, outline(rope, 14), 18);
+    boards(svg, Rgb::hex(0x56606e), rng);
+    const Rgb rope = Rgb::hex(0xf1e4c4), twist = Rgb::hex(0xb39468);
+    const double m = B * 0.74;  // along the inner edge, the planks outside it
+    svg.rect(m, m, W - 2 * m, H - 2 * m, outline(rope, 12), 14);
     // the strands' twist: short slanted dashes along the rope
     for (double x = m + 20; x < W - m - 10; x += 16) {
         svg.line(x - 4, m - 6, x + 4, m + 6, twist, 3);
@@ -98,7 +99,7 @@ Svg ropeAndPlanks() {
         svg.line(W - m - 6, y + 4, W - m + 6, y - 4, twist, 3);
     }
     for (double x : {m, W - m})
-        for (double y : {m, H - m}) svg.circle(x, y, 17, fillStroke(rope.str(), twist.str(), 4));
+        for (double y : {m, H - m}) svg.circle(x, y, 14, fillStroke(rope.str(), twist.str(), 4));
     finish(svg, Rgb::hex(0x3a2418));
     return svg;
 }
@@ -161,12 +162,12 @@ Svg crystal() {
 // The level's label: a glossy plate like the buttons' faces, navy so white words read
 // on light and on night skies, with a gold rim.
 Svg labelPlate() {
-    Svg svg(640, 72);
-    svg.rect(6, 10, 628, 60, fill("#0b1a2e", 0.3), 30);
-    svg.rect(4, 4, 632, 60, fill(svg.linear(0, 4, 0, 64, {{0, colors::goldLight}, {1, colors::goldDark}})), 30);
-    svg.rect(9, 9, 622, 50, fill(svg.linear(0, 9, 0, 59, {{0, Rgb::hex(0x3a74b8)}, {0.5, Rgb::hex(0x1d4a86)}, {1, Rgb::hex(0x102a52)}})), 25);
+    Svg svg(640, 64);
+    svg.rect(2, 7, 636, 56, fill("#0b1a2e", 0.3), 28);
+    svg.rect(0, 1, 640, 56, fill(svg.linear(0, 1, 0, 57, {{0, colors::goldLight}, {1, colors::goldDark}})), 28);
+    svg.rect(5, 6, 630, 46, fill(svg.linear(0, 6, 0, 52, {{0, Rgb::hex(0x3a74b8)}, {0.5, Rgb::hex(0x1d4a86)}, {1, Rgb::hex(0x102a52)}})), 23);
     // the gloss: a pale band over the top half
-    svg.rect(24, 12, 592, 20, fill(svg.linear(0, 12, 0, 32, {{0, "#ffffff", 0.5}, {1, "#ffffff", 0.05}})), 10);
+    svg.rect(22, 8, 596, 19, fill(svg.linear(0, 8, 0, 27, {{0, "#ffffff", 0.5}, {1, "#ffffff", 0.05}})), 9);
     return svg;
 }
 }  // namespace

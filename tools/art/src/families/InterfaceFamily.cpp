@@ -187,7 +187,7 @@ Svg hintTap() {
 Svg tray() {
     const double W = 680, H = 1440;
     Svg svg(W, H);
-    const Rgb rim = colors::uiBlue, inside = Rgb::hex(0xeaf5ff);
+    const Rgb rim = colors::uiBlue, inside = Rgb::hex(0xd2e6f8);
     svg.rect(8, 18, W - 16, H - 24, fill("#0b1a2e", 0.22), 60);
     svg.rect(8, 8, W - 16, H - 24, fill(rim.darker(0.25)), 60);
     svg.rect(8, 4, W - 16, H - 24, fill(svg.linear(0, 4, 0, H, {{0, rim.lighter(0.3)}, {1, rim}})), 60);
