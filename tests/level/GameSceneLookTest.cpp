@@ -262,16 +262,17 @@ void WithPlacedBlock(int world, const char* block, const std::function<void(cons
     look(Picture::Load(png, *Camera::main()), Camera::main());
 }
 
-// The penguin's colour where a part of it faces the camera: of the screen pixels the middles
-// of its camera-facing triangles land on, the one of middle lightness (a few lie under other
-// parts, the eyes on the mask, or in the shade of its lower side). Cheeks are told from the
-// white mask they lie on by their vertex colour.
+// The live object at a path of names, as "Penguin/Model/Body".
 engine::Object* ByPath(const std::string& path) {
     for (auto& o : engine::SceneManager::current().objects())
         if (o->alive() && o->path() == path) return o.get();
     return nullptr;
 }
 
+// The penguin's colour where a part of it faces the camera: of the screen pixels the middles
+// of its camera-facing triangles land on, the one of middle lightness (a few lie under other
+// parts, the eyes on the mask, or in the shade of its lower side). Cheeks are told from the
+// white mask they lie on by their vertex colour.
 std::array<int, 3> PartColour(const Picture& pic, const Camera& cam, engine::Object& part, int pinkVertices) {
     auto* f = part.GetComponent<engine::MeshFilter>();
     if (!f || !f->mesh()) return {-1, -1, -1};
@@ -297,6 +298,192 @@ std::array<int, 3> PartColour(const Picture& pic, const Camera& cam, engine::Obj
     std::nth_element(seen.begin(), seen.begin() + long(seen.size() / 2), seen.end(),
                      [&](const auto& p, const auto& q) { return light(p) < light(q); });
     return seen[seen.size() / 2];
+}
+
+TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
+    std::string png = temp("blue.png");
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(3);
+    hideStoryPictures();
+    engine::Object* penguin = engine::FindWithTag("Player");
+    ASSERT_TRUE(penguin);
+    auto child = [](engine::Object* o, const std::string& name) -> engine::Object* {
+        if (o)
+            for (auto* c : o->transform().children())
+                if (c->object().name() == name) return &c->object();
+        return nullptr;
+    };
+    engine::Object* bodyObject = child(child(penguin, "Model"), "Body");
+    engine::Object* headObject = child(bodyObject, "Head");
+    ASSERT_TRUE(bodyObject && headObject);
+    auto* body = bodyObject->GetComponent<engine::MeshRenderer>();
+    auto* head = headObject->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(body && head);
+    ASSERT_EQ(body->sharedMaterial(), head->sharedMaterial()) << "one dark material for both in the data";
+    body->material()->color = {0.1f, 0.3f, 1, 1};
+    ASSERT_TRUE(w.engine().services().screenshot(png));
+
+    Picture pic = Picture::Load(png, *Camera::main());
+    // The body's dark shows round the white belly, the head's above the mask and behind it.
+    EXPECT_GT(pic.share(0, -4, [](std::array<int, 3> p) { return p[2] > 140 && p[0] < 80; }), 0.04f) << "the body is blue";
+    EXPECT_GT(pic.share(0, -3.7f, dark), 0.04f) << "the head stays dark";
+    EXPECT_EQ(head->drawnMaterial().color, head->sharedMaterial()->color);
+    EXPECT_NEAR(head->sharedMaterial()->color.b, 0.18f, 1e-4f) << "the shared material is untouched";
+}
+
+TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
+    // Level 2: world 1's first level animates its teaching hand on a first run.
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(6);  // past the opening pictures: the penguin idles
+    int meshes = 0;
+    for (auto* r : engine::FindObjectsOfType<engine::MeshRenderer>())
+        if (r->enabled() && r->mesh()) ++meshes;
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    int calls = drawing.drawFrame();
+    std::cout << "[ figures  ] " << meshes << " meshes, " << calls << " draw calls in a whole frame\n";
+    EXPECT_GE(calls, meshes) << "one call a mesh";
+    EXPECT_LE(calls, meshes + 30) << "sprites and the interface go out in batches";
+    EXPECT_EQ(drawing.lastDrawCalls(), calls);
+
+    EXPECT_EQ(drawing.drawChanges(), 0) << "nothing moved: nothing drawn";
+    w.stepFrames(1);
+    int idle = drawing.drawChanges();
+    std::cout << "[ figures  ] " << idle << " draw calls in an idle frame\n";
+    EXPECT_GT(idle, 0) << "the idling penguin is drawn again";
+    EXPECT_LT(idle, calls / 2) << "and little else";
+}
+
+// As the window paces it: the idle penguin's breath, a move of a pixel or so, waits; a
+// pointer move is answered in its own frame (a button's hover size is such a small move).
+TEST(GameSceneLook, ASmallSlowChangeWaitsButThePointerIsAnsweredAtOnce) {
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(6);
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    drawing.drawFrame();
+    w.stepFrames(1);
+    EXPECT_EQ(drawing.drawChanges(true), 0) << "a breath of a pixel waits";
+    engine::Input::Queue({engine::InputEvent::Kind::MouseMove, 0, {300, 300}});
+    w.stepFrames(1);
+    EXPECT_GT(drawing.drawChanges(true), 0) << "the pointer moved: drawn in this frame";
+}
+
+TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
+    std::string root = TestWorld::WriteFiles({
+        {"templates/CubeBase.json", R"({ "name": "CubeBase", "tag": "CubeBase", "layer": 7,
+            "components": [ { "type": "MeshFilter", "mesh": "meshes/no_such_block.obj" },
+                            { "type": "MeshRenderer", "material": "materials/block_w1.json" } ] })"},
+        {"materials/tile_w1.json", R"({ "texture": "sprites/tiles/no_such_tile.png", "lit": false })"},
+    });
+    std::string png = temp("missing.png");
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
+    ASSERT_TRUE(w.started()) << "missing files do not stop the game";
+    w.stepFrames(3);
+    hideStoryPictures();
+    ASSERT_TRUE(w.engine().services().screenshot(png));
+    auto naming = [&](const std::string& what) {
+        int n = 0;
+        for (auto& e : w.errors()) n += e.find(what) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(naming("meshes/no_such_block.obj"), 1);
+    EXPECT_EQ(naming("sprites/tiles/no_such_tile.png"), 1);
+    Picture pic = Picture::Load(png, *Camera::main());
+    EXPECT_FALSE(blockFace(pic.mean(1, -5))) << "the meshless blocks draw nothing";
+    EXPECT_GT(pic.share(0, -4, dark), 0.12f) << "the penguin still draws";
+    auto tile = pic.mean(3.25f, -2.25f);
+    EXPECT_GT(tile[0], 200) << "untextured tiles draw in their colour";
+    std::filesystem::remove_all(root);
+}
+
+// A placed block must never read as part of the level: in every world its face differs from
+// the level's blocks and tiles by a colour difference of at least 25 (CIEDE2000, of the
+// faces' mean colours in a screenshot).
+TEST(GameSceneLook, PlayerBlocksStandApartFromEachWorldsLevel) {
+    for (int world = 1; world <= 5; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        WithPlacedBlock(world, "P_Rectangle", [&](const Picture& pic, Camera* cam) {
+            // The front faces (z -0.5) are drawn slanted; the tiles lie at the back of the cells.
+            Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
+            Vec3 back = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, 0.5f}).z);
+            auto player = pic.mean(5.5f + front.x, -4 + front.y, 0.4f);
+            auto level = pic.mean(0 + front.x, -5 + front.y, 0.4f);
+            auto tile = pic.mean(3 + back.x, -1 + back.y, 0.4f);
+            double toLevel = DeltaE2000(player, level), toTile = DeltaE2000(player, tile);
+            std::cout << "[ figures  ] world " << world << ": player block " << player[0] << "," << player[1] << "," << player[2]
+                      << "; CIEDE2000 to the level block " << toLevel << ", to a tile " << toTile << "\n";
+            EXPECT_GE(toLevel, 25);
+            EXPECT_GE(toTile, 25);
+        });
+    }
+    EXPECT_NEAR(DeltaE2000({255, 0, 0}, {0, 0, 255}), 52.88, 0.05) << "the difference itself, on a known pair";
+}
+
+// The panel's icon shows the block it hands out: in every world the icon's face is close in
+// colour to a placed block's (CIEDE2000 of the mean colours, as above), so the player never
+// drags one colour and gets another.
+TEST(GameSceneLook, BlockIconsWearTheirWorldsBlockLook) {
+    for (int world = 1; world <= 5; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        WithPlacedBlock(world, "P_Square", [&](const Picture& pic, Camera* cam) {
+            auto icons = engine::FindObjectsOfType<PlayerItemImage_CS>();
+            ASSERT_EQ(icons.size(), 1u) << "the plain level offers one square";
+            auto* image = icons[0]->object().GetComponent<engine::Image>();
+            ASSERT_TRUE(image && image->sprite());
+            EXPECT_EQ(image->sprite()->name(), "Square");
+            // The icon's middle, where it is drawn (the slant moves what lies off the focus plane).
+            auto corners = image->rectTransform()->worldCorners();
+            Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+            centre = centre + cam->obliqueOffset(cam->WorldToScreenPoint(centre).z);
+            float half = 0.3f * std::fabs(corners[2].x - corners[0].x) * 112 / 256;  // of the square's cell
+            auto icon = pic.mean(centre.x, centre.y, half);
+            Vec3 front = cam->obliqueOffset(cam->WorldToScreenPoint({0, 0, -0.5f}).z);
+            auto block = pic.mean(5 + front.x, -4 + front.y, 0.3f);
+            double difference = DeltaE2000(icon, block);
+            std::cout << "[ figures  ] world " << world << ": icon " << icon[0] << "," << icon[1] << "," << icon[2] << ", placed block "
+                      << block[0] << "," << block[1] << "," << block[2] << "; CIEDE2000 " << difference << "\n";
+            EXPECT_LT(difference, 12);
+        });
+    }
+}
+
+// The penguin of the level looks like the one of the story pictures (a white face and belly,
+// the world's scarf, orange beak and feet) and stays cheap to draw: it is most of what an
+// idle frame draws again.
+TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
+    struct Case {
+        int world;
+        std::array<int, 3> scarf;  // the world's scarf colour as drawn, roughly
+    } cases[] = {{1, {255, 95, 87}}, {3, {46, 196, 182}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world));
+        std::string png = temp("penguin.png");
+        TestWorld w({.worlds = PlainWorlds(), .world = c.world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+        ASSERT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        size_t triangles = 0;
+        std::function<void(engine::Transform&)> count = [&](engine::Transform& t) {
+            if (auto* f = t.object().GetComponent<engine::MeshFilter>(); f && f->mesh()) triangles += f->mesh()->triangleCount();
+            for (auto* child : t.children()) count(*child);
+        };
+        count(engine::FindWithTag("Player")->transform());
+        std::cout << "[ figures  ] the penguin: " << triangles << " triangles\n";
+        EXPECT_LT(triangles, 4000u);
+
+        ASSERT_TRUE(w.engine().services().screenshot(png));
+        Picture pic = Picture::Load(png, *Camera::main());
+        auto near = [](std::array<int, 3> a, std::array<int, 3> b) { return distance(a, b) < 90; };
+        float white = pic.share(0, -4, [](std::array<int, 3> p) { return p[0] > 225 && p[1] > 225 && p[2] > 215 && p[2] - p[0] < 20; });
+        float orange = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, {255, 153, 26}); });
+        float scarf = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, c.scarf); });
+        EXPECT_GT(pic.share(0, -4, dark), 0.12f) << "the dark back and head";
+        EXPECT_GT(white, 0.05f) << "the white face and belly";
+        EXPECT_GT(orange, 0.004f) << "beak and feet";
+        EXPECT_GT(scarf, 0.02f) << "the scarf";
+    }
 }
 
 // Each world's level looks like its story pictures. The grid's frame is the world's own
@@ -383,6 +570,7 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
             m->color = {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
         };
         for (engine::Object* tile : w.findAll("Tile")) flat(tile->GetComponent<engine::MeshRenderer>(), tileColour);
+        w.engine().services().drawing().setEdgeSmoothing(false);  // multisampling alone (one sample: none)
         engine::Object* ramp = engine::Instantiate(engine::Assets::Get<engine::Template>("P_TriangleLeft"), Vec3{5, -4, 0}, engine::Quat{});
         w.stepFrames(1);  // its start dresses it for the world
         flat(ramp->GetComponent<engine::MeshRenderer>(), red);
@@ -419,6 +607,61 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
     if (many == 1) GTEST_SKIP() << "these graphics offer no multisampling";
     EXPECT_GE(many, 2);
     EXPECT_GT(smooth, 0.6) << "multisampled: the edge is smooth";
+}
+
+// Without multisampling (a software rasterizer, one sample a pixel) the world's edges are
+// smoothed by a post pass: across the penguin's curved outline the pixels take colours
+// between its body's and the tile's, where with smoothing turned off (--samples 1) each is
+// one or the other. Body and tiles are made flat colours so that only the edge mixes them;
+// the penguin stands in the middle of a cell, away from the grid's lines.
+TEST(GameSceneLook, ThePenguinsOutlineIsSmoothAtOneSample) {
+    const std::array<int, 3> red{230, 30, 30}, tileColour{240, 247, 255};
+    auto outlineMixes = [&](bool smoothing) {
+        TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png"), "--samples", "1"}});
+        EXPECT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        engine::DrawPart& drawing = w.engine().services().drawing();
+        EXPECT_EQ(drawing.samples(), 1);
+        EXPECT_TRUE(drawing.edgeSmoothing()) << "on by default at one sample";
+        drawing.setEdgeSmoothing(smoothing);
+        auto flat = [](engine::Object* o, std::array<int, 3> c) {
+            engine::Material* m = o->GetComponent<engine::MeshRenderer>()->material();
+            m->texture = nullptr;
+            m->lit = false;
+            m->color = {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
+        };
+        for (engine::Object* tile : w.findAll("Tile")) flat(tile, tileColour);
+        for (const char* part : {"Body", "Body/Head", "Body/FlipperNear", "Body/FlipperFar", "Body/Scarf"})
+            flat(ByPath("Penguin/Model/" + std::string(part)), red);
+        engine::FindWithTag("Player")->transform().setPosition({3.15f, -4, 0});
+        w.stepFrames(1);
+        std::string png = temp("outline.png");
+        EXPECT_TRUE(w.engine().services().screenshot(png));
+        Picture pic = Picture::Load(png, *Camera::main());
+        // Rows across the left of the body, below the scarf: from the tile rightwards into the
+        // body, the pixels between the last tile-coloured one and the first body-coloured one.
+        int mixed = 0, rows = 0;
+        for (float y = -4.35f; y <= -4.0f; y += 1 / pic.unit, ++rows) {
+            float x = 2.62f;
+            while (x < 3.1f && distance(pic.at(x, y), tileColour) < 40) x += 1 / pic.unit;
+            for (; x < 3.1f && distance(pic.at(x, y), red) >= 40; x += 1 / pic.unit) {
+                auto p = pic.at(x, y);
+                double t = 0, len = 0;
+                for (int c = 0; c < 3; ++c) {
+                    t += double(p[c] - tileColour[c]) * (red[c] - tileColour[c]);
+                    len += double(red[c] - tileColour[c]) * (red[c] - tileColour[c]);
+                }
+                mixed += t / len > 0.1 && t / len < 0.9;
+            }
+        }
+        return double(mixed) / rows;
+    };
+    const double smooth = outlineMixes(true), plain = outlineMixes(false);
+    std::cout << "[ figures  ] across the penguin's outline at one sample, mixed pixels a row: " << smooth << " smoothed, " << plain
+              << " not\n";
+    EXPECT_LT(plain, 0.2) << "unsmoothed: the outline is a staircase";
+    EXPECT_GT(smooth, 0.6) << "smoothed: the outline is soft";
 }
 
 // During the run the tiles are put away; the grid still shows its cells, light and

@@ -142,6 +142,9 @@ bool DrawPart::open() {
         if (state->target->samplesWanted() > 1 && state->target->bind(int(screen.x), int(screen.y)) &&
             state->target->samples() > 1)
             state->keeper = State::Keeper::Target;
+        // Without multisampling (a software rasterizer, or one sample asked for) the world's
+        // edges are smoothed by a post pass instead.
+        state->renderer->setEdgeSmoothing(state->target->samples() <= 1);
         RenderTarget::BindWindow();
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());
@@ -298,6 +301,11 @@ void DrawPart::draw() {
 }
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
+
+bool DrawPart::edgeSmoothing() const { return state->renderer && state->renderer->edgeSmoothing(); }
+void DrawPart::setEdgeSmoothing(bool on) {
+    if (state->renderer) state->renderer->setEdgeSmoothing(on);
+}
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
 
