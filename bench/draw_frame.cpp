@@ -3,7 +3,8 @@
 // frame of the idle level as the window draws it, redrawing only what changed (the
 // penguin's idle animation). And the main menu's opening, its two pictures sliding in at
 // both edges while the walker walks, drawn whole or as the window draws it (the changed
-// rectangles only). "cpu_ms" counts every thread of the process, the software renderer's
+// rectangles only). A whole frame at one sample, with and without the pass that smooths
+// its edges. "cpu_ms" counts every thread of the process, the software renderer's
 // included.
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
@@ -23,10 +24,10 @@ double processCpuMs() {
 struct Level {
     std::unique_ptr<TestWorld> world;
     engine::DrawPart* drawing = nullptr;
-    explicit Level(benchmark::State& state) {
+    explicit Level(benchmark::State& state, std::vector<std::string> args = {}) {
         std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
-        world = std::make_unique<TestWorld>(
-            TestWorld::Options{.world = 1, .level = 1, .extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
+        args.insert(args.end(), {"--screenshot", shot, "--size", "1280x720"});
+        world = std::make_unique<TestWorld>(TestWorld::Options{.world = 1, .level = 1, .extraArgs = args});
         if (!world->started()) state.SkipWithError("the game did not start");
         world->stepSeconds(6);  // past the level's opening pictures
         drawing = &world->engine().services().drawing();
@@ -59,6 +60,24 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     state.counters["draw_calls"] = level.drawing->lastDrawCalls();
 }
 BENCHMARK(BM_GameSceneIdleFrame)->Unit(benchmark::kMillisecond);
+
+// A whole frame at one sample a pixel, as a software rasterizer's window draws it, with the
+// edge-smoothing pass (argument 1) and without (0): the difference is the pass's cost over
+// the screen the level's meshes cover (most of the grid).
+void BM_GameSceneOneSampleFrame(benchmark::State& state) {
+    Level level(state, {"--samples", "1"});
+    level.drawing->setEdgeSmoothing(state.range(0) != 0);
+    level.drawing->drawFrame();
+    engine::gl::Finish();
+    double cpu0 = processCpuMs();
+    for (auto _ : state) {
+        level.drawing->drawFrame();
+        engine::gl::Finish();
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    state.counters["draw_calls"] = level.drawing->lastDrawCalls();
+}
+BENCHMARK(BM_GameSceneOneSampleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Frames of the opening's slide (10 to 14 s): argument 1 draws each whole, 0 only the
 // rectangles that changed. Fixed iterations keep every run inside the slide.

@@ -330,7 +330,9 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     if (pass_ == Pass::None) return;
     PixelRect rect;
     DrawNote n;
-    const bool smoothed = smoothing_ && pass_ == Pass::World;
+    // Lit meshes are the solid things (blocks, the penguin, the goal) whose slanted and
+    // curved edges step; the unlit ones are flat tiles square to the screen.
+    const bool smoothed = smoothing_ && pass_ == Pass::World && material.lit;
     if (tracingFrame_ || scissorOn_ || smoothed) {
         const Bounds& b = mesh.bounds();
         const Vec3 corners[8] = {{b.min.x, b.min.y, b.min.z}, {b.max.x, b.min.y, b.min.z}, {b.min.x, b.max.y, b.min.z},

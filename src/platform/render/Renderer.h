@@ -81,9 +81,9 @@ public:
     const DirectionalLight& light() const { return light_; }
     // GL draw calls since begin().
     int drawCalls() const { return drawCalls_; }
-    // From the next begin() on, the world's meshes get their edges smoothed by a post pass
-    // once the world is drawn, over the part of the screen they cover (for pictures of one
-    // sample a pixel); the interface, drawn after, stays sharp.
+    // From the next begin() on, the world's lit meshes get their edges smoothed by a post
+    // pass once the world is drawn, over the part of the screen they cover (for pictures of
+    // one sample a pixel); the interface, drawn after, stays sharp.
     void setEdgeSmoothing(bool on) { smoothing_ = on; }
     bool edgeSmoothing() const { return smoothing_; }
 
