@@ -2,13 +2,16 @@
 // software renderer. A whole frame, from the scene's objects to finished pixels; and a
 // frame of the idle level as the window draws it, redrawing only what changed (the
 // penguin's idle animation). And the main menu's opening, its two pictures sliding in at
-// both edges while the walker walks, drawn whole or as the window draws it (the changed
+// both edges once the greeting penguin has walked off, drawn whole or as the window draws it (the changed
 // rectangles only). A whole frame at one sample, with and without the pass that smooths
 // its edges. "cpu_ms" counts every thread of the process, the software renderer's
 // included.
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
+#include "platform/base/Time.h"
 #include "platform/render/GlFunctions.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -79,13 +82,21 @@ void BM_GameSceneOneSampleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneOneSampleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Frames of the opening's slide (10 to 14 s): argument 1 draws each whole, 0 only the
-// rectangles that changed. Fixed iterations keep every run inside the slide.
+// Frames of the opening's slide (its four seconds, from when the greeting penguin has
+// walked off): argument 1 draws each whole, 0 only the rectangles that changed. Fixed iterations keep every run inside the slide.
 void BM_MainMenuOpeningFrame(benchmark::State& state) {
     std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
     TestWorld world(TestWorld::Options{.extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
     if (!world.started()) state.SkipWithError("the game did not start");
-    world.stepSeconds(10.5);
+    // The pictures come in once the greeting penguin has walked off: from the first frame
+    // they move on.
+    engine::RectTransform* picture = nullptr;
+    for (auto& o : engine::SceneManager::current().objects())
+        if (o->path() == "Canvas/PanelHome/ImageOne") picture = o->GetComponent<engine::RectTransform>();
+    if (!picture) state.SkipWithError("no picture to slide in");
+    world.stepSeconds(10);
+    const engine::Vec2 held = picture ? picture->pivot() : engine::Vec2{};
+    while (picture && picture->pivot() == held && engine::Time::time() < 40) world.stepFrames(1);
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();

@@ -1,10 +1,12 @@
 // The main menu's first launch: its music, the opening layout held for ten seconds, then
-// the play button and the two pictures moving into place; and a return to the menu, where
+// the play button moving into place, and the two pictures once the greeting penguin has
+// walked off; and a return to the menu, where
 // everything is in place from the first frame.
 #include "MenuScreen.h"
 #include "audio/Sc_SoundManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BackToHome_CS.h"
 #include <gtest/gtest.h>
@@ -55,6 +57,14 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenMovesIntoPlace) {
     ExpectNear(held.pivotTwo, start.pivotTwo, "the second picture during the first ten seconds");
 
     // In-out back: a little past the start at first and past the end before it settles.
+    // One penguin at a time: the pictures, which bring the story's penguin, wait while the
+    // greeting penguin walks off (its left edge still on screen) and come in after it.
+    Object* greeter = menu::At("MenuPenguin");
+    ASSERT_TRUE(greeter);
+    auto inView = [&] {
+        return greeter->activeInHierarchy() &&
+               Camera::main()->WorldToScreenPoint(greeter->transform().position() - Vec3{1.2f, 0, 0}).x < Camera::screenSize().x;
+    };
     float highest = start.play.y, lowest = start.play.y;
     while (Time::time() < 1.0 / 60 + 14.1) {
         w.stepFrames(1);
@@ -63,8 +73,16 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenMovesIntoPlace) {
     }
     EXPECT_GT(highest, start.play.y + 1) << "overshoots at its start";
     EXPECT_LT(lowest, kFinal.play.y - 1) << "overshoots at its end";
+    ExpectNear(Read().play, kFinal.play, "the play button after the opening");
+    ASSERT_TRUE(inView()) << "the greeting penguin still walks off";
+    while (inView() && Time::time() < 30) {
+        w.stepFrames(1);
+        ExpectNear(Read().pivotOne, start.pivotOne, "the first picture while the greeting penguin shows");
+        ExpectNear(Read().pivotTwo, start.pivotTwo, "the second picture while the greeting penguin shows");
+    }
+    ASSERT_FALSE(inView()) << "the greeting penguin walked off";
+    menu::StepTo(w, Time::time() + 4.1);
     Layout done = Read();
-    ExpectNear(done.play, kFinal.play, "the play button after the opening");
     ExpectNear(done.pivotOne, kFinal.pivotOne, "the first picture after the opening");
     ExpectNear(done.pivotTwo, kFinal.pivotTwo, "the second picture after the opening");
 
