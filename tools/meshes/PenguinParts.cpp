@@ -59,15 +59,18 @@ MeshBuilder OnSurface(const Egg& egg, float around, float up, Vec3 size, Color c
     return b;
 }
 
+// The whole of an egg, smooth.
+MeshBuilder WholeEgg(const Egg& egg) {
+    MeshBuilder b;
+    b.surface([&egg](float u, float v) { return egg.at(u * 2 * kPi, (v - 0.5f) * kPi); }, 24, 13, true, egg.centre);
+    return b;
+}
+
 }  // namespace
 
 // Pivot at the cell centre; the body stands 0.04 above the cell floor (y = -0.5), where
 // the feet are.
-MeshBuilder PenguinBody() {
-    MeshBuilder b;
-    b.surface([](float u, float v) { return kBody.at(u * 2 * kPi, (v - 0.5f) * kPi); }, 24, 13, true, kBody.centre);
-    return b;
-}
+MeshBuilder PenguinBody() { return WholeEgg(kBody); }
 
 // Pivot at kBellyPivot: the white belly of the pictures, an oval over the body's front
 // from the scarf down to just above the feet.
@@ -80,11 +83,7 @@ MeshBuilder PenguinBelly() {
 }
 
 // Pivot at the neck, the head's lowest point, so that a clip nods it about there.
-MeshBuilder PenguinHead() {
-    MeshBuilder b;
-    b.surface([](float u, float v) { return kHead.at(u * 2 * kPi, (v - 0.5f) * kPi); }, 24, 13, true, kHead.centre);
-    return b;
-}
+MeshBuilder PenguinHead() { return WholeEgg(kHead); }
 
 // Pivot at the neck, like the head's. The white mask of the pictures: a heart over the
 // front of the head, its two lobes high above the eyes, dipping at the middle of the brow
