@@ -62,7 +62,7 @@ MeshBuilder OnSurface(const Egg& egg, float around, float up, Vec3 size, Color c
 // The whole of an egg, smooth.
 MeshBuilder WholeEgg(const Egg& egg) {
     MeshBuilder b;
-    b.surface([&egg](float u, float v) { return egg.at(u * 2 * kPi, (v - 0.5f) * kPi); }, 24, 13, true, egg.centre);
+    b.surface([&egg](float u, float v) { return egg.at(u * 2 * kPi, (v - 0.5f) * kPi); }, 20, 11, true, egg.centre);
     return b;
 }
 
@@ -79,7 +79,7 @@ MeshBuilder PenguinBelly() {
     auto edge = [reach](float a) { return std::sqrt(std::max(0.0f, 1 - (a / reach) * (a / reach))); };
     return Patch(
         kBody, reach, [edge](float a) { return -0.3f * kPi * edge(a) - 0.05f * kPi; },
-        [edge](float a) { return 0.22f * kPi * edge(a) - 0.02f * kPi; }, 1.012f, 16, 8, kBellyPivot);
+        [edge](float a) { return 0.22f * kPi * edge(a) - 0.02f * kPi; }, 1.012f, 14, 6, kBellyPivot);
 }
 
 // Pivot at the neck, the head's lowest point, so that a clip nods it about there.
@@ -97,10 +97,10 @@ MeshBuilder PenguinFace() {
                             : 0.74f * std::cos(std::min(1.0f, (a - 30) / (reach / kDeg - 30)) * kPi / 2 * 0.9f);
         return std::asin(std::clamp(lift, -0.2f, 0.95f));
     };
-    MeshBuilder b = Patch(kHead, reach, [](float) { return -0.3f * kPi; }, top, 1.02f, 18, 9, {});
+    MeshBuilder b = Patch(kHead, reach, [](float) { return -0.3f * kPi; }, top, 1.02f, 16, 7, {});
     const Color blush{0.8f, 0.58f, 0.59f, 1};
     for (float side : {1.0f, -1.0f})
-        b.append(OnSurface(kHead, side * 40 * kDeg, -0.06f, {0.07f, 0.042f, 0.012f}, blush, 10, 1.03f));
+        b.append(OnSurface(kHead, side * 40 * kDeg, -0.06f, {0.07f, 0.042f, 0.012f}, blush, 8, 1.03f));
     return b;
 }
 
@@ -125,8 +125,8 @@ MeshBuilder PenguinBeak() {
 MeshBuilder PenguinEye() {
     const float around = kEyeAzimuth * kDeg, up = kEyeLatitude * kDeg;
     const Vec3 centre = kHead.at(around, up, 1.03f);
-    MeshBuilder b = OnSurface(kHead, around, up, {0.05f, 0.064f, 0.018f}, {0.07f, 0.07f, 0.1f, 1}, 12, 1.03f);
-    b.append(OnSurface(kHead, around - 3 * kDeg, up + 5 * kDeg, {0.018f, 0.02f, 0.012f}, {1, 1, 1, 1}, 8, 1.075f));
+    MeshBuilder b = OnSurface(kHead, around, up, {0.05f, 0.064f, 0.018f}, {0.07f, 0.07f, 0.1f, 1}, 10, 1.03f);
+    b.append(OnSurface(kHead, around - 3 * kDeg, up + 5 * kDeg, {0.018f, 0.02f, 0.012f}, {1, 1, 1, 1}, 6, 1.075f));
     b.transform({1, 1, 1}, {}, Vec3{} - centre);
     return b;
 }
@@ -155,7 +155,7 @@ MeshBuilder PenguinScarf() {
             float out = 1 + thick * std::cos(t) / ring.x;
             return centre + Vec3{ring.x * out * std::cos(a), tall * std::sin(t), ring.z * out * std::sin(a)};
         },
-        24, 6, true, centre);
+        20, 5, true, centre);
     MeshBuilder end = Box({0.1f, 0.22f, 0.03f}, 0.01f);
     end.transform({1, 1, 1}, Quat::angleAxis(-40, {0, 1, 0}) * Quat::angleAxis(-12, {0, 0, 1}), {-0.2f, -0.08f, -0.33f});
     b.append(end);

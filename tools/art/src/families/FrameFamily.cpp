@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ButtonFace.h"
 #include "Palette.h"
 #include "PathBuilder.h"
 #include "Rng.h"
@@ -159,15 +158,16 @@ Svg crystal() {
     return svg;
 }
 
-// The level's label: a glossy plate like the buttons' faces, navy so white words read
-// on light and on night skies, with a gold rim.
-Svg labelPlate() {
-    Svg svg(640, 64);
-    svg.rect(2, 7, 636, 56, fill("#0b1a2e", 0.3), 28);
-    svg.rect(0, 1, 640, 56, fill(svg.linear(0, 1, 0, 57, {{0, colors::goldLight}, {1, colors::goldDark}})), 28);
-    svg.rect(5, 6, 630, 46, fill(svg.linear(0, 6, 0, 52, {{0, Rgb::hex(0x3a74b8)}, {0.5, Rgb::hex(0x1d4a86)}, {1, Rgb::hex(0x102a52)}})), 23);
+// The level's label and the selection's caption: a glossy plate like the buttons' faces,
+// navy so white words read on light and on night skies, with a gold rim; 64 pixels high,
+// as wide as its place on screen is long for its height.
+Svg plate(double w) {
+    Svg svg(w, 64);
+    svg.rect(2, 7, w - 4, 56, fill("#0b1a2e", 0.3), 28);
+    svg.rect(0, 1, w, 56, fill(svg.linear(0, 1, 0, 57, {{0, colors::goldLight}, {1, colors::goldDark}})), 28);
+    svg.rect(5, 6, w - 10, 46, fill(svg.linear(0, 6, 0, 52, {{0, Rgb::hex(0x3a74b8)}, {0.5, Rgb::hex(0x1d4a86)}, {1, Rgb::hex(0x102a52)}})), 23);
     // the gloss: a pale band over the top half
-    svg.rect(22, 8, 596, 19, fill(svg.linear(0, 8, 0, 27, {{0, "#ffffff", 0.5}, {1, "#ffffff", 0.05}})), 9);
+    svg.rect(22, 8, w - 44, 19, fill(svg.linear(0, 8, 0, 27, {{0, "#ffffff", 0.5}, {1, "#ffffff", 0.05}})), 9);
     return svg;
 }
 }  // namespace
@@ -178,7 +178,8 @@ void FrameFamily::write(ArtBook& book) {
     book.add("ui/frame_w3.png", ropeAndPlanks());
     book.add("ui/frame_w4.png", sandstone());
     book.add("ui/frame_w5.png", crystal());
-    book.add("ui/label_plate.png", labelPlate());
+    book.add("ui/label_plate.png", plate(640));
+    book.add("ui/caption_plate.png", plate(924));
 }
 
 }  // namespace art
