@@ -93,7 +93,8 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
     ASSERT_TRUE(before.ok() && after.ok());
     EXPECT_LT(menu::Distance(after.at(menu::kPlayAtStart), before.at(menu::kPlayAtStart)), 0.08f) << "the button's face";
     EXPECT_GT(menu::Distance(after.at({60, 120}), before.at({60, 120})), 0.15f) << "the first picture came in at the left";
-    EXPECT_GT(menu::Distance(after.at({1170, 268}), before.at({1170, 268})), 0.15f) << "the second picture came in at the right";
+    // (the sea at its foot: its fish jump, and where they are depends on the moment)
+    EXPECT_GT(menu::Distance(after.at({1230, 30}), before.at({1230, 30})), 0.15f) << "the second picture came in at the right";
     EXPECT_LT(menu::Distance(after.at({640, 700}), before.at({640, 700})), 0.05f) << "the title above stays";
 }
 
