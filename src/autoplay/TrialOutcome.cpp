@@ -2,8 +2,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
-#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+// A copy of an address-sanitized process copies its shadow memory's page tables too, which
+// costs more than the copy saves: there, as in the browser, trials play whole.
+#if defined(__unix__) && !defined(__EMSCRIPTEN__) && !defined(__SANITIZE_ADDRESS__)
 #include <sys/wait.h>
 #include <unistd.h>
 #define PENGUIN_CAN_FORK 1
@@ -71,7 +74,14 @@ TrialOutcome TrialOutcome::Read(const std::string& text) {
 
 #ifdef PENGUIN_CAN_FORK
 
-bool TrialOutcome::CanFork() { return true; }
+// A copy of a process keeps only the thread that made it, and a lock another thread held
+// then stays held in the copy for ever: with engines on other threads, trials play whole.
+bool TrialOutcome::CanFork() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8)) == 1;
+    return false;
+}
 
 std::optional<TrialOutcome> TrialOutcome::Fork(int& sendTo) {
     int ends[2];

@@ -7,7 +7,9 @@
 // the parent's settled world bit for bit, its bodies' contacts included, where a world
 // rebuilt from the blocks' places would settle its contacts anew (a triangle climbed in the
 // one is pushed away in the other). Where a process cannot be copied (the browser), the
-// search plays each trial whole from the scene's start, with the same outcomes.
+// search plays each trial whole from the scene's start, with the same outcomes; so it does
+// where other threads run (a copy would keep only this one, and any lock they held), and
+// under AddressSanitizer (a copy costs more than it saves there).
 #include "autoplay/LevelDriver.h"
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct TrialOutcome {
     std::string Write() const;
     static TrialOutcome Read(const std::string& text);
 
-    // Whether this build can copy the process.
+    // Whether the process can be copied: a build that has copies, and one thread running.
     static bool CanFork();
     // Copies the process. In the original: waits for the copy to end and returns what it
     // sent (a copy that dies first sent Broken). In the copy: returns nullopt, and `sendTo`
