@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -32,34 +33,31 @@ std::vector<std::string> StoredLines(const LevelSolution& s) {
     return lines;
 }
 
-// World 5 level 3's stored solution is the designer's pick among its wins of par (down the
-// drop on a descending ramp); the search's first win of par is another.
-const std::map<std::pair<int, int>, std::vector<std::string>> kFirstWinNotStored = {
-    {{5, 3}, {"par 1", "place P_SmallTrapUpLeft 2 0", "tap"}},
-};
-
-// All 45 levels, a world a process as `penguin --par W 0` runs them. Under the sanitizers
-// the search runs several times slower: there world 5, whose last three levels take most of
-// the search's time, is left out, so that the test stays within a minute there too.
+// All 45 levels, a world a process as `penguin --par W 0` runs them, the five at once (each
+// is one core's work). Under the sanitizers the search runs several times slower: there
+// world 5, whose last levels take most of the search's time, is left out.
 TEST(ParSearch, FindsTheStoredParAndSolutionOfEveryShippedLevel) {
 #if defined(__SANITIZE_ADDRESS__)
-    const int lastWorld = 4;
+    const int worlds = 4;
 #else
-    const int lastWorld = 5;
+    const int worlds = 5;
 #endif
-    for (int w = 1; w <= lastWorld; ++w) {
+    std::vector<PenguinRun> runs(static_cast<size_t>(worlds));
+    std::vector<std::thread> searches;
+    for (int w = 1; w <= worlds; ++w)
+        searches.emplace_back([&runs, w] { runs[static_cast<size_t>(w - 1)] = RunPenguin("--par " + std::to_string(w) + " 0", false); });
+    for (std::thread& t : searches) t.join();
+    for (int w = 1; w <= worlds; ++w) {
         SCOPED_TRACE("world " + std::to_string(w));
         std::vector<LevelSolution> stored;
         std::string error;
-        ASSERT_TRUE(SolutionFile::Read(SolutionFile::PathOf(w, std::string(PENGUIN_SOURCE_DIR) + "/assets/solutions"), stored, error)) << error;
-        PenguinRun r = RunPenguin("--par " + std::to_string(w) + " 0", false);
+        ASSERT_TRUE(SolutionFile::Read(SolutionFile::PathOf(w, std::string(PENGUIN_SOURCE_DIR) + "/assets/solutions"), stored, error))
+            << error;
+        const PenguinRun& r = runs[static_cast<size_t>(w - 1)];
         EXPECT_EQ(r.code, 0) << r.out;
         std::map<int, std::vector<std::string>> found = FoundSolutions(r.out);
         ASSERT_EQ(stored.size(), 9u);
-        for (const LevelSolution& s : stored) {
-            auto pick = kFirstWinNotStored.find({w, s.level});
-            EXPECT_EQ(found[s.level], pick != kFirstWinNotStored.end() ? pick->second : StoredLines(s)) << "level " << s.level;
-        }
+        for (const LevelSolution& s : stored) EXPECT_EQ(found[s.level], StoredLines(s)) << "level " << s.level;
     }
 }
 
