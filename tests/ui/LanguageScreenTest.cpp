@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-const std::string kPlate = "GuideCanvas/LevelLabel/Back";  // the dark back inside the light rim
+const std::string kPlate = "GuideCanvas/LevelLabel";  // a deep blue pill in a gold rim
 
 struct Ink {
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -27,11 +27,10 @@ Ink InkOf(const menu::Shot& shot, Vec2& boxLo, Vec2& boxHi) {
     boxLo = {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)};
     boxHi = {std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
     Ink ink;
-    // Whole pixels of the back only: its edge rows blend with the rim.
-    for (float y = std::ceil(boxLo.y) + 1; y <= std::floor(boxHi.y) - 1; ++y)
-        for (float x = std::ceil(boxLo.x) + 1; x <= std::floor(boxHi.x) - 1; ++x) {
+    for (float y = std::ceil(boxLo.y); y <= std::floor(boxHi.y); ++y)
+        for (float x = std::ceil(boxLo.x); x <= std::floor(boxHi.x); ++x) {
             const Color c = shot.at({x, y});
-            const bool isInk = c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
+            const bool isInk = c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;  // the white words; the gold rim has little blue
             ink.at.push_back(isInk);
             if (!isInk) continue;
             ++ink.count;
@@ -58,8 +57,9 @@ TEST(LanguageScreen, TheLevelLabelDrawsEachLanguagesWordsInsideItsPlateAtEverySi
             std::cout << size << " " << language << ": " << ink.count << " ink pixels from (" << ink.lo.x << ", " << ink.lo.y << ") to ("
                       << ink.hi.x << ", " << ink.hi.y << ") on a plate from (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", " << hi.y << ")\n";
             EXPECT_GT(ink.count, 100) << "the label draws words";
-            // Words running past the back would reach its edge (and the rim around it).
-            EXPECT_TRUE(ink.lo.x > lo.x + 3 && ink.hi.x < hi.x - 3 && ink.lo.y > lo.y + 2 && ink.hi.y < hi.y - 2) << "the words stay on the plate";
+            // Words running past the blue would reach the rim or the pill's round ends.
+            const float end = (hi.y - lo.y) * 0.4f;
+            EXPECT_TRUE(ink.lo.x > lo.x + end && ink.hi.x < hi.x - end && ink.lo.y > lo.y + 2 && ink.hi.y < hi.y - 2) << "the words stay on the plate";
             inks[language] = std::move(ink);
         }
         for (const char* language : {"de", "ru"}) {
