@@ -28,7 +28,7 @@ struct Level {
         world = std::make_unique<TestWorld>(
             TestWorld::Options{.world = 1, .level = 1, .extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
         if (!world->started()) state.SkipWithError("the game did not start");
-        world->stepSeconds(6);  // past the level's opening pictures
+        world->seconds(6);  // past the level's opening pictures
         drawing = &world->engine().services().drawing();
         drawing->drawFrame();  // textures and meshes sent once
         engine::gl::Finish();
@@ -51,7 +51,7 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     Level level(state);
     double cpu0 = processCpuMs();
     for (auto _ : state) {
-        level.world->stepFrames(1);
+        level.world->frames(1);
         level.drawing->drawChanges();
         engine::gl::Finish();
     }
@@ -66,14 +66,14 @@ void BM_MainMenuOpeningFrame(benchmark::State& state) {
     std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
     TestWorld world(TestWorld::Options{.extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
     if (!world.started()) state.SkipWithError("the game did not start");
-    world.stepSeconds(10.5);
+    world.seconds(10.5);
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();
     const bool whole = state.range(0) != 0;
     double cpu0 = processCpuMs();
     for (auto _ : state) {
-        world.stepFrames(1);
+        world.frames(1);
         if (whole) drawing.drawFrame();
         else drawing.drawChanges();
         engine::gl::Finish();

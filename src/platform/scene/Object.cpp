@@ -1,4 +1,5 @@
 #include "platform/scene/Object.h"
+#include "platform/base/Context.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TransformListener.h"
@@ -7,10 +8,14 @@
 
 namespace engine {
 namespace {
-std::uint64_t g_nextId = 1;
+// Each simulation numbers its own objects, so two run side by side number theirs alike.
+struct ObjectIds {
+    std::uint64_t nextId = 1;
+};
+ObjectIds& ids() { return Context::current().slot<ObjectIds>(); }
 }
 
-Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), transform_(*this) {}
+Object::Object(std::string name) : name_(std::move(name)), id_(ids().nextId++), transform_(*this) {}
 
 Object::~Object() {
     // Components first: their destructors may still look at the object.

@@ -1,13 +1,18 @@
 #include "platform/scene/Scheduler.h"
+#include "platform/base/Context.h"
 #include "platform/base/Time.h"
 
 namespace engine {
 namespace {
-Scheduler* g_current = nullptr;
+// The bound context's scheduler.
+struct CurrentScheduler {
+    Scheduler* current = nullptr;
+};
+CurrentScheduler& bound() { return Context::current().slot<CurrentScheduler>(); }
 }
 
-Scheduler& Scheduler::current() { return *g_current; }
-void Scheduler::SetCurrent(Scheduler* s) { g_current = s; }
+Scheduler& Scheduler::current() { return *bound().current; }
+void Scheduler::SetCurrent(Scheduler* s) { bound().current = s; }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) const {
     Scheduler::current().suspendCurrent(h, seconds, real);

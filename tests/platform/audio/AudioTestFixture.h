@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +25,7 @@ inline void PrepareOpenAl() {
     setenv("ALSOFT_DRIVERS", "wave", 1);
 }
 
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
-
-// Collects log lines for the life of the object.
-class LogCollector {
-public:
-    LogCollector() {
-        engine::Log::SetSink([this](engine::LogLevel level, const std::string& text) { lines.push_back({level, text}); });
-    }
-    ~LogCollector() { engine::Log::SetSink(nullptr); }
-    int count(engine::LogLevel level) const {
-        int n = 0;
-        for (const LogLine& l : lines) n += l.level == level;
-        return n;
-    }
-    std::vector<LogLine> lines;
-};
+using LogCollector = LogCapture;
 
 // A mono or stereo sine of the given length, samples at half full scale.
 inline std::vector<std::int16_t> Sine(double seconds, double hz, int rate, int channels = 1) {

@@ -9,7 +9,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
