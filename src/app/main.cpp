@@ -2,11 +2,13 @@
 #include "app/AssetFolders.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "autoplay/ParRunner.h"
 #include "autoplay/ParSearch.h"
 #include "level/SolutionFile.h"
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 #include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -52,24 +55,37 @@ int Solve(CommandLine cl) {
     return RunDriven(cl, solver, "solving");
 }
 
-int Par(CommandLine cl) {
+// One level's search in a headless game of its own, on the calling thread.
+int SearchLevel(CommandLine cl, ParRunner::Level at, std::ostream& out) {
     cl.engine.headless = true;
-    std::string tempData;
-    if (cl.engine.dataDir.empty()) {
-        // Wins write the progress file: never the player's own.
-        tempData = (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string();
-        cl.engine.dataDir = tempData;
-    }
-    std::vector<int> levels;
-    if (cl.parLevel == 0)
-        for (int l = 1; l <= 9; ++l) levels.push_back(l);
-    else
-        levels.push_back(cl.parLevel);
-    cl.world = cl.parWorld;
-    cl.level = levels.front();
-    ParSearch search(cl.parWorld, levels, std::cout);
+    // Wins write the progress file: never the player's own, and a folder for each level.
+    std::string base = cl.engine.dataDir.empty()
+                           ? (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string()
+                           : cl.engine.dataDir;
+    cl.engine.dataDir = base + "/level-" + std::to_string(at.world) + "-" + std::to_string(at.level);
+    cl.world = at.world;
+    cl.level = at.level;
+    // The game's own lines go with the level's find, not between the lines of other levels.
+    engine::Log::SetConsoleQuiet(true);
+    engine::Log::SetSink([&out](engine::LogLevel, const std::string& line) { out << line << "\n"; });
+    ParSearch search(at.world, {at.level}, out);
     int rc = RunDriven(cl, search, "search");
-    if (!tempData.empty()) std::filesystem::remove_all(tempData);
+    std::error_code ec;
+    std::filesystem::remove_all(cl.engine.dataDir, ec);
+    return rc;
+}
+
+int Par(const CommandLine& cl) {
+    std::vector<ParRunner::Level> levels;
+    for (int w = cl.parWorld ? cl.parWorld : 1; w <= (cl.parWorld ? cl.parWorld : 5); ++w)
+        for (int l = cl.parLevel ? cl.parLevel : 1; l <= (cl.parLevel ? cl.parLevel : 9); ++l) levels.push_back({w, l});
+    int jobs = cl.jobs > 0 ? cl.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int rc = ParRunner::Run(levels, jobs, [&cl](ParRunner::Level at, std::ostream& out) { return SearchLevel(cl, at, out); },
+                            std::cout);
+    if (cl.engine.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid())), ec);
+    }
     return rc;
 }
 
@@ -106,7 +122,7 @@ int main(int argc, char** argv) {
     if (!cl->engine.replay.empty() && !engine::ReplayScript().load(cl->engine.replay)) return 2;
     if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
     if (cl->solve) return Solve(*cl);
-    if (cl->parWorld) return Par(*cl);
+    if (cl->par) return Par(*cl);
     engine::StartupTrace::Step("command line and data folders");
     GameApp app(*cl);
     if (!app.Start()) return 3;
