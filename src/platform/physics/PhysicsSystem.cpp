@@ -15,7 +15,7 @@ namespace {
 struct CurrentPhysics {
     PhysicsSystem* current = nullptr;
 };
-CurrentPhysics& bound() { return Context::current().slot<CurrentPhysics>(); }
+CurrentPhysics& bound(Context& c = Context::current()) { return c.slot<CurrentPhysics>(); }
 
 Collider* ColliderOf(const ColliderRef& side) { return static_cast<Collider*>(side.colliderUser); }
 }  // namespace
@@ -30,6 +30,7 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 PhysicsSystem* PhysicsSystem::current() { return bound().current; }
+PhysicsSystem* PhysicsSystem::In(Context& context) { return bound(context).current; }
 void PhysicsSystem::SetCurrent(PhysicsSystem* system) { bound().current = system; }
 
 void PhysicsSystem::add(RigidBody* body) { bodies_.push_back(body); }

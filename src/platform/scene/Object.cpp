@@ -15,7 +15,8 @@ struct ObjectIds {
 ObjectIds& ids() { return Context::current().slot<ObjectIds>(); }
 }
 
-Object::Object(std::string name) : name_(std::move(name)), id_(ids().nextId++), transform_(*this) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), context_(&Context::current()), id_(ids().nextId++), transform_(*this) {}
 
 Object::~Object() {
     // Components first: their destructors may still look at the object.
@@ -42,7 +43,7 @@ void Object::SetActive(bool active) {
     activeSelf_ = active;
     bool after = activeInHierarchy();
     if (registered_ && !prototype_ && !destroyed_ && before != after)
-        SceneManager::current().onActivationChanged(*this, after);
+        SceneManager::In(*context_).onActivationChanged(*this, after);
 }
 
 void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackName) {
@@ -57,7 +58,7 @@ void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackNam
         transformListeners_.push_back(listener);
         transform_.addListenersBelow(1);
     }
-    if (registered_ && !prototype_) SceneManager::current().onComponentAdded(*raw);
+    if (registered_ && !prototype_) SceneManager::In(*context_).onComponentAdded(*raw);
 }
 
 Component* Object::AddComponentOfType(const std::string& typeName) {
@@ -85,7 +86,7 @@ void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (object_ && object_->registered_ && !object_->prototype_ && object_->alive())
-        SceneManager::current().onEnabledChanged(*this, e);
+        SceneManager::In(context()).onEnabledChanged(*this, e);
 }
 
 }  // namespace engine

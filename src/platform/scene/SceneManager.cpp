@@ -22,7 +22,7 @@ struct SceneState {
     std::uint64_t destroyMarks = 0;
     std::map<std::string, nlohmann::json> parsedFiles;
 };
-SceneState& scenes() { return Context::current().slot<SceneState>(); }
+SceneState& scenes(Context& c = Context::current()) { return c.slot<SceneState>(); }
 
 std::map<std::string, nlohmann::json>& parsedFiles() { return scenes().parsedFiles; }
 
@@ -54,13 +54,14 @@ const nlohmann::json* readSceneFile(const std::string& path) {
 }
 }  // namespace
 
-SceneManager::SceneManager() : membership_(++scenes().membership) {}
+SceneManager::SceneManager() : membership_(++scenes(*context_).membership) {}
 void SceneManager::ForgetFiles() { parsedFiles().clear(); }
 SceneManager::~SceneManager() {
-    if (scenes().current == this) scenes().current = nullptr;
+    if (scenes(*context_).current == this) scenes(*context_).current = nullptr;
 }
 
 SceneManager& SceneManager::current() { return *scenes().current; }
+SceneManager& SceneManager::In(Context& context) { return *scenes(context).current; }
 bool SceneManager::hasCurrent() { return scenes().current != nullptr; }
 void SceneManager::SetCurrent(SceneManager* s) { scenes().current = s; }
 
@@ -164,7 +165,7 @@ bool SceneManager::LoadNow(int index) {
 }
 
 void SceneManager::registerObjects(const std::vector<std::shared_ptr<Object>>& objs) {
-    membership_ = ++scenes().membership;
+    membership_ = ++scenes(*context_).membership;
     for (auto& o : objs) {
         o->registered_ = true;
         objects_.push_back(o);
@@ -281,7 +282,7 @@ void SceneManager::onEnabledChanged(Component& c, bool enabled) {
 }
 
 void SceneManager::onComponentAdded(Component& c) {
-    membership_ = ++scenes().membership;
+    membership_ = ++scenes(*context_).membership;
     listComponent(&c);
     Object& o = *c.object_;
     if (!o.alive() || !o.activeInHierarchy()) return;
@@ -292,7 +293,7 @@ void SceneManager::onComponentAdded(Component& c) {
 void SceneManager::markDestroyed(Object& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
-    ++scenes().destroyMarks;
+    ++scenes(*context_).destroyMarks;
     anyDestroyed_ = true;
     for (auto& c : o.components_) Scheduler::current().stopAll(c.get(), true);
     for (auto* ch : o.transform().children()) markDestroyed(ch->object());
@@ -319,11 +320,11 @@ void SceneManager::NoteTagChanged() { ++scenes().tagChanges; }
 std::uint64_t SceneManager::DestroyMarks() { return scenes().destroyMarks; }
 
 Object* SceneManager::FindWithTag(const std::string& tag) const {
-    if (taggedMembership_ != membership_ || taggedTags_ != scenes().tagChanges) {
+    if (taggedMembership_ != membership_ || taggedTags_ != scenes(*context_).tagChanges) {
         tagged_.clear();
         for (auto& o : objects_) tagged_[o->tag_].push_back(o.get());
         taggedMembership_ = membership_;
-        taggedTags_ = scenes().tagChanges;
+        taggedTags_ = scenes(*context_).tagChanges;
     }
     auto it = tagged_.find(tag);
     if (it == tagged_.end()) return nullptr;
@@ -400,7 +401,7 @@ void SceneManager::FlushDestroyed() {
                        objects_.end());
         // Only now: what the callbacks above gathered (a TypeIndex, the tag index) still
         // holds the dead, whose memory goes with `dead`.
-        membership_ = ++scenes().membership;
+        membership_ = ++scenes(*context_).membership;
     }
 }
 

@@ -8,10 +8,11 @@ namespace {
 struct CurrentScheduler {
     Scheduler* current = nullptr;
 };
-CurrentScheduler& bound() { return Context::current().slot<CurrentScheduler>(); }
+CurrentScheduler& bound(Context& c = Context::current()) { return c.slot<CurrentScheduler>(); }
 }
 
 Scheduler& Scheduler::current() { return *bound().current; }
+Scheduler& Scheduler::In(Context& context) { return *bound(context).current; }
 void Scheduler::SetCurrent(Scheduler* s) { bound().current = s; }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) const {
