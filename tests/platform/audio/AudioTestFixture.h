@@ -5,6 +5,7 @@
 #include "platform/audio/WavFile.h"
 #include "platform/base/Log.h"
 #include "support/LogCapture.h"
+#include "support/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,7 @@ class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareOpenAl();
-        dir = std::filesystem::path(PENGUIN_BINARY_DIR) / "test-tmp" / "audio" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = test.folder.path();
         ASSERT_TRUE(audio.open(engine::AudioSystem::Mode::Loopback));
         audio.setCapture(true);
     }
@@ -70,6 +68,7 @@ protected:
     static constexpr double kHeard = 0.1;
     static constexpr double kSilent = 1e-4;
 
+    TestContext test{"audio"};  // first: what the test sets goes with it
     std::filesystem::path dir;
     engine::AudioSystem audio;
     int clipCount = 0;
