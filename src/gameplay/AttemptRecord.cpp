@@ -20,7 +20,3 @@ int AttemptRecord::FailsInARow(int world, int level) {
     return world == record().world && level == record().level ? record().fails : 0;
 }
 
-void AttemptRecord::Reset() {
-    record().world = record().level = record().fails = 0;
-    record().firstLevelWon = false;
-}

@@ -11,8 +11,6 @@ public:
     // Failed attempts in a row at this level, the last attempt included.
     static int FailsInARow(int world, int level);
     static bool FirstLevelWon() { return record().firstLevelWon; }
-    // A fresh run (tests start many runs in one program).
-    static void Reset();
 
 private:
     // The bound context's: each simulation has its own.
