@@ -1,6 +1,7 @@
 #pragma once
 // A scene without the engine loop: objects made by code, animation files written to a
 // private asset folder (searched before the game's own), and the error lines logged.
+#include "platform/anim/AnimationStep.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
@@ -18,7 +19,13 @@ namespace animtest {
 
 constexpr float kFrame = 1.0f / 60;
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public ::testing::Test, public Stepping<AnimTest> {
+public:
+    // Stepping: frames of the animation step alone, kFrame long in both clocks.
+    static void frame() { engine::AnimationStep::Advance(kFrame, kFrame); }
+    static bool running() { return true; }
+    static double frameSeconds() { return kFrame; }
+
 protected:
     void SetUp() override {
         dir = test.folder.path();
