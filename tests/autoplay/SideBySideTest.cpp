@@ -1,12 +1,14 @@
-// Simulations side by side in one process: two engines, each on a thread of its own, play a
-// level through the real input path and leave the very scene (--dump-scene's file, byte for
-// byte) that one engine alone leaves; and the par search, a thread a level, finds the stored
-// solutions.
+// Simulations side by side in one process: two engines, each on a thread of its own (one of
+// them drawing, into an offscreen GL context), play a level through the real input path and
+// leave the very scene (--dump-scene's file, byte for byte) that one engine alone leaves; and
+// the par search, a thread a level, finds the stored solutions.
 #include "autoplay/LevelDriver.h"
 #include "level/SolutionFile.h"
 #include "support/RunPenguin.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -21,10 +23,9 @@ struct Attempt {
     bool shoved;  // the penguin pushes a block out of the cell it landed on
 };
 
-// One attempt in a game of its own, made and run on the calling thread; the scene as
-// --dump-scene writes it once the outcome has played a second.
-std::string PlayAndDump(const Attempt& a, std::string& problem) {
-    TestWorld w({.world = a.world, .level = a.level});
+// Plays the attempt on a freshly started game; the scene as --dump-scene writes it once the
+// outcome has played a second. A fault of the attempt goes into `problem`.
+std::string Play(TestWorld& w, const Attempt& a, std::string& problem) {
     if (!w.started()) {
         problem = "the game did not start";
         return "";
@@ -44,6 +45,20 @@ std::string PlayAndDump(const Attempt& a, std::string& problem) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The attempt in a game of its own, made and run on the calling thread. A drawn game has a
+// GL context of its own and draws its last frame as a screenshot when it ends.
+std::string PlayAndDump(const Attempt& a, std::string& problem, bool drawn = false) {
+    TempFolder shots("side-by-side");
+    std::string dump;
+    {
+        TestWorld w({.world = a.world, .level = a.level,
+                     .extraArgs = drawn ? std::vector<std::string>{"--screenshot", shots / "end.png"} : std::vector<std::string>{}});
+        dump = Play(w, a, problem);
+    }
+    if (drawn && !std::filesystem::exists(shots / "end.png")) problem += " (no screenshot drawn)";
+    return dump;
+}
+
 TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
     const std::vector<Attempt> attempts = {
         {"a win", 1, 4, {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false},
@@ -57,13 +72,13 @@ TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
         ASSERT_NE(alone.find("\"name\""), std::string::npos) << a.name;
 
         std::string dumps[2], problems[2];
-        std::thread first([&] { dumps[0] = PlayAndDump(a, problems[0]); });
+        std::thread first([&] { dumps[0] = PlayAndDump(a, problems[0], true); });
         std::thread second([&] { dumps[1] = PlayAndDump(a, problems[1]); });
         first.join();
         second.join();
         for (int t = 0; t < 2; ++t) {
-            EXPECT_EQ(problems[t], "") << a.name << ", thread " << t;
-            EXPECT_EQ(dumps[t], alone) << a.name << ", thread " << t;
+            EXPECT_EQ(problems[t], "") << a.name << (t == 0 ? ", the drawn one" : ", the headless one");
+            EXPECT_TRUE(dumps[t] == alone) << a.name << (t == 0 ? ", the drawn one" : ", the headless one");
         }
     }
 }
