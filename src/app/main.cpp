@@ -7,6 +7,7 @@
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 #include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
@@ -40,8 +41,9 @@ int Solve(CommandLine cl) {
     std::vector<LevelSolution> solutions;
     std::string error;
     if (!SolutionFile::Read(SolutionFile::PathOf(cl.solve, cl.solutions), solutions, error)) {
-        std::fprintf(stderr, "penguin: %s\n", error.c_str());
-        return 1;
+        // Bad input, as a bad option or replay file is.
+        std::fprintf(stderr, "penguin: %s\n", engine::Log::Printable(error).c_str());
+        return 2;
     }
     if (!cl.fromMenu) {
         cl.world = cl.solve;
@@ -73,11 +75,17 @@ int Par(CommandLine cl) {
     return rc;
 }
 
-}  // namespace
+// Each of world1.txt .. world5.txt that --worlds DIR lacks; "" when it has them all.
+std::string MissingWorlds(const std::string& dir) {
+    std::string missing;
+    for (int w = 1; w <= 5; ++w) {
+        const std::string name = "world" + std::to_string(w) + ".txt";
+        if (!engine::Files::Exists(dir + "/" + name)) missing += (missing.empty() ? "" : ", ") + name;
+    }
+    return missing;
+}
 
-int main(int argc, char** argv) {
-    engine::Platform::KeepTheHeapSmall();
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Play(const std::vector<std::string>& args) {
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
@@ -102,13 +110,38 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!cl->worldsDir.empty()) {
+        // Without them every level would be empty, and the run would look like a success.
+        const std::string missing = MissingWorlds(cl->worldsDir);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "penguin: --worlds %s: no %s there\n", engine::Log::Printable(cl->worldsDir).c_str(),
+                         missing.c_str());
+            return 2;
+        }
+    }
     // A replay that cannot be read is bad input, not a fault of the scene data.
     if (!cl->engine.replay.empty() && !engine::ReplayScript().load(cl->engine.replay)) return 2;
     if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
+    // Their standard output holds their result alone; the game's own lines go with the errors.
+    if (cl->solve || cl->parWorld) engine::Log::SetInfoToStandardError(true);
     if (cl->solve) return Solve(*cl);
     if (cl->parWorld) return Par(*cl);
     engine::StartupTrace::Step("command line and data folders");
     GameApp app(*cl);
     if (!app.Start()) return 3;
     return app.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Platform::KeepTheHeapSmall();
+    // The readers report their faults and stop; whatever one of them throws all the same is
+    // still a fault of the data, said in one line, never an abort.
+    try {
+        return Play(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "penguin: the game's data could not be read: %s\n", engine::Log::Printable(e.what()).c_str());
+        return 3;
+    }
 }

@@ -18,7 +18,9 @@ std::string g_organisation = "Studio", g_application = "Game";
 bool (*g_atomicHook)(const std::string&) = nullptr;
 bool (*g_deleteHook)(const std::string&) = nullptr;
 int g_lockFd = -1;
-bool g_lockRefused = false;
+std::string g_lockRefusal;
+// The per-user folder could not be made: nothing may be written, and no lock helps.
+std::string g_noFolder;
 
 // The rename reaches the disk only with its folder.
 void SyncFolderOf(const std::string& path) {
@@ -37,6 +39,9 @@ const std::string& Files::PersistentDataPath() {
             s = p;
             SDL_free(p);
             while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+        } else {
+            // The current folder is someone else's: it is only read from, never written.
+            g_noFolder = std::string("No per-user data folder can be made (") + SDL_GetError() + ")";
         }
         g_dataPath = std::move(s);
     }
@@ -62,6 +67,7 @@ void Files::SetPersistentDataPath(const std::string& dir) {
     ReleasePersistentDataPath();
     std::error_code ec;
     fs::create_directories(dir, ec);
+    g_noFolder.clear();
     g_dataPath = dir;
     while (g_dataPath.size() > 1 && g_dataPath.back() == '/') g_dataPath.pop_back();
 }
@@ -108,14 +114,19 @@ bool Files::RenameNoReplace(const std::string& from, const std::string& to, bool
 bool Files::LockPersistentDataPath() {
     ReleasePersistentDataPath();
     const std::string lock = PersistentDataPath() + "/.lock";
+    if (!g_noFolder.empty()) return false;
     int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return true;  // nothing to lock with; writes fail on their own
+    if (fd < 0) {
+        // Without the lock a second copy could overwrite this one's wins, or this one its.
+        g_lockRefusal = "The lock file " + lock + " cannot be opened (" + std::strerror(errno) + ")";
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
         // Only a lock that another process holds stops the writes; a file system without
         // locks (a browser's) leaves the folder to this one.
-        g_lockRefused = held;
+        if (held) g_lockRefusal = "Another copy of this program uses the data folder " + PersistentDataPath();
         return !held;
     }
     g_lockFd = fd;
@@ -125,10 +136,15 @@ bool Files::LockPersistentDataPath() {
 void Files::ReleasePersistentDataPath() {
     if (g_lockFd >= 0) ::close(g_lockFd);
     g_lockFd = -1;
-    g_lockRefused = false;
+    g_lockRefusal.clear();
 }
 
-bool Files::PersistentDataWritable() { return !g_lockRefused; }
+bool Files::PersistentDataWritable() { return PersistentDataRefusal().empty(); }
+
+const std::string& Files::PersistentDataRefusal() {
+    PersistentDataPath();
+    return g_noFolder.empty() ? g_lockRefusal : g_noFolder;
+}
 
 bool Files::UsableFolder(const std::string& dir, std::string& why) {
     std::error_code ec;
