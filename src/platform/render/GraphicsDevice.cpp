@@ -94,7 +94,7 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
     // With no display SDL falls back to a driver that shows nothing, and a window would
     // run unseen for ever; only a caller that asks for that driver by name gets it.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (!options.headless && !callerDriver && (driver == "offscreen" || driver == "dummy")) {
+    if (!options.headless && !(callerDriver && *callerDriver) && (driver == "offscreen" || driver == "dummy")) {
         Log::Error("No display found (DISPLAY or WAYLAND_DISPLAY names none that answers); --headless runs without a window");
         close();
         return false;
