@@ -121,7 +121,7 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
     if (offered > LevelChecker::kPanelIcons) {
         out.push_back({world, level, piece.firstLine + hashLine, 0,
                        "the block list offers " + std::to_string(offered) + " blocks; the panel shows " +
-                           std::to_string(LevelChecker::kPanelIcons) + ", the rest lie off the screen",
+                           std::to_string(LevelChecker::kPanelIcons) + ", the rest lie below it, off the screen",
                        true});
     }
     if (ending && offered > 0) fault(hashLine, 0, "the ending stage offers blocks");

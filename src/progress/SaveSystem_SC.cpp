@@ -62,6 +62,12 @@ bool SaveSystem_SC::TakeFolderBack() {
 
 bool SaveSystem_SC::Saving() { return !Stopped() && Files::PersistentDataWritable(); }
 
+SaveSystem_SC::NotSaving SaveSystem_SC::WhyNotSaving() {
+    if (Stopped()) return NotSaving::DamagedFile;
+    if (Files::PersistentDataWritable()) return NotSaving::No;
+    return Files::PersistentDataHeldElsewhere() ? NotSaving::OtherCopy : NotSaving::FolderUnusable;
+}
+
 std::string SaveSystem_SC::Refusal() { return Stopped() ? g_stopped : Files::PersistentDataRefusal(); }
 
 SaveItemn_SC SaveSystem_SC::NewRecord() {

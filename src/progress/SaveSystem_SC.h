@@ -34,6 +34,9 @@ public:
     // file could not be moved aside); Refusal says why, for the player.
     static bool Saving();
     static std::string Refusal();
+    // Why, in kinds a player is told of.
+    enum class NotSaving { No, OtherCopy, FolderUnusable, DamagedFile };
+    static NotSaving WhyNotSaving();
 
     // What a first start records: the first level of every world open, nothing hard.
     static SaveItemn_SC NewRecord();

@@ -77,10 +77,10 @@ TEST(LevelChecker, NamesEachFaultWhereItIs) {
         // A terminal's escape in a cell is shown as text, never sent to the terminal.
         {"an escape byte in a cell", level({"\x1b[2J,,,,,,,", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
          {"world 2, level 2, line 9, column 1: cell \"\\x1b[2J\" names nothing (CubeBase, Penguin, ItemPlayer or empty)"}},
-        // The panel shows ten icons; the eleventh would lie off the screen.
-        {"ten blocks", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#," + Repeat("P_Square,", 10)), {}},
-        {"eleven blocks", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#," + Repeat("P_Square,", 11)),
-         {"world 2, level 2, line 15: warning: the block list offers 11 blocks; the panel shows 10, the rest lie off the screen"}},
+        // The panel shows eight icons whole; the ninth would lie off the screen.
+        {"eight blocks", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#," + Repeat("P_Square,", 8)), {}},
+        {"nine blocks", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#," + Repeat("P_Square,", 9)),
+         {"world 2, level 2, line 15: warning: the block list offers 9 blocks; the panel shows 8, the rest lie below it, off the screen"}},
     };
     for (auto& c : cases) EXPECT_EQ(faults(world(c.second)), c.expected) << c.what;
 }

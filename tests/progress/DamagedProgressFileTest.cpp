@@ -13,6 +13,7 @@
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 #include "progress/SaveSystem_SC.h"
+#include "ui/SavingNotice_SC.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ std::vector<std::string> ProgressErrors(const TestWorld& w) {
     for (const std::string& line : w.errors())
         if (line.find("SaveItem") != std::string::npos) out.push_back(line);
     return out;
+}
+
+// What the menu's notice strip says, "" while it is hidden.
+std::string Notice(TestWorld& w) {
+    w.stepFrames(1);
+    SavingNotice_SC* notice = w.get<SavingNotice_SC>();
+    EXPECT_NE(notice, nullptr);
+    if (!notice || !notice->strip.get() || !notice->strip->activeSelf()) return "";
+    return notice->words.get() ? notice->words->text() : "?";
 }
 
 std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t length) {
@@ -174,6 +184,7 @@ TEST(DamagedProgressFile, ASecondGameSavesOnceTheFirstHasQuit) {
     TestWorld w(In(folder));
     ItemPlayer_SC& holder = Holder(w);
     EXPECT_FALSE(SaveSystem_SC::Saving());
+    EXPECT_EQ(Notice(w), "Another copy of the game is open: this one does not save your progress");
     DataReader_SC::Instance()->SetSelectedWorld(1);
     holder.GetItem(6);
     EXPECT_EQ(folder.Read(), ReadFixture("peer-progress.Save")) << "the first game's folder";
@@ -185,6 +196,7 @@ TEST(DamagedProgressFile, ASecondGameSavesOnceTheFirstHasQuit) {
     const SaveItemn_SC both = SaveItemn_SC::From(Flags({0, 1, 2, 3, 5, 6, 9, 10, 11, 12, 18, 27, 36, 43}), Flags({44}));
     EXPECT_EQ(folder.Read(), WriteSaveRecord(both));
     EXPECT_TRUE(SaveSystem_SC::Saving());
+    EXPECT_EQ(Notice(w), "") << "the notice goes with the takeover";
     // The holder has both too, so a later save cannot undo the first game's win.
     holder.GetItem(8);
     EXPECT_TRUE(ReadSaveRecord(*folder.Read(), nullptr)->boolItemDifficultyNormalSave[43]);
@@ -197,18 +209,21 @@ TEST(DamagedProgressFile, AFolderThatCannotBeKeptSafeIsNeverWritten) {
         const char* name;
         void (*plant)(const ProgressFolder&);
         const char* told;
+        const char* notice;
     };
+    const char* unusable = "Your progress cannot be saved: its folder cannot be used";
     const Case cases[] = {
         {"a folder at the lock file's name", [](const ProgressFolder& f) { fs::create_directory(f.dir() + "/.lock"); },
-         "cannot be opened"},
+         "cannot be opened", unusable},
         {"a link at the lock file's name",
-         [](const ProgressFolder& f) { fs::create_symlink(f.dir() + "/elsewhere", f.dir() + "/.lock"); }, "cannot be opened"},
+         [](const ProgressFolder& f) { fs::create_symlink(f.dir() + "/elsewhere", f.dir() + "/.lock"); }, "cannot be opened",
+         unusable},
         {"a damaged file with every free name taken",
          [](const ProgressFolder& f) {
              f.Write({1, 2, 3});
              for (int n = 1; n < 1000; ++n) fs::create_directory(f.damaged() + (n == 1 ? "" : "." + std::to_string(n)));
          },
-         "cannot be moved aside"},
+         "cannot be moved aside", "Your progress file is damaged and stays as it is: nothing is saved"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +241,7 @@ TEST(DamagedProgressFile, AFolderThatCannotBeKeptSafeIsNeverWritten) {
         for (const std::string& line : w.errors()) told += line.find(c.told) != std::string::npos;
         EXPECT_EQ(told, 1);
         EXPECT_FALSE(fs::exists(folder.dir() + "/elsewhere"));
+        EXPECT_EQ(Notice(w), c.notice);
     }
 }
 

@@ -19,6 +19,7 @@ bool (*g_atomicHook)(const std::string&) = nullptr;
 bool (*g_deleteHook)(const std::string&) = nullptr;
 int g_lockFd = -1;
 std::string g_lockRefusal;
+bool g_lockHeld = false;  // the refusal is another process's lock
 // The per-user folder could not be made: nothing may be written, and no lock helps.
 std::string g_noFolder;
 
@@ -126,6 +127,7 @@ bool Files::LockPersistentDataPath() {
         ::close(fd);
         // Only a lock that another process holds stops the writes; a file system without
         // locks (a browser's) leaves the folder to this one.
+        g_lockHeld = held;
         if (held) g_lockRefusal = "Another copy of this program uses the data folder " + PersistentDataPath();
         return !held;
     }
@@ -137,9 +139,12 @@ void Files::ReleasePersistentDataPath() {
     if (g_lockFd >= 0) ::close(g_lockFd);
     g_lockFd = -1;
     g_lockRefusal.clear();
+    g_lockHeld = false;
 }
 
 bool Files::PersistentDataWritable() { return PersistentDataRefusal().empty(); }
+
+bool Files::PersistentDataHeldElsewhere() { return g_noFolder.empty() && g_lockHeld; }
 
 const std::string& Files::PersistentDataRefusal() {
     PersistentDataPath();

@@ -34,6 +34,8 @@ public:
     // Why the persistent data folder is not written, a sentence without its full stop; ""
     // when it is.
     static const std::string& PersistentDataRefusal();
+    // The refusal is another process's lock (which it may let go), not an unusable folder.
+    static bool PersistentDataHeldElsewhere();
     // A folder that exists or can be made, and in which a file can be made; else why not.
     static bool UsableFolder(const std::string& dir, std::string& why);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
