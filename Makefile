@@ -67,7 +67,8 @@ compare: build
 
 # Fuzzes each reader of outside input for FUZZ_SECONDS: the progress file (seeded with the
 # independent writer's files), the level text reader and checker (the bundled worlds), the
-# solution reader (the bundled solutions) and the replay reader. Crashes land in
+# solution reader (the bundled solutions), the replay reader, the JSON step of the scene and
+# asset files (the bundled scenes and templates) and the WAV readers (the small generated sounds). Crashes land in
 # $(FUZZ_DIR)/crashes/<target>-..., symbolized by LLVM 16's symbolizer.
 FUZZ_SECONDS ?= 600
 FUZZ_DIR ?= $(BUILD)/fuzz
@@ -76,16 +77,21 @@ FUZZ_CXX = clang++-16 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno
 	-Isrc $(shell sdl2-config --cflags) -DPENGUIN_ASSETS_DIR='"assets"'
 FUZZ_BASE = src/platform/base/Files.cpp src/platform/base/Log.cpp src/platform/base/Platform.cpp -lSDL2
 FUZZ_RUN = ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
-fuzz:
+fuzz: configure
 	@bash scripts/install-deps.sh scripts/packages-fuzz.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target generated-assets
 	@mkdir -p $(FUZZ_DIR)/crashes
 	$(FUZZ_CXX) fuzz/nrbf_reader_fuzz.cpp src/progress/Nrbf*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
 	$(FUZZ_CXX) fuzz/level_text_fuzz.cpp src/level/LevelText.cpp src/level/LevelChecker.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/level_text_fuzz
 	$(FUZZ_CXX) fuzz/solution_file_fuzz.cpp src/level/SolutionFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/solution_file_fuzz
 	$(FUZZ_CXX) fuzz/replay_script_fuzz.cpp src/platform/input/ReplayScript.cpp src/platform/input/Input.cpp \
 		src/platform/base/Math.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/replay_script_fuzz
+	$(FUZZ_CXX) fuzz/asset_json_fuzz.cpp src/platform/base/JsonAssetReader.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/asset_json_fuzz
+	$(FUZZ_CXX) fuzz/wav_file_fuzz.cpp src/platform/audio/WavFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/wav_file_fuzz
+	@mkdir -p $(FUZZ_DIR)/seeds/wav && find $(BUILD)/gen-assets/sounds -name '*.wav' -size -64k -exec cp {} $(FUZZ_DIR)/seeds/wav/ \;
 	@set -e; for t in nrbf_reader:$(FIXTURES) level_text:assets/worlds solution_file:assets/solutions \
-		replay_script:fuzz/seeds/replay; do name=$${t%%:*}; seeds=$${t#*:}; dict=; \
+		replay_script:fuzz/seeds/replay asset_json:"fuzz/seeds/json assets/scenes assets/templates" \
+		wav_file:$(FUZZ_DIR)/seeds/wav; do name=$${t%%:*}; seeds=$${t#*:}; dict=; \
 		[ -f fuzz/$$name.dict ] && dict=-dict=fuzz/$$name.dict; mkdir -p $(FUZZ_DIR)/corpus/$$name; \
 		echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
 		$(FUZZ_RUN) $(FUZZ_DIR)/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -print_final_stats=1 \
