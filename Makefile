@@ -14,7 +14,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone (and the assets it draws and plays), not every test and benchmark.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target penguin generated-assets
 	./$(BUILD)/penguin $(ARGS)
 
 test: build
@@ -118,8 +120,9 @@ web-test: web build
 	node web/test/web-test.mjs --site $(WEB_BUILD)/site --native $(BUILD)/penguin --out $(WEB_BUILD)/test
 
 # A Debian package of the game in $(BUILD) (install it with apt install ./$(BUILD)/<file>.deb).
+# Dated by the last commit, so that two builds of one commit give the same package.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) cpack -G DEB
 
 # lintian on the package: errors fail, warnings are listed.
 package-check: package

@@ -49,7 +49,7 @@ install(FILES ${pack}/copyright ${changelog_gz} DESTINATION share/doc/${PENGUIN_
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PENGUIN_NAME})
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Small Studio <games@smallstudio.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "touch puzzle game: lead a penguin to its goal")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A penguin walks right through a small grid level. Drag blocks from the panel
@@ -60,7 +60,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri")  # the GL driver is loaded at run time, not linked
+# SDL loads the GL library and its driver at run time: no linked library tells shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_THREADS 0)

@@ -85,7 +85,7 @@ std::string MissingWorlds(const std::string& dir) {
     return missing;
 }
 
-int Play(const std::vector<std::string>& args) {
+int Play(const std::string& program, const std::vector<std::string>& args) {
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
@@ -94,7 +94,11 @@ int Play(const std::vector<std::string>& args) {
     }
     if (cl->traceStartup) engine::StartupTrace::Enable();
     if (cl->help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (cl->version) {
+        std::printf("penguin-path %s\n", PENGUIN_VERSION);
         return 0;
     }
     std::string data = AssetFolders::Find(cl->assetsDir, error).value_or("");
@@ -139,7 +143,8 @@ int main(int argc, char** argv) {
     // The readers report their faults and stop; whatever one of them throws all the same is
     // still a fault of the data, said in one line, never an abort.
     try {
-        return Play(std::vector<std::string>(argv + 1, argv + argc));
+        const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "penguin";
+        return Play(program.empty() ? "penguin" : program, std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "penguin: the game's data could not be read: %s\n", engine::Log::Printable(e.what()).c_str());
         return 3;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -158,13 +159,13 @@ TEST(CommandLine, NoPerUserDataFolderMeansNoSaving) {
     TempFolder folder("cli-nofolder");
     std::ofstream(folder / "a-file") << "x";
     const std::string cwd = std::filesystem::current_path().string();
-    const bool before = std::filesystem::exists(cwd + "/SaveItem.Save");
+    const bool before = std::filesystem::exists(cwd + "/SaveItem.Save"), lockBefore = std::filesystem::exists(cwd + "/.lock");
     PenguinRun r = RunPenguin("--headless --frames 3", true, "XDG_DATA_HOME=" + (folder / "a-file"));
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("No per-user data folder can be made"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("runs without saving"), std::string::npos) << r.out;
     EXPECT_EQ(std::filesystem::exists(cwd + "/SaveItem.Save"), before);
-    EXPECT_FALSE(std::filesystem::exists(cwd + "/.lock"));
+    EXPECT_EQ(std::filesystem::exists(cwd + "/.lock"), lockBefore);
 }
 
 // Each reader of the game's JSON files, given a number no double holds: one line naming the
@@ -220,6 +221,40 @@ TEST(CommandLine, ToolOutputHoldsTheResultAloneAndNoRawControlBytes) {
         EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
     }
+}
+
+std::string SourceFile(const std::string& rel) {
+    std::ifstream in(std::string(PENGUIN_SOURCE_DIR) + "/" + rel);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The installed program's papers agree with it: --version, a manual page with every option
+// of --help and the exit codes, a desktop file naming the window's class, metainfo without
+// made-up addresses.
+TEST(CommandLine, TheManualAndTheDesktopFilesMatchTheProgram) {
+    PenguinRun version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("penguin-path ", 0), 0u) << version.out;
+    PenguinRun help = run("--help");
+    EXPECT_EQ(help.out.rfind("usage: penguin [options]\n", 0), 0u) << "named as it was started";
+    const std::string manual = SourceFile("packaging/penguin-path.6");
+    std::istringstream words(help.out);
+    int options = 0;
+    for (std::string word; words >> word;) {
+        if (word.rfind("--", 0) != 0) continue;
+        while (!std::isalpha(static_cast<unsigned char>(word.back()))) word.pop_back();  // "--solve:"
+        ++options;
+        std::string escaped;
+        for (char c : word) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(escaped), std::string::npos) << word << " is not in the manual page";
+    }
+    EXPECT_GT(options, 20);
+    EXPECT_NE(manual.find(".SH EXIT STATUS"), std::string::npos);
+    EXPECT_NE(SourceFile("packaging/com.smallstudio.PenguinPath.desktop").find("\nStartupWMClass=penguin-path\n"),
+              std::string::npos) << "the class GameApp gives the window";
+    const std::string metainfo = SourceFile("packaging/com.smallstudio.PenguinPath.metainfo.xml");
+    EXPECT_EQ(metainfo.find(".example"), std::string::npos);
+    EXPECT_NE(metainfo.find("<developer_name>"), std::string::npos) << "the form bookworm's AppStream reads";
 }
 
 }  // namespace
