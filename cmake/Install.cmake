@@ -15,8 +15,22 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/${PENGUIN_NAME}\" COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${PENGUIN_DATA}/assets)
+# The sounds go as Ogg Vorbis (a tenth of the WAV files; the engine reads x.ogg where a scene
+# names x.wav and only the .ogg is there), each with a fixed stream serial so that two
+# builds give the same bytes. The font is the system's (fonts-dejavu-core), by a link.
 install(DIRECTORY ${PENGUIN_GEN_DIR}/ DESTINATION ${PENGUIN_DATA}/gen-assets
-  PATTERN svg EXCLUDE PATTERN art.stamp EXCLUDE)
+  PATTERN svg EXCLUDE PATTERN art.stamp EXCLUDE PATTERN sounds EXCLUDE PATTERN fonts EXCLUDE)
+set(ogg_dir ${staged}/sounds)
+set(ogg_stamp ${staged}/sounds.stamp)
+add_custom_command(OUTPUT ${ogg_stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ogg_dir}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ogg_dir}
+  COMMAND sh -c "for w in ${PENGUIN_GEN_DIR}/sounds/*.wav; do oggenc -Q -q 3 --serial 1 -o ${ogg_dir}/$(basename $w .wav).ogg $w || exit 1; done"
+  COMMAND ${CMAKE_COMMAND} -E touch ${ogg_stamp}
+  DEPENDS $<$<TARGET_EXISTS:synth>:synth> VERBATIM)
+install(DIRECTORY ${ogg_dir}/ DESTINATION ${PENGUIN_DATA}/gen-assets/sounds)
+install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PENGUIN_DATA}/gen-assets/fonts\")
+  file(CREATE_LINK ${PENGUIN_FONT} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PENGUIN_DATA}/gen-assets/fonts/DejaVuSans-Bold.ttf\" SYMBOLIC)")
 
 # The icon: the art generator's SVG, and PNGs at the usual sizes rasterised from it.
 set(icon_svg ${PENGUIN_GEN_DIR}/svg/app/penguin-path.svg)
@@ -39,7 +53,7 @@ add_custom_command(OUTPUT ${man_gz} ${changelog_gz}
   COMMAND sh -c "gzip -9n -c ${pack}/${PENGUIN_NAME}.6 > ${man_gz}"
   COMMAND sh -c "gzip -9n -c ${pack}/changelog > ${changelog_gz}"
   DEPENDS ${pack}/${PENGUIN_NAME}.6 ${pack}/changelog VERBATIM)
-add_custom_target(package_files ALL DEPENDS ${icon_pngs} ${man_gz} ${changelog_gz})
+add_custom_target(package_files ALL DEPENDS ${icon_pngs} ${man_gz} ${changelog_gz} ${ogg_stamp})
 add_dependencies(package_files generated-assets)
 
 install(FILES ${man_gz} DESTINATION share/man/man6)
@@ -61,7 +75,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL loads the GL library and its driver at run time: no linked library tells shlibdeps.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libgl1-mesa-dri, fonts-dejavu-core")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
+#include "platform/scene/Assets.h"
 
 #include <SDL.h>
 
@@ -198,8 +199,12 @@ std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& file, const s
 }
 
 std::string AudioClip::NormalizePath(const std::string& path) {
-    if (!Platform::kBrowser || !endsWith(path, ".wav")) return path;
-    return path.substr(0, path.size() - 4) + ".ogg";
+    if (!endsWith(path, ".wav")) return path;
+    // The browser's data and the installed package carry the sounds as Ogg Vorbis under
+    // the names the scenes give (x.wav): the build tree keeps its WAV files.
+    const std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    if (Platform::kBrowser || (Assets::Resolve(path).empty() && !Assets::Resolve(ogg).empty())) return ogg;
+    return path;
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,
