@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check clean web web-test contact-sheet par
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check package-test clean web web-test contact-sheet par
 
 deps:
 	@bash scripts/install-deps.sh
@@ -128,6 +128,14 @@ package: build
 package-check: package
 	@bash scripts/install-deps.sh scripts/packages-package.txt
 	lintian --fail-on error --tag-display-limit 0 $(BUILD)/penguin-path_*.deb
+
+# The package built twice from two folders must be the same bytes, and installed on a minimal
+# Debian 12 (debootstrap minbase, only its dependencies) it must open its window. Two whole
+# builds and a base system's download: too long for `make test`, so a target of its own.
+package-test: package-check
+	@bash scripts/install-deps.sh scripts/packages-package.txt
+	bash tests/install/package-twice.sh . $(JOBS)
+	bash tests/install/minimal-system.sh $(BUILD)/penguin-path_*.deb
 
 # Every source through clang-16 as well, warnings as errors; compiled only (no code, no linking).
 CLANG_BUILD ?= $(BUILD)-clang

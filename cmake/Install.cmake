@@ -29,8 +29,14 @@ add_custom_command(OUTPUT ${ogg_stamp}
   COMMAND ${CMAKE_COMMAND} -E touch ${ogg_stamp}
   DEPENDS $<$<TARGET_EXISTS:synth>:synth> VERBATIM)
 install(DIRECTORY ${ogg_dir}/ DESTINATION ${PENGUIN_DATA}/gen-assets/sounds)
-install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PENGUIN_DATA}/gen-assets/fonts\")
-  file(CREATE_LINK ${PENGUIN_FONT} \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PENGUIN_DATA}/gen-assets/fonts/DejaVuSans-Bold.ttf\" SYMBOLIC)")
+# Relative where the font lies under the same prefix (/usr), as Debian's links are.
+install(CODE "set(fonts \"\${CMAKE_INSTALL_PREFIX}/${PENGUIN_DATA}/gen-assets/fonts\")
+  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${fonts}\")
+  set(target ${PENGUIN_FONT})
+  if(\"${PENGUIN_FONT}\" MATCHES \"^\${CMAKE_INSTALL_PREFIX}/\")
+    file(RELATIVE_PATH target \"\${fonts}\" ${PENGUIN_FONT})
+  endif()
+  file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${fonts}/DejaVuSans-Bold.ttf\" SYMBOLIC)")
 
 # The icon: the art generator's SVG, and PNGs at the usual sizes rasterised from it.
 set(icon_svg ${PENGUIN_GEN_DIR}/svg/app/penguin-path.svg)

@@ -10,6 +10,9 @@ trap 'rm -rf "$work"' EXIT
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 installed="$stage/usr/games/penguin-path"
+# The package links the system's font (fonts-dejavu-core) relatively: the stage gets it too.
+mkdir -p "$stage/usr/share/fonts/truetype"
+ln -s /usr/share/fonts/truetype/dejavu "$stage/usr/share/fonts/truetype/dejavu"
 [ -x "$installed" ] || { echo "not installed: $installed"; exit 1; }
 
 shot() {  # shot PROGRAM PNG: level 1 of world 1 after its intro, from a folder of its own
