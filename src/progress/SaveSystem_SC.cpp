@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "progress/DamagedFile.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
@@ -17,19 +18,6 @@ bool Stopped() { return !g_stopped.empty() && g_stoppedFile == SaveSystem_SC::Sa
 }
 
 std::string SaveSystem_SC::SavePath() { return Files::PersistentDataPath() + "/SaveItem.Save"; }
-
-std::optional<std::string> SaveSystem_SC::MoveDamagedAside(const std::string& path) {
-    const std::string base = path + ".damaged";
-    // Each damaged file stays until someone looks at it: a name held by anything (a file, a
-    // folder, a link) is passed over, and the rename itself never replaces what it finds.
-    for (int n = 1; n < 1000; ++n) {
-        const std::string candidate = n == 1 ? base : base + "." + std::to_string(n);
-        bool taken = false;
-        if (Files::RenameNoReplace(path, candidate, taken)) return candidate;
-        if (!taken) return std::nullopt;
-    }
-    return std::nullopt;
-}
 
 bool SaveSystem_SC::SaveItem(ItemPlayer_SC* itemPlayer, const std::vector<bool>& itemNormalWord,
                              const std::vector<bool>& itemHightWord) {
@@ -104,7 +92,7 @@ SaveItemn_SC SaveSystem_SC::ReplaceDamaged(const std::string& path, const std::s
                    ", so it is left as it is and a new record is used");
         return fresh;
     }
-    const std::optional<std::string> kept = MoveDamagedAside(path);
+    const std::optional<std::string> kept = DamagedFile::MoveAside(path);
     if (!kept) {
         // Any later save would destroy the only copy: this run plays on in memory alone.
         g_stoppedFile = path;

@@ -43,9 +43,6 @@ public:
     static bool IsFirstLevelEntry(int entry) { return entry >= 0 && SaveItemn_SC::NewEntry(static_cast<std::size_t>(entry), true); }
 
 private:
-    // Moves an unreadable progress file to "SaveItem.Save.damaged", or with a number after it
-    // when that name is in use; where it went, or nullopt when it could not be moved.
-    static std::optional<std::string> MoveDamagedAside(const std::string& path);
     // The folder held by another copy at the start: asked for again; true once it is ours.
     static bool TakeFolderBack();
     static SaveItemn_SC ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh);
