@@ -37,7 +37,10 @@ bool endsWith(const std::string& s, const char* suffix) {
 
 // WAV through SDL, converted to signed 16-bit with at most two channels.
 bool readWav(const std::string& path, Pcm& out, std::string& error) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    const std::optional<std::vector<std::uint8_t>> content = Files::ReadBytes(path);
+    if (!content) { error = "cannot open file"; return false; }
+    const std::vector<std::uint8_t> fitted = WavFile::WithLengthsThatFit(*content);
+    SDL_RWops* file = SDL_RWFromConstMem(fitted.data(), static_cast<int>(fitted.size()));
     if (!file) { error = "cannot open file"; return false; }
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
