@@ -119,15 +119,17 @@ web: configure
 web-test: web build
 	node web/test/web-test.mjs --site $(WEB_BUILD)/site --native $(BUILD)/penguin --out $(WEB_BUILD)/test
 
-# A Debian package of the game in $(BUILD) (install it with apt install ./$(BUILD)/<file>.deb).
+# The Debian packages of the game in $(BUILD): the program and its data (install both with
+# apt install ./$(BUILD)/penguin-path*_*.deb).
 # Dated by the last commit, so that two builds of one commit give the same package.
 package: build
+	rm -f $(BUILD)/penguin-path*_*.deb
 	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) cpack -G DEB
 
 # lintian on the package: errors fail, warnings are listed.
 package-check: package
 	@bash scripts/install-deps.sh scripts/packages-package.txt
-	lintian --fail-on error --tag-display-limit 0 $(BUILD)/penguin-path_*.deb
+	lintian --fail-on error --tag-display-limit 0 $(BUILD)/penguin-path*_*.deb
 
 # The package built twice from two folders must be the same bytes, and installed on a minimal
 # Debian 12 (debootstrap minbase, only its dependencies) it must open its window. Two whole
@@ -135,7 +137,7 @@ package-check: package
 package-test: package-check
 	@bash scripts/install-deps.sh scripts/packages-package.txt
 	bash tests/install/package-twice.sh . $(JOBS)
-	bash tests/install/minimal-system.sh $(BUILD)/penguin-path_*.deb
+	bash tests/install/minimal-system.sh $(BUILD)/penguin-path*_*.deb
 
 # Every source through clang-16 as well, warnings as errors; compiled only (no code, no linking).
 CLANG_BUILD ?= $(BUILD)-clang

@@ -4,9 +4,9 @@
 # host (Xvfb): the run must end well and its screenshot be a picture. Skipped (exit 77)
 # where debootstrap is missing or not root. Downloads a base system (about 80 MB), so it is
 # run by `make package-test`, not by `make test`.
-# usage: minimal-system.sh PACKAGE.deb [MIRROR]
+# usage: minimal-system.sh PACKAGE.deb... (the program and its data)
 set -eu
-deb="$(readlink -f "$1")"; mirror="${2:-http://deb.debian.org/debian}"
+mirror="${PENGUIN_MIRROR:-http://deb.debian.org/debian}"
 command -v debootstrap >/dev/null 2>&1 || { echo "minimal-system: no debootstrap here; skipped"; exit 77; }
 [ "$(id -u)" = 0 ] || { echo "minimal-system: needs root for the chroot; skipped"; exit 77; }
 command -v Xvfb >/dev/null 2>&1 || { echo "minimal-system: no Xvfb here; skipped"; exit 77; }
@@ -21,8 +21,10 @@ trap cleanup EXIT
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.log" 2>&1 || { tail -20 "$root.log"; exit 1; }
 rm -f "$root.log"
 mount --bind /proc "$root/proc"; mount --bind /dev "$root/dev"
-cp "$deb" "$root/tmp/game.deb"
-chroot "$root" apt-get install -y --no-install-recommends /tmp/game.deb >"$root/install.log" 2>&1 ||
+debs=""
+for deb in "$@"; do cp "$deb" "$root/tmp/"; debs="$debs /tmp/$(basename "$deb")"; done
+# shellcheck disable=SC2086
+chroot "$root" apt-get install -y --no-install-recommends $debs >"$root/install.log" 2>&1 ||
   { tail -20 "$root/install.log"; exit 1; }
 echo "minimal-system: installed with $(chroot "$root" dpkg -l | grep -c '^ii') packages in all"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!

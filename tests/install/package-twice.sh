@@ -16,13 +16,17 @@ for copy in first second-copy; do
   cmake --build "$work/$copy/build" -j "$jobs" >/dev/null
   (cd "$work/$copy/build" && SOURCE_DATE_EPOCH="$epoch" cpack -G DEB >/dev/null)
 done
-a="$(ls "$work"/first/build/*.deb)"; b="$(ls "$work"/second-copy/build/*.deb)"
-if cmp -s "$a" "$b"; then
-  echo "package-twice: the same $(basename "$a") from two folders ($(wc -c <"$a") bytes)"
-  exit 0
-fi
-echo "package-twice: the two packages differ"
-for d in a b; do mkdir -p "$work/x-$d"; done
-dpkg-deb -R "$a" "$work/x-a"; dpkg-deb -R "$b" "$work/x-b"
-diff -rq "$work/x-a" "$work/x-b" || true
-exit 1
+same=0
+for a in "$work"/first/build/*.deb; do
+  b="$work/second-copy/build/$(basename "$a")"
+  if cmp -s "$a" "$b"; then
+    echo "package-twice: the same $(basename "$a") from two folders ($(wc -c <"$a") bytes)"
+    continue
+  fi
+  echo "package-twice: the two $(basename "$a") differ"
+  rm -rf "$work/x-a" "$work/x-b"
+  dpkg-deb -R "$a" "$work/x-a"; dpkg-deb -R "$b" "$work/x-b"
+  diff -rq "$work/x-a" "$work/x-b" || true
+  same=1
+done
+exit "$same"
