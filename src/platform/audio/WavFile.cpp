@@ -66,12 +66,19 @@ std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p
 }  // namespace
 
 std::vector<std::uint8_t> WavFile::WithLengthsThatFit(std::vector<std::uint8_t> bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) || std::memcmp(bytes.data() + 8, "WAVE", 4)) return bytes;
     auto put = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
     };
-    put(4, static_cast<std::uint32_t>(std::min<std::size_t>(Le32(bytes.data() + 4), bytes.size() - 8)));
-    std::size_t at = 12;
+    // SDL's reader also takes the chunks after a bare "WAVE", without the RIFF header.
+    std::size_t at = 0;
+    if (bytes.size() >= 12 && !std::memcmp(bytes.data(), "RIFF", 4) && !std::memcmp(bytes.data() + 8, "WAVE", 4)) {
+        put(4, static_cast<std::uint32_t>(std::min<std::size_t>(Le32(bytes.data() + 4), bytes.size() - 8)));
+        at = 12;
+    } else if (bytes.size() >= 4 && !std::memcmp(bytes.data(), "WAVE", 4)) {
+        at = 4;
+    } else {
+        return bytes;
+    }
     while (at + 8 <= bytes.size()) {
         const std::size_t room = bytes.size() - (at + 8);
         const std::size_t size = std::min<std::size_t>(Le32(bytes.data() + at + 4), room);

@@ -34,6 +34,9 @@ TEST(WavLengths, ChunksAreCutToTheFileAndTheClipPlaysWhatItHas) {
     EXPECT_EQ(At(fitted, 4), claims.size() - 8);
     EXPECT_EQ(At(fitted, 40), 230u) << "the data chunk: the 115 samples there";
     EXPECT_EQ(engine::WavFile::WithLengthsThatFit(Header(36 + 230, 230, 115)), Header(36 + 230, 230, 115)) << "a sound file unchanged";
+    // Without the RIFF header, which the full reader does without too.
+    const std::vector<std::uint8_t> bare(claims.begin() + 8, claims.end());
+    EXPECT_EQ(At(engine::WavFile::WithLengthsThatFit(bare), 32), 230u);
 
     TempFolder dir("wav-lengths");
     std::ofstream(dir / "short.wav", std::ios::binary).write(reinterpret_cast<const char*>(claims.data()), std::streamsize(claims.size()));
