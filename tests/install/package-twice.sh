@@ -9,9 +9,10 @@ src="$(cd "$1" && pwd)"; jobs="${2:-2}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/penguin-twice.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 epoch="$(git -C "$src" log -1 --format=%ct)"
+git -C "$src" archive -o "$work/source.tar" "$(git -C "$src" rev-parse HEAD)"  # one commit for both
 for copy in first second-copy; do
   mkdir -p "$work/$copy"
-  git -C "$src" archive HEAD | tar -x -C "$work/$copy"
+  tar -x -C "$work/$copy" -f "$work/source.tar"
   cmake -S "$work/$copy" -B "$work/$copy/build" -DBUILD_TESTING=OFF >/dev/null
   cmake --build "$work/$copy/build" -j "$jobs" >/dev/null
   (cd "$work/$copy/build" && SOURCE_DATE_EPOCH="$epoch" cpack -G DEB >/dev/null)
@@ -26,7 +27,8 @@ for a in "$work"/first/build/*.deb; do
   echo "package-twice: the two $(basename "$a") differ"
   rm -rf "$work/x-a" "$work/x-b"
   dpkg-deb -R "$a" "$work/x-a"; dpkg-deb -R "$b" "$work/x-b"
-  diff -rq "$work/x-a" "$work/x-b" || true
+  diff -rq --no-dereference "$work/x-a" "$work/x-b" || true
+  diff "$work/x-a/DEBIAN/control" "$work/x-b/DEBIAN/control" || true
   same=1
 done
 exit "$same"
