@@ -14,7 +14,9 @@ install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded --remove-section=.comment --remove-section=.note
     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/${PENGUIN_NAME}\" COMMAND_ERROR_IS_FATAL ANY)
 endif()" COMPONENT program)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${PENGUIN_DATA}/assets COMPONENT data PATTERN README.md EXCLUDE)
+# Not the authors' READMEs nor the levels' report (read by a test, not by the game).
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${PENGUIN_DATA}/assets COMPONENT data
+  PATTERN README.md EXCLUDE PATTERN report.tsv EXCLUDE)
 # The sounds go as Ogg Vorbis (a tenth of the WAV files; the engine reads x.ogg where a scene
 # names x.wav and only the .ogg is there), each with a fixed stream serial so that two
 # builds give the same bytes. The font is the system's (fonts-dejavu-core), by a link.

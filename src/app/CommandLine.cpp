@@ -27,7 +27,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --seed N              seed of the random generator\n"
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --screenshot FILE     after the last frame, write the screen as PNG\n"
-           "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer; 1: off)\n"
+           "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer); with one, a post pass smooths the edges\n"
            "  --audio-out FILE      write the headless mix as a WAV file\n"
            "  --replay FILE         touches from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"

@@ -1,5 +1,6 @@
-// assets/ is installed whole as the game's data: each file in it must be one the game reads,
-// so that nothing else (a fuzzer's corpus, a scratch file) ships to players.
+// assets/ is installed as the game's data: each file in it must be one the game reads, or one
+// the install leaves out by name, so that nothing else (a fuzzer's corpus, a scratch file)
+// ships to players.
 #include <gtest/gtest.h>
 #include <cctype>
 #include <filesystem>
@@ -28,18 +29,21 @@ std::string Readers() {
 
 TEST(AssetsFolder, HoldsOnlyFilesTheGameReads) {
     const std::string readers = Readers();
+    std::ifstream installIn(std::string(PENGUIN_SOURCE_DIR) + "/cmake/Install.cmake");
+    const std::string install((std::istreambuf_iterator<char>(installIn)), {});
     const fs::path root = fs::path(PENGUIN_SOURCE_DIR) / "assets";
     std::vector<std::string> unread;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file()) continue;
         const std::string rel = fs::relative(e.path(), root).generic_string();
-        // A folder's README tells authors its format; templates are named by their stem
-        // ("template": "MenuPenguin"), numbered files by the words before their number
-        // ("solutions/world" + n), every other file by its path under assets/.
+        // Some are left out of the install by name (the authors' READMEs, the levels' report);
+        // templates are named by their stem ("template": "MenuPenguin"), numbered files by the
+        // words before their number ("solutions/world" + n), every other file by its path.
         const std::size_t digit = rel.find_first_of("0123456789");
         const bool numbered = digit != std::string::npos && digit > 0 && std::isalpha(static_cast<unsigned char>(rel[digit - 1])) &&
                               readers.find("\"" + rel.substr(0, digit) + "\"") != std::string::npos;
-        const bool read = e.path().filename() == "README.md" || readers.find(rel) != std::string::npos || numbered ||
+        const bool left = install.find("PATTERN " + e.path().filename().string() + " EXCLUDE") != std::string::npos;
+        const bool read = left || readers.find(rel) != std::string::npos || numbered ||
                           (rel.rfind("templates/", 0) == 0 &&
                            readers.find("\"" + e.path().stem().string() + "\"") != std::string::npos);
         if (!read) unread.push_back(rel);
