@@ -15,8 +15,8 @@ bool number(const std::string& s, double& out) {
 }
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: penguin [options]\n"
+std::string CommandLine::Usage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
            "  --headless            no window; fixed frame time; draws only for --screenshot\n"
            "  --frames N            run N frames, then quit\n"
            "  --seconds S           run S seconds of game time, then quit\n"
@@ -42,6 +42,7 @@ const char* CommandLine::Usage() {
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
            "  --trace-startup       print the steps of the start, with their milliseconds, to standard error\n"
+           "  --version             the program's name and version\n"
            "  --help                this text\n";
 }
 
@@ -60,6 +61,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         long n = 0;
         double d = 0;
         if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--version") cl.version = true;
         else if (a == "--headless") cl.engine.headless = true;
         else if (a == "--no-mouse-touch") cl.engine.mouseStandsForTouch = false;
         else if (a == "--trace-startup") cl.traceStartup = true;

@@ -9,6 +9,7 @@ struct CommandLine {
     engine::EngineSettings engine;
     std::optional<int> world, level;  // the shortcut into a level
     bool help = false;
+    bool version = false;             // --version: the name and version, then exit
     bool traceStartup = false;        // --trace-startup: the steps of the start to standard error
     std::string checkLevels;          // --check-levels DIR: check the world files and exit
     bool report = false;              // --report: with --check-levels, search each level too
@@ -23,5 +24,6 @@ struct CommandLine {
 
     // nullopt with `error` set for an unknown option or a bad value.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    // The options, for the program as it was started (`penguin`, or `penguin-path` installed).
+    static std::string Usage(const std::string& program);
 };

@@ -8,6 +8,9 @@
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();  // a new run carries nothing over: its engine's context is new
     cl_.engine.title = "Penguin Path";
+    // As the installed program is named, and its desktop file's StartupWMClass says.
+    cl_.engine.windowClass = "penguin-path";
+    cl_.engine.windowIcon = "sprites/app/penguin-path.png";
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";
     engine_ = std::make_unique<engine::Engine>(cl_.engine);

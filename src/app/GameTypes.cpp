@@ -22,6 +22,7 @@
 #include "ui/LevelSet_Script.h"
 #include "ui/LevelButtonLook_SC.h"
 #include "ui/LevelLabel_SC.h"
+#include "ui/SavingNotice_SC.h"
 #include "ui/NextWorld_SC.h"
 #include "ui/WorldAnchor_SC.h"
 #include "gameplay/FirstLevelGuide_SC.h"
@@ -75,6 +76,7 @@ void registerAll() {
     TypeRegistry::Register<SetLevelUi_SC>("SetLevelUi_SC");
     TypeRegistry::Register<LevelButtonLook_SC>("LevelButtonLook_SC");
     TypeRegistry::Register<LevelLabel_SC>("LevelLabel_SC");
+    TypeRegistry::Register<SavingNotice_SC>("SavingNotice_SC");
     TypeRegistry::Register<NextWorld_SC>("NextWorld_SC");
     TypeRegistry::Register<WorldAnchor_SC>("WorldAnchor_SC");
     TypeRegistry::Register<FirstLevelGuide_SC>("FirstLevelGuide_SC");

@@ -70,7 +70,7 @@ TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
     std::filesystem::remove_all(data);
 }
 
-TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
+TEST(Solve, ABrokenSolutionIsALineAndExitCodeOneAFaultyFileTwo) {
     struct Case {
         std::string file, line;
     };
@@ -92,7 +92,7 @@ TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
     std::string dir = TestWorld::TempDir("solutions");
     std::ofstream(dir + "/world1.txt") << "level 1\njump\n";
     PenguinRun r = Solve(1, dir + "/data", "--solutions " + dir);
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, 2) << "a faulty solution file is bad input";
     EXPECT_TRUE(SolverLines(r.out).empty()) << r.out;
     std::filesystem::remove_all(dir);
 }

@@ -124,6 +124,7 @@ TEST(DraggableBlock, ReleaseSnapsInsideTheAreaOrSendsTheBlockHome) {
         Then then;
         Vec2 cell;  // where it snaps
         Extra extra = Extra::None;
+        std::string touches{};  // instead of a drag to `release`
     };
     // The penguin at (7, -4), the goal item at (5, -4).
     const LevelGrid grid = {"........", "........", "........", "........", ".....G.P", "########"};
@@ -141,12 +142,15 @@ TEST(DraggableBlock, ReleaseSnapsInsideTheAreaOrSendsTheBlockHome) {
         {"comes down on the penguin", {7, -1}, Then::Returns, {}},
         {"comes down beside the penguin", {6, -3}, Then::Stays, {6, -4}},
         {"comes down on the goal item", {5, -2}, Then::Returns, {}},
+        // The last move and the lift in one frame: the lift's own place counts.
+        {"moved and lifted in one frame", {5, -2}, Then::Snaps, {5, -2}, Extra::None,
+         Touches().begin(0.3, kIcon).move(0.35, {1, -2}).move(0.5, {5, -2}).end(0.5, {5, -2}).text},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BlockLevel::Setup s;
         s.grid = grid;
-        s.touches = Touches().drag(0.3, kIcon, c.release).text;
+        s.touches = c.touches.empty() ? Touches().drag(0.3, kIcon, c.release).text : c.touches;
         BlockLevel level(s);
         if (c.extra == Extra::TriggerAtRelease) {
             Object* zone = SceneManager::current().CreateObject("Zone");

@@ -121,7 +121,12 @@ bool DrawPart::open() {
     state->target = std::make_unique<RenderTarget>();
     if (wantGl) {
         auto device = std::make_unique<GraphicsDevice>();
-        if (!device->open({.title = s.title, .width = s.width, .height = s.height, .headless = s.headless})) {
+        if (!device->open({.title = s.title,
+                           .windowClass = s.windowClass,
+                           .iconFile = s.windowIcon.empty() ? std::string() : Assets::Resolve(s.windowIcon),
+                           .width = s.width,
+                           .height = s.height,
+                           .headless = s.headless})) {
             Log::Error(s.headless ? "Cannot draw the screenshot " + s.screenshot : std::string("Cannot open the game window"));
             return false;
         }

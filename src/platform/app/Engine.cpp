@@ -69,9 +69,7 @@ bool Engine::Start(int firstScene) {
     Files::SetApplicationName(settings_.organisation, settings_.application);
     if (!settings_.dataDir.empty()) Files::SetPersistentDataPath(settings_.dataDir);
     // Two copies on one folder would each overwrite what the other won.
-    if (!Files::LockPersistentDataPath())
-        Log::Error("Another copy of this program uses the data folder " + Files::PersistentDataPath() +
-                   "; this one runs without saving");
+    if (!Files::LockPersistentDataPath()) Log::Error(Files::PersistentDataRefusal() + "; this one runs without saving");
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
     StartupTrace::Step("data folder locked");
     if (!services_->open()) return false;
@@ -120,6 +118,13 @@ void Engine::RunFrame() {
         StartupTrace::Step("first frame shown");
         services_->frameShown();
     }
+    // An asset file read since (a material, a sound, a picture) that could not be read
+    // ends the run as broken scene data does: the game would play on with a hole in it.
+    if (Assets::Faults() > 0 && exitCode_ == 0) {
+        Log::Error(std::to_string(Assets::Faults()) + " game data file(s) could not be read; stopping");
+        exitCode_ = 3;
+        quit_ = true;
+    }
     // After the first frame is on the screen (shown by the wait above).
     if (checkAfterFirstFrame_) {
         checkAfterFirstFrame_ = false;
@@ -146,10 +151,13 @@ void Engine::Shutdown() {
     Context::Bind scope(context_);
     if (shutDown_ || !started_) return;
     shutDown_ = true;
-    if (!settings_.screenshot.empty()) services_->screenshot(settings_.screenshot);
+    // An output asked for and not written is a failed run, whatever the game did.
+    bool written = true;
+    if (!settings_.screenshot.empty()) written &= services_->screenshot(settings_.screenshot);
     scenes_.NotifyQuit();
-    if (!settings_.dumpScene.empty()) WriteSceneDump(settings_.dumpScene);
-    if (!settings_.audioOut.empty()) services_->writeAudio(settings_.audioOut);
+    if (!settings_.dumpScene.empty()) written &= WriteSceneDump(settings_.dumpScene);
+    if (!settings_.audioOut.empty()) written &= services_->writeAudio(settings_.audioOut);
+    if (!written && exitCode_ == 0) exitCode_ = 1;
     scenes_.DestroyAll();
 }
 
@@ -168,12 +176,10 @@ bool Engine::WriteSceneDump(const std::string& path) const {
                        {"parent", parent ? nlohmann::json(parent->object().name()) : nlohmann::json(nullptr)}});
     }
     std::ofstream out(path);
-    if (!out) {
-        Log::Error("cannot write scene dump \"" + path + "\"");
-        return false;
-    }
-    out << arr.dump(1) << "\n";
-    return static_cast<bool>(out);
+    if (out) out << arr.dump(1) << "\n";
+    if (out.flush()) return true;
+    Log::Error("Cannot write the scene dump " + path);
+    return false;
 }
 
 }  // namespace engine

@@ -24,8 +24,9 @@ public:
     static std::unique_ptr<AudioClip> Load(const std::string& path);
     // For the asset cache: `file` is the resolved path, `name` the asset path.
     static std::unique_ptr<AudioClip> LoadAsset(const std::string& file, const std::string& name);
-    // The browser build ships its sounds as Ogg Vorbis, a tenth of the download: there a
-    // scene's "x.wav" is read from "x.ogg".
+    // The browser build and the package ship their sounds as Ogg Vorbis, a tenth of the
+    // size: there a scene's "x.wav" is read from "x.ogg" (in the browser always, elsewhere
+    // when only the .ogg is there).
     static std::string NormalizePath(const std::string& path);
     // A clip from samples already in memory (interleaved when stereo).
     static std::unique_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples,

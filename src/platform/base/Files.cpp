@@ -19,7 +19,10 @@ struct DataFolder {
     std::string dataPath;
     std::string organisation = "Studio", application = "Game";
     int lockFd = -1;
-    bool lockRefused = false;
+    std::string lockRefusal;
+    bool lockHeld = false;  // the refusal is another process's lock
+    // The per-user folder could not be made: nothing may be written, and no lock helps.
+    std::string noFolder;
 };
 DataFolder& data() { return Context::current().slot<DataFolder>(); }
 // A test's simulated crashes, for the engine it starts too.
@@ -47,6 +50,9 @@ const std::string& Files::PersistentDataPath() {
             s = p;
             SDL_free(p);
             while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+        } else {
+            // The current folder is someone else's: it is only read from, never written.
+            data().noFolder = std::string("No per-user data folder can be made (") + SDL_GetError() + ")";
         }
         data().dataPath = std::move(s);
     }
@@ -72,6 +78,7 @@ void Files::SetPersistentDataPath(const std::string& dir) {
     ReleasePersistentDataPath();
     std::error_code ec;
     fs::create_directories(dir, ec);
+    data().noFolder.clear();
     data().dataPath = dir;
     while (data().dataPath.size() > 1 && data().dataPath.back() == '/') data().dataPath.pop_back();
 }
@@ -118,14 +125,20 @@ bool Files::RenameNoReplace(const std::string& from, const std::string& to, bool
 bool Files::LockPersistentDataPath() {
     ReleasePersistentDataPath();
     const std::string lock = PersistentDataPath() + "/.lock";
+    if (!data().noFolder.empty()) return false;
     int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return true;  // nothing to lock with; writes fail on their own
+    if (fd < 0) {
+        // Without the lock a second copy could overwrite this one's wins, or this one its.
+        data().lockRefusal = "The lock file " + lock + " cannot be opened (" + std::strerror(errno) + ")";
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
         // Only a lock that another process holds stops the writes; a file system without
         // locks (a browser's) leaves the folder to this one.
-        data().lockRefused = held;
+        data().lockHeld = held;
+        if (held) data().lockRefusal = "Another copy of this program uses the data folder " + PersistentDataPath();
         return !held;
     }
     data().lockFd = fd;
@@ -135,10 +148,18 @@ bool Files::LockPersistentDataPath() {
 void Files::ReleasePersistentDataPath() {
     if (data().lockFd >= 0) ::close(data().lockFd);
     data().lockFd = -1;
-    data().lockRefused = false;
+    data().lockRefusal.clear();
+    data().lockHeld = false;
 }
 
-bool Files::PersistentDataWritable() { return !data().lockRefused; }
+bool Files::PersistentDataWritable() { return PersistentDataRefusal().empty(); }
+
+bool Files::PersistentDataHeldElsewhere() { return data().noFolder.empty() && data().lockHeld; }
+
+const std::string& Files::PersistentDataRefusal() {
+    PersistentDataPath();
+    return data().noFolder.empty() ? data().lockRefusal : data().noFolder;
+}
 
 bool Files::UsableFolder(const std::string& dir, std::string& why) {
     std::error_code ec;

@@ -50,7 +50,15 @@ std::map<std::type_index, std::unordered_map<std::string, Assets::Slot>>& Assets
     return Context::current().slot<Cache>().slots;
 }
 
-void Assets::Clear() { cache().clear(); }
+int& Assets::faults() {
+    static int count = 0;
+    return count;
+}
+
+void Assets::Clear() {
+    cache().clear();
+    faults() = 0;
+}
 
 void Assets::Unload() {
     for (auto& [type, slots] : cache())

@@ -2,6 +2,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/Platform.h"
 #include "platform/base/Files.h"
+#include "platform/base/JsonAssetReader.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
@@ -45,7 +46,8 @@ const nlohmann::json* readSceneFile(const std::string& path) {
                 Log::Error(path + ": a scene is { \"name\": ..., \"objects\": [ ... ] }");
                 j = nlohmann::json(nlohmann::json::value_t::discarded);
             }
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+            // A parse error, or a number outside the range of a double (1e400).
             Log::Error(path + ": " + e.what());
             j = nlohmann::json(nlohmann::json::value_t::discarded);
         }
@@ -79,7 +81,13 @@ bool SceneManager::LoadBuildList(const std::string& buildFile) {
         return false;
     }
     build_.clear();
-    for (auto& s : j["scenes"]) build_.push_back(s.get<std::string>());
+    for (auto& s : j["scenes"]) {
+        if (!s.is_string()) {
+            Log::Error(buildFile + ": scenes: expected the name of a scene file, got " + JsonKind(s));
+            return false;
+        }
+        build_.push_back(s.get<std::string>());
+    }
     return true;
 }
 
@@ -113,14 +121,13 @@ int SceneManager::ValidateData() {
         for (auto& e : std::filesystem::directory_iterator(root + "/templates", ec)) {
             if (e.path().extension() != ".json") continue;
             std::string rel = "templates/" + e.path().filename().string();
-            auto text = Files::ReadText(e.path().string());
-            auto j = nlohmann::json::parse(text ? *text : "", nullptr, false);
-            if (j.is_discarded() || !j.is_object()) {
-                Log::Error(rel + ": not a valid JSON object");
+            // Through the asset cache: a broken file is read, and said, once.
+            const Template* t = Assets::Get<Template>(rel);
+            if (!t) {
                 ++errors;
                 continue;
             }
-            auto [r, ctx] = check(j, rel);
+            auto [r, ctx] = check(t->data(), rel);
             ctx.resolveDeferred();
             errors += ctx.errors();
             for (auto& n : r.nested) { n->setLive(false); n->resolveDeferred(); errors += n->errors(); }
