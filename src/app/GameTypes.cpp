@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/BoardFocus_SC.h"
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/Player_SC.h"
 #include "gameplay/ItemObject_SC.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<LevelCompleteBanner_SC>("LevelCompleteBanner_SC");
     TypeRegistry::Register<SideColumn_SC>("SideColumn_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
+    TypeRegistry::Register<BoardFocus_SC>("BoardFocus_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
     TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");
     TypeRegistry::Register<LevelAdvancer_CS>("LevelAdvancer_CS");

@@ -15,6 +15,10 @@ Touch Input::GetTouch(int index) {
 
 bool Input::GetKeyDown(Key k) { return std::find(s_keys.begin(), s_keys.end(), k) != s_keys.end(); }
 
+bool Input::GetKey(Key k) { return s_held_keys[static_cast<size_t>(k)]; }
+
+void Input::TakeKeyDown(Key k) { s_keys.erase(std::remove(s_keys.begin(), s_keys.end(), k), s_keys.end()); }
+
 Touch* Input::find(int id) {
     for (auto& t : s_touches)
         if (t.fingerId == id) return &t;
@@ -25,8 +29,9 @@ void Input::Reset() {
     s_touches.clear();
     s_queue.clear();
     s_keys.clear();
+    s_held_keys.assign(static_cast<size_t>(Key::Count), false);
     s_mouse = {};
-    s_downThisFrame = s_upThisFrame = s_held = s_mouseButtonHeld = s_mouseHovers = false;
+    s_downThisFrame = s_upThisFrame = s_held = s_mouseButtonHeld = s_mouseHovers = s_pointerIsSwitch = false;
 }
 
 // This frame's events, each finger's first change only: a second change of a finger and
@@ -74,6 +79,16 @@ void Input::BeginFrame() {
 
 void Input::apply(const InputEvent& e) {
     using K = InputEvent::Kind;
+    if (s_pointerIsSwitch) {
+        bool finger = (e.kind == K::TouchDown || e.kind == K::TouchUp || e.kind == K::TouchMove || e.kind == K::TouchCancel) &&
+                      e.id != kKeyFinger;
+        bool button = (e.kind == K::MouseDown || e.kind == K::MouseUp) && e.id == 0;
+        if (finger || button) {
+            if (e.kind == K::TouchDown || e.kind == K::MouseDown) apply({K::KeyDown, 0, {}, Key::Space});
+            if (e.kind == K::TouchUp || e.kind == K::TouchCancel || e.kind == K::MouseUp) apply({K::KeyUp, 0, {}, Key::Space});
+            return;
+        }
+    }
     switch (e.kind) {
         case K::TouchDown:
             if (e.id != kMouseFinger) s_mouseHovers = false;
@@ -120,6 +135,10 @@ void Input::apply(const InputEvent& e) {
             break;
         case K::KeyDown:
             s_keys.push_back(e.key);
+            s_held_keys[static_cast<size_t>(e.key)] = true;
+            break;
+        case K::KeyUp:
+            s_held_keys[static_cast<size_t>(e.key)] = false;
             break;
     }
 }

@@ -5,8 +5,11 @@
 //   1.20  move   640 360        (screen pixels, origin bottom-left)
 //   1.40  end    640 360
 // Times are seconds of game time since start; actions: begin, move, end, cancel.
-// Finger 0 unless the line ends with "finger N".
+// Finger 0 unless the line ends with "finger N". Keys beside them, by SDL's names:
+//   2.00  keydown  Left
+//   2.05  keyup    Left
 #include "platform/base/Math.h"
+#include "platform/input/Input.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,8 +20,9 @@ class ReplayScript {
 public:
     struct Line {
         double time = 0;
-        enum class Action { Begin, Move, End, Cancel } action = Action::Begin;
+        enum class Action { Begin, Move, End, Cancel, KeyDown, KeyUp } action = Action::Begin;
         Vec3 position;
+        Key key = Key::Escape;  // of a key line
         bool world = false;
         int finger = 0;
     };
