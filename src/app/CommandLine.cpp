@@ -34,6 +34,8 @@ const char* CommandLine::Usage() {
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
            "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
+           "  --keys                with --solve: play by keys alone (with --from-menu, the menu too)\n"
+           "  --switch              with --solve: play by one switch alone, the focus scanning every 0.5 s\n"
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
@@ -105,6 +107,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
         else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
         else if (a == "--from-menu") cl.fromMenu = true;
+        else if (a == "--keys") cl.keys = true;
+        else if (a == "--switch") cl.oneSwitch = true;
         else if (a == "--solutions") { if (!value(cl.solutions)) return std::nullopt; }
         else if (a == "--solve") {
             if (!value(v)) return std::nullopt;
@@ -129,6 +133,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if ((cl.solve || cl.parWorld) && cl.world) {
         error = "--solve and --par choose their own levels; leave out --world and --level";
+        return std::nullopt;
+    }
+    if ((cl.keys || cl.oneSwitch) && !cl.solve) {
+        error = "--keys and --switch go with --solve";
+        return std::nullopt;
+    }
+    if (cl.keys && cl.oneSwitch) {
+        error = "--keys and --switch do not go together";
         return std::nullopt;
     }
     if (cl.fromMenu && !cl.solve) {

@@ -13,6 +13,8 @@ struct CommandLine {
     std::string checkLevels;          // --check-levels DIR: check the world files and exit
     int solve = 0;                    // --solve W: play world W's solutions
     bool fromMenu = false;            // --from-menu: --solve waits for level 1 chosen in the menu
+    bool keys = false;                // --keys: --solve plays by keys alone
+    bool oneSwitch = false;           // --switch: --solve plays by one switch alone, scanning
     int parWorld = 0, parLevel = 0;   // --par W L: search the fewest blocks (L 0: every level)
     std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
     std::string worldsDir;            // --worlds DIR: the world files ("" = bundled)
