@@ -32,6 +32,8 @@
 #include "ui/MuteButton_SC.h"
 #include "ui/MuteChangeImage_SC.h"
 #include "ui/SetLevelUi_SC.h"
+#include "ui/HelpCard_SC.h"
+#include "ui/SettingsCard_SC.h"
 #include "ui/SideColumn_SC.h"
 #include "ui/UiMenu_SC.h"
 #include "story/Animation_SC.h"
@@ -65,6 +67,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AttemptControl_SC>("AttemptControl_SC");
     TypeRegistry::Register<LevelCompleteBanner_SC>("LevelCompleteBanner_SC");
     TypeRegistry::Register<SideColumn_SC>("SideColumn_SC");
+    TypeRegistry::Register<SettingsCard_SC>("SettingsCard_SC");
+    TypeRegistry::Register<HelpCard_SC>("HelpCard_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
     TypeRegistry::Register<BoardFocus_SC>("BoardFocus_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");

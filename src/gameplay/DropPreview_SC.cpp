@@ -1,4 +1,5 @@
 #include "gameplay/DropPreview_SC.h"
+#include "progress/PlayerSettings.h"
 #include "gameplay/BlockLanding.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "platform/render/MeshFilter.h"
@@ -52,7 +53,8 @@ std::optional<Vec3> DropPreview_SC::GhostPosition() const {
 void DropPreview_SC::Refresh() {
     Object* g = ghost.get();
     if (!block || !g) return;
-    if (!block->IsHeld()) {
+    // The player may turn the preview off (settings): the block is then held as it is.
+    if (!block->IsHeld() || !PlayerSettings::Current().dropPreview) {
         if (g->activeSelf()) g->SetActive(false);
         SetTint(false);
         return;

@@ -123,11 +123,21 @@ void UiFocus::moveTo(const Target& t) {
         if (FocusSource* s = SourceOf(t.source)) s->FocusReached(t.id);
 }
 
+// Where the first key puts the focus: a source's first item, else the largest button
+// (a screen's main action is its largest: play, the world's picture).
+const UiFocus::Target& UiFocus::initial(const std::vector<Target>& targets) {
+    if (targets.front().source) return targets.front();
+    const Target* best = &targets.front();
+    for (const Target& t : targets)
+        if (t.screen.size.x * t.screen.size.y > best->screen.size.x * best->screen.size.y * 1.01f) best = &t;
+    return *best;
+}
+
 void UiFocus::step(const std::vector<Target>& targets, int by) {
     if (targets.empty()) return;
     auto at = focus_ ? std::find(targets.begin(), targets.end(), *focus_) : targets.end();
     if (at == targets.end()) {
-        moveTo(by >= 0 ? targets.front() : targets.back());
+        moveTo(scanning() ? targets.front() : initial(targets));
         return;
     }
     long n = static_cast<long>(targets.size());
@@ -140,7 +150,7 @@ void UiFocus::step(const std::vector<Target>& targets, int by) {
 void UiFocus::arrow(const std::vector<Target>& targets, Vec2 d) {
     auto at = focus_ ? std::find(targets.begin(), targets.end(), *focus_) : targets.end();
     if (at == targets.end()) {
-        if (!targets.empty()) moveTo(targets.front());
+        if (!targets.empty()) moveTo(initial(targets));
         return;
     }
     Vec2 from = at->screen.center();
@@ -218,7 +228,7 @@ void UiFocus::Update() {
     // left takes it, so the keys and the scan go on from there.
     if (focus_ && std::find(targets.begin(), targets.end(), *focus_) == targets.end()) {
         focus_.reset();
-        if ((ringShown_ || scanning()) && !targets.empty()) moveTo(targets.front());
+        if ((ringShown_ || scanning()) && !targets.empty()) moveTo(scanning() ? targets.front() : initial(targets));
     } else if (focus_) {
         for (const Target& t : targets)
             if (t == *focus_) focus_->screen = t.screen;  // it slides with its panel

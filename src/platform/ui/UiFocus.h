@@ -57,6 +57,7 @@ public:
 
 private:
     void key(Key k, const std::vector<Target>& targets);
+    static const Target& initial(const std::vector<Target>& targets);
     void step(const std::vector<Target>& targets, int by);
     void arrow(const std::vector<Target>& targets, Vec2 direction);
     void moveTo(const Target& t);
