@@ -1,0 +1,148 @@
+// A level played without touch: the keys, and a game controller's events pushed through
+// SDL, focus a block of the panel, take it, carry it over the columns with its drop
+// preview, drop it and start the run, to a win; Escape puts a held block back and leaves
+// the player in the level; the drop preview setting hides the ghost.
+#include "gameplay/BoardFocus_SC.h"
+#include "gameplay/DropPreview_SC.h"
+#include "gameplay/ItemObject_SC.h"
+#include "platform/input/SdlEvents.h"
+#include "platform/ui/UiFocus.h"
+#include "progress/PlayerSettings.h"
+#include "support/BlockLevel.h"
+#include <SDL.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// A gap in the floor at column 4: a square dropped there is the way across.
+BlockLevel::Setup GapLevel() {
+    BlockLevel::Setup s;
+    s.grid = {"........", "........", "........", "P......G", "####.###", "########"};
+    return s;
+}
+
+enum class Press { Take, Left, Right, Back, Run };
+
+// The keyboard's keys and a controller's buttons (and its stick) for the same presses.
+void ByKeys(TestWorld& w, Press p) {
+    Key k = p == Press::Take ? Key::Return : p == Press::Left ? Key::Left : p == Press::Right ? Key::Right
+          : p == Press::Back ? Key::Escape : Key::Space;
+    Input::Queue({InputEvent::Kind::KeyDown, 0, {}, k});
+    w.stepFrames(2);
+    Input::Queue({InputEvent::Kind::KeyUp, 0, {}, k});
+    w.stepFrames(2);
+}
+
+void PushButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+void PushStick(Sint16 x) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    e.caxis.value = x;
+    SDL_PushEvent(&e);
+}
+
+// Headless runs read no window events: the test polls SDL's queue as a window's frame does.
+void PollAndStep(TestWorld& w, int frames) {
+    SdlEvents::Poll(1280, 720, 1, {});
+    w.stepFrames(frames);
+}
+
+void ByPad(TestWorld& w, Press p) {
+    if (p == Press::Right) {  // the left stick pushed right and let go
+        PushStick(30000);
+        PollAndStep(w, 2);
+        PushStick(0);
+        PollAndStep(w, 2);
+        return;
+    }
+    Uint8 b = p == Press::Take ? SDL_CONTROLLER_BUTTON_A : p == Press::Left ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+            : p == Press::Back ? SDL_CONTROLLER_BUTTON_B : SDL_CONTROLLER_BUTTON_START;
+    PushButton(b, true);
+    PollAndStep(w, 2);
+    PushButton(b, false);
+    PollAndStep(w, 2);
+}
+
+bool Won() {
+    for (ItemObject_SC* item : SceneManager::current().FindObjectsOfType<ItemObject_SC>())
+        if (item->player()) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(PlayWithoutTouch, TakesCarriesDropsAndRunsToAWin) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    struct Case {
+        const char* name;
+        std::function<void(TestWorld&, Press)> press;
+    };
+    const Case cases[] = {{"keys", ByKeys}, {"a game controller", ByPad}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockLevel level(GapLevel());
+        TestWorld& w = level.world();
+        w.stepSeconds(1);
+        BoardFocus_SC* board = w.get<BoardFocus_SC>();
+        ASSERT_NE(board, nullptr);
+        c.press(w, Press::Right);  // the focus comes to the panel's first block
+        auto f = UiFocus::current()->focused();
+        ASSERT_TRUE(f && f->source.get() == board && f->id == 0);
+        c.press(w, Press::Take);
+        ASSERT_TRUE(board->holding());
+        w.stepFrames(3);  // the finger's down on the icon, then its move to the column
+        CubeMovement_SC* block = level.block();
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(block->IsHeld());
+        c.press(w, Press::Right);
+        w.stepFrames(2);
+        EXPECT_EQ(board->column(), 4);
+        std::optional<Vec3> ghost = block->object().GetComponent<DropPreview_SC>()->GhostPosition();
+        ASSERT_TRUE(ghost) << "the drop preview shows under the carried block";
+        EXPECT_NEAR(ghost->x, 4, 1e-3);
+        EXPECT_NEAR(ghost->y, -4, 1e-3);
+        c.press(w, Press::Take);
+        EXPECT_FALSE(board->holding());
+        ASSERT_TRUE(w.stepUntil([&] { return block->IsLanded(); }, 5));
+        EXPECT_NEAR(BlockLevel::at(block).x, 4, 0.05);
+        c.press(w, Press::Run);
+        EXPECT_TRUE(w.stepUntil(Won, 20));
+        EXPECT_TRUE(w.errors().empty()) << w.errors().front();
+    }
+}
+
+TEST(PlayWithoutTouch, EscapePutsTheHeldBlockBackAndThePreviewCanBeOff) {
+    BlockLevel level(GapLevel());
+    TestWorld& w = level.world();
+    w.stepSeconds(1);
+    BoardFocus_SC* board = w.get<BoardFocus_SC>();
+    ASSERT_NE(board, nullptr);
+    PlayerSettings::Current().dropPreview = false;
+    ByKeys(w, Press::Right);
+    ByKeys(w, Press::Take);
+    w.stepFrames(3);
+    CubeMovement_SC* block = level.block();
+    ASSERT_TRUE(block && block->IsHeld());
+    EXPECT_FALSE(block->object().GetComponent<DropPreview_SC>()->GhostPosition()) << "the preview is off";
+    PlayerSettings::Current().dropPreview = true;
+    ByKeys(w, Press::Back);
+    EXPECT_FALSE(board->holding());
+    EXPECT_TRUE(w.stepUntil([&] { return level.blocks().empty(); }, 5)) << "the block went home";
+    EXPECT_TRUE(level.icons().front()->activeSelf()) << "its icon shows again";
+    w.stepFrames(2);
+    EXPECT_EQ(w.scenes().activeSceneIndex(), 1) << "the Escape stayed in the level";
+    ByKeys(w, Press::Back);  // with nothing held, Escape goes back to the menu
+    w.stepFrames(2);
+    EXPECT_EQ(w.scenes().activeSceneIndex(), 0);
+}
