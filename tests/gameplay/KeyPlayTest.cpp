@@ -93,7 +93,7 @@ TEST(PlayWithoutTouch, TakesCarriesDropsAndRunsToAWin) {
         SCOPED_TRACE(c.name);
         BlockLevel level(GapLevel());
         TestWorld& w = level.world();
-        w.stepSeconds(1);
+        w.stepSeconds(5);  // the curtain has opened
         BoardFocus_SC* board = w.get<BoardFocus_SC>();
         ASSERT_NE(board, nullptr);
         c.press(w, Press::Right);  // the focus comes to the panel's first block
@@ -125,7 +125,7 @@ TEST(PlayWithoutTouch, TakesCarriesDropsAndRunsToAWin) {
 TEST(PlayWithoutTouch, EscapePutsTheHeldBlockBackAndThePreviewCanBeOff) {
     BlockLevel level(GapLevel());
     TestWorld& w = level.world();
-    w.stepSeconds(1);
+    w.stepSeconds(5);  // the curtain has opened
     BoardFocus_SC* board = w.get<BoardFocus_SC>();
     ASSERT_NE(board, nullptr);
     PlayerSettings::Current().dropPreview = false;

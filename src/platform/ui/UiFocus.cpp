@@ -70,6 +70,7 @@ void UiFocus::OnDestroy() { OnDisable(); }
 
 std::vector<UiFocus::Target> UiFocus::Targets() const {
     std::vector<Target> out;
+    const Vec2 screen = UiCamera::ScreenSize();
     bool exclusive = false;
     for (const Ref<Component>& s : sources_) {
         FocusSource* src = SourceOf(s);
@@ -78,10 +79,11 @@ std::vector<UiFocus::Target> UiFocus::Targets() const {
             out.clear();
             exclusive = true;
         }
-        for (const FocusItem& item : src->FocusItems()) out.push_back({nullptr, s, item.id, item.screen});
+        for (const FocusItem& item : src->FocusItems())
+            // Under a card or a picture over the screen the pointer could not reach it either.
+            if (!UiRaycaster::TopmostAt(item.screen.center(), screen, nullptr)) out.push_back({nullptr, s, item.id, item.screen});
         if (exclusive) return out;
     }
-    const Vec2 screen = UiCamera::ScreenSize();
     auto camera = UiCamera::Main();
     const CameraParams* cam = camera ? &*camera : nullptr;
     std::vector<Target> buttons;
