@@ -2,6 +2,7 @@
 #include "audio/Sc_SoundManager.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/StoryCurtain.h"
+#include "gameplay/WinReward.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelBuilder_SC.h"
 #include "platform/base/Log.h"
@@ -84,7 +85,10 @@ void ItemObject_SC::OnCollisionEnter(const Collision& collision) {
     } else {
         Log::Error("ItemObject_SC: no progress holder; the win is not recorded");
     }
-    if (DataReader_SC* reader = DataReader_SC::Instance()) AttemptRecord::Won(reader->getSelectedWorld(), reader->getSelectedLevel());
+    if (DataReader_SC* reader = DataReader_SC::Instance()) {
+        AttemptRecord::Won(reader->getSelectedWorld(), reader->getSelectedLevel());
+        reward_ = WinReward::RecordWin(reader->getSelectedWorld(), reader->getSelectedLevel());
+    }
     if (collider) collider->setEnabled(false);
     if (Sc_SoundManager* sounds = Sc_SoundManager::Instance()) sounds->PlaySound("WinJingle");
     StartSequence(SwapLevel());

@@ -5,7 +5,9 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
+#include "gameplay/WinReward.h"
 #include "platform/scene/Template.h"
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,8 @@ public:
     // The pieces the world look and the goal sequence work on, for tests.
     engine::MeshFilter* shownMeshFilter() const { return meshFilter; }
     engine::Object* player() const { return Player.get(); }
+    // What the win earned; none before it.
+    const std::optional<WinReward>& reward() const { return reward_; }
 
 protected:
     void Awake() override;
@@ -39,4 +43,5 @@ private:
     std::vector<engine::Material*> MaterialObject;
     engine::Template* AnimationVictory = nullptr;
     engine::Ref<engine::Object> Player;
+    std::optional<WinReward> reward_;
 };

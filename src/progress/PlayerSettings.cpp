@@ -4,7 +4,7 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UiFocus.h"
-#include "progress/SaveSystem_SC.h"
+#include "progress/DamagedFile.h"
 #include <nlohmann/json.hpp>
 
 using engine::Files;
@@ -75,7 +75,7 @@ void PlayerSettings::LoadAndApply() {
         std::optional<PlayerSettings> read = text ? Parse(*text, why) : std::nullopt;
         if (read) s = *read;
         else {
-            std::optional<std::string> kept = Files::PersistentDataWritable() ? SaveSystem_SC::MoveDamagedAside(path) : std::nullopt;
+            std::optional<std::string> kept = Files::PersistentDataWritable() ? DamagedFile::MoveAside(path) : std::nullopt;
             Log::Error("The settings file " + path + " is damaged (" + why + "); " +
                        (kept ? "kept as " + *kept : std::string("left as it is")) + ", the defaults are used");
         }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "progress/DamagedFile.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 
@@ -9,19 +10,6 @@ using engine::Files;
 using engine::Log;
 
 std::string SaveSystem_SC::SavePath() { return Files::PersistentDataPath() + "/SaveItem.Save"; }
-
-std::optional<std::string> SaveSystem_SC::MoveDamagedAside(const std::string& path) {
-    const std::string base = path + ".damaged";
-    // Each damaged file stays until someone looks at it: a name held by anything (a file, a
-    // folder, a link) is passed over, and the rename itself never replaces what it finds.
-    for (int n = 1; n < 1000; ++n) {
-        const std::string candidate = n == 1 ? base : base + "." + std::to_string(n);
-        bool taken = false;
-        if (Files::RenameNoReplace(path, candidate, taken)) return candidate;
-        if (!taken) return std::nullopt;
-    }
-    return std::nullopt;
-}
 
 bool SaveSystem_SC::SaveItem(ItemPlayer_SC*, const std::vector<bool>& itemNormalWord,
                              const std::vector<bool>& itemHightWord) {
@@ -60,7 +48,7 @@ std::optional<SaveItemn_SC> SaveSystem_SC::LoadSave(const std::optional<SaveItem
 // Callers use the record without testing it, and the selection screen reads the file on its
 // own, so a sound record goes both to the caller and onto the disk.
 SaveItemn_SC SaveSystem_SC::ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh) {
-    const std::optional<std::string> kept = Files::PersistentDataWritable() ? MoveDamagedAside(path) : std::nullopt;
+    const std::optional<std::string> kept = Files::PersistentDataWritable() ? DamagedFile::MoveAside(path) : std::nullopt;
     if (!kept) {
         // Writing now would destroy the only copy; play on with the new record in memory.
         Log::Error("The progress file " + path + " is damaged (" + reason +

@@ -31,11 +31,6 @@ public:
     static SaveItemn_SC NewRecord();
     static bool IsFirstLevelEntry(int entry) { return entry >= 0 && SaveItemn_SC::NewEntry(static_cast<std::size_t>(entry), true); }
 
-    // Moves an unreadable file (the progress file, the settings file) to "<path>.damaged",
-    // or with a number after it when that name is in use; where it went, or nullopt when it
-    // could not be moved.
-    static std::optional<std::string> MoveDamagedAside(const std::string& path);
-
 private:
     static SaveItemn_SC ReplaceDamaged(const std::string& path, const std::string& reason, const SaveItemn_SC& fresh);
 };

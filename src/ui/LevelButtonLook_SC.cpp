@@ -12,15 +12,22 @@ using namespace engine;
 void LevelButtonLook_SC::Describe(Fields<LevelButtonLook_SC>& f) {
     f.field("lockedMark", &LevelButtonLook_SC::lockedMark)
      .field("nextMark", &LevelButtonLook_SC::nextMark)
+     .field("starRow", &LevelButtonLook_SC::starRow)
+     .field("stars", &LevelButtonLook_SC::stars)
+     .field("starEarned", &LevelButtonLook_SC::starEarned)
+     .field("starMissed", &LevelButtonLook_SC::starMissed)
      .field("shakeSeconds", &LevelButtonLook_SC::shakeSeconds)
      .field("shakeDistance", &LevelButtonLook_SC::shakeDistance)
      .field("pulseSeconds", &LevelButtonLook_SC::pulseSeconds)
      .operation("Shake", &LevelButtonLook_SC::Shake);
 }
 
-void LevelButtonLook_SC::Show(bool locked, bool next) {
+void LevelButtonLook_SC::Show(bool locked, bool next, int earned) {
     if (Object* o = lockedMark.get()) o->SetActive(locked);
     if (Object* o = nextMark.get()) o->SetActive(next);
+    if (Object* o = starRow.get()) o->SetActive(earned > 0);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (Image* star = stars[i].get()) star->setSprite(static_cast<int>(i) < earned ? starEarned : starMissed);
 }
 
 void LevelButtonLook_SC::Shake() {

@@ -6,8 +6,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "progress/ItemPlayer_SC.h"
+#include "progress/LevelRecords.h"
 #include "progress/SaveSystem_SC.h"
 #include "ui/LevelButtonLook_SC.h"
+#include "ui/LevelLabel_SC.h"
 
 using namespace engine;
 
@@ -36,6 +38,7 @@ void SetLevelUi_SC::Describe(Fields<SetLevelUi_SC>& f) {
      .field("backgroundLevel", &SetLevelUi_SC::backgroundLevel)
      .field("backgroundMenu", &SetLevelUi_SC::backgroundMenu)
      .field("ButtonCenterAnimation", &SetLevelUi_SC::ButtonCenterAnimation)
+     .field("worldStars", &SetLevelUi_SC::worldStars)
      .operation("SwapWord", &SetLevelUi_SC::SwapWord)
      .operation("SetWord", &SetLevelUi_SC::SetWord);
 }
@@ -84,7 +87,17 @@ void SetLevelUi_SC::SetUILevel() {
             next = i + 1;
             break;
         }
+    const LevelRecords records = LevelRecords::Load();
+    auto starsOf = [&](int i) {
+        if (std::optional<int> fewest = records.Fewest(currentWord, i + 1))
+            return LevelRecords::Stars(*fewest, LevelLabel_SC::ParOf(currentWord, i + 1));
+        // Won before the fewest blocks were kept: a win, of blocks unknown.
+        return won(i) && (i > 0 || next > 0) ? 1 : 0;
+    };
+    int starsOfTheWorld = 0;
     for (int i = 0; i < count; ++i) {
+        const int stars = starsOf(i);
+        starsOfTheWorld += stars;
         Button* b = buttonLevel[static_cast<size_t>(i)].get();
         if (!b) continue;
         bool open = true;
@@ -103,8 +116,10 @@ void SetLevelUi_SC::SetUILevel() {
             b->setInteractable(false);
             SetAlpha(*b, 0.5f);
         }
-        if (auto* look = b->object().GetComponent<LevelButtonLook_SC>()) look->Show(!open, open && i == next && (i == 0 || !won(i)));
+        if (auto* look = b->object().GetComponent<LevelButtonLook_SC>())
+            look->Show(!open, open && i == next && (i == 0 || !won(i)), open ? stars : 0);
     }
+    if (Text* t = worldStars.get()) t->setText(std::to_string(starsOfTheWorld) + " / " + std::to_string(3 * count));
 }
 
 void SetLevelUi_SC::SwapWord(bool Right) {

@@ -1,7 +1,8 @@
 #pragma once
 // The world and level selection screen: one world at a time, its picture on the centre
 // button, its own background, left and right steps between worlds 1 to 5, and nine level
-// buttons opened by the progress file. Choosing the world starts the game scene after the
+// buttons opened by the progress file, each won one with the stars of its fewest blocks,
+// and the world's stars in all. Choosing the world starts the game scene after the
 // centre button's animation.
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/Behaviour.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
 #include <vector>
 
 class SetLevelUi_SC : public engine::Behaviour {
@@ -24,6 +26,7 @@ public:
     std::vector<engine::Sprite*> backgroundLevel;  // the centre picture of each world
     std::vector<engine::Sprite*> backgroundMenu;   // the screen's background of each world
     engine::Ref<engine::ClipPlayer> ButtonCenterAnimation;
+    engine::Ref<engine::Text> worldStars;  // the shown world's stars out of three a level
     int currentLevel = 0;  // entry index of the shown world's first level
     int currentWord = 1;
 

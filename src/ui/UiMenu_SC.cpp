@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/ui/Tween.h"
 #include "progress/ItemPlayer_SC.h"
+#include "progress/LevelRecords.h"
 #include "progress/SaveSystem_SC.h"
 
 using namespace engine;
@@ -113,6 +114,8 @@ void UiMenu_SC::DeleteSaveGame() {
         SetActive(loadingPanel, false);
         return;
     }
+    // The stars go with the progress: a level locked again shows none.
+    LevelRecords::Delete();
     StartSequence(LoadingCircle());
     if (existed)
         if (ItemPlayer_SC* holder = ItemPlayer_SC::Instance()) holder->ResetVariable();

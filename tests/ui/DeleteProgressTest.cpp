@@ -1,6 +1,7 @@
 // Deleting the progress from the main menu, by taps: the waiting panel at once, the
 // confirmation after three seconds, everything gone one second later; the file and every
-// flag gone; the selection screen back to the first levels; and what the next win writes.
+// flag gone, the stars' records too; the selection screen back to the first levels; and
+// what the next win writes.
 #include "MenuScreen.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Files.h"
@@ -8,9 +9,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiCamera.h"
 #include "progress/ItemPlayer_SC.h"
+#include "progress/LevelRecords.h"
 #include "progress/SaveSystem_SC.h"
 #include "ui/SetLevelUi_SC.h"
 #include "ui/UiMenu_SC.h"
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -29,6 +32,7 @@ TEST(DeleteProgress, WaitingPanelThenConfirmationThenNothingLeft) {
     menu::StepTo(w, 1.9);
     ASSERT_TRUE(Shown("Canvas/PanelDeleteSave")) << "the delete button asks first";
     ASSERT_TRUE(Files::Exists(SaveSystem_SC::SavePath()));
+    std::ofstream(LevelRecords::Path()) << "level-records 1\n1 1 1\n";
     menu::Shot asking = menu::TakeShot(w, "asking");
 
     struct Moment {
@@ -45,6 +49,7 @@ TEST(DeleteProgress, WaitingPanelThenConfirmationThenNothingLeft) {
         EXPECT_EQ(Shown("Canvas/PanelDeleteSave"), m.question) << at;
         if (m.after == 0.2) {
             EXPECT_FALSE(Files::Exists(SaveSystem_SC::SavePath())) << "the file goes at once";
+            EXPECT_FALSE(Files::Exists(LevelRecords::Path())) << "the stars go with the progress";
             menu::Shot waiting = menu::TakeShot(w, "waiting");
             ASSERT_TRUE(asking.ok() && waiting.ok());
             EXPECT_LT(waiting.brightness(), 0.75 * asking.brightness()) << "the waiting panel darkens the screen";

@@ -86,6 +86,14 @@ void ExpectLaidOut(const std::vector<std::string>& controls, Vec2 screen) {
 // On a grid over each control's drawn picture, where the sprite is solid: the screen shows
 // the sprite's colour (tinted, over what lies behind) and, mostly, not what lies behind.
 void ExpectDrawn(TestWorld& w, const std::vector<std::string>& controls, const std::string& name) {
+    // What a button carries over its picture (a level's number, ring and stars, the world's
+    // star count) is not its sprite: hidden for the look at the sprite.
+    std::vector<engine::Object*> marks;
+    for (std::string path : controls) {
+        if (path.ends_with("/Locked")) path.resize(path.size() - 7);
+        for (const char* mark : {"/Number", "/Ring", "/Stars", "/WorldStars"})
+            if (engine::Object* o = menu::At(path + mark); o && o->activeSelf()) marks.push_back(o), o->SetActive(false);
+    }
     const menu::Shot shot = menu::TakeShot(w, name);
     std::vector<Color> tints;
     for (const std::string& path : controls) {
@@ -95,6 +103,7 @@ void ExpectDrawn(TestWorld& w, const std::vector<std::string>& controls, const s
     }
     const menu::Shot behind = menu::TakeShot(w, name + "-behind");
     for (size_t i = 0; i < controls.size(); ++i) Get<Image>(controls[i])->setColor(tints[i]);
+    for (engine::Object* o : marks) o->SetActive(true);
     ASSERT_TRUE(shot.ok() && behind.ok());
 
     constexpr int kGrid = 12;
@@ -121,7 +130,6 @@ void ExpectDrawn(TestWorld& w, const std::vector<std::string>& controls, const s
                 if (menu::Distance(seen, back) > 0.05f) ++standingOut;
             }
         ASSERT_GE(solid, kGrid * kGrid / 8) << controls[i] << ": enough of the sprite is solid";
-        // A level button's number is drawn over its face.
         EXPECT_GE(matching, solid * 3 / 4) << controls[i] << ": its sprite's colours, " << matching << " of " << solid;
         EXPECT_GE(standingOut, solid / 2) << controls[i] << ": stands out from behind, " << standingOut << " of " << solid;
     }

@@ -64,5 +64,8 @@ struct Shot {
 Shot TakeShot(TestWorld& w, const std::string& name);
 // How far apart two colours are, 0..1 per channel at most.
 float Distance(engine::Color a, engine::Color b);
+// Relative luminance and the contrast ratio of two colours, as accessibility checks use them.
+double Luminance(engine::Color c);
+double Contrast(engine::Color a, engine::Color b);
 
 }  // namespace menu

@@ -27,6 +27,8 @@
 
 using namespace engine;
 using menu::Get;
+using menu::Contrast;
+using menu::Luminance;
 using menu::Shown;
 
 namespace {
@@ -67,15 +69,6 @@ bool SoundPlaying(const std::string& name) {
     return false;
 }
 
-// Relative luminance and the contrast ratio of two colours, as accessibility checks use them.
-double Luminance(Color c) {
-    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-double Contrast(Color a, Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A closed level button on screen: its number's ink (the darkest pixel round the middle) and
 // its face beside the number.

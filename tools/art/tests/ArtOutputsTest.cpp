@@ -72,6 +72,8 @@ std::vector<Expected> expectedPictures() {
     e.push_back({"ui/btn_no.png", 200, 200, false});
     e.push_back({"ui/btn_level.png", 160, 160, false});
     e.push_back({"ui/lock.png", 96, 96, false});
+    for (const char* n : {"star_earned", "star_missed"}) e.push_back({std::string("ui/") + n + ".png", 128, 128, false});
+    e.push_back({"ui/star_pill.png", 240, 80, false});
     e.push_back({"ui/panel.png", 1024, 640, false});
     e.push_back({"ui/confirm.png", 300, 300, false});
     e.push_back({"ui/hint_tap.png", 128, 128, false});

@@ -3,6 +3,7 @@
 #include "ButtonFace.h"
 #include "Palette.h"
 #include "PathBuilder.h"
+#include "StarMark.h"
 
 namespace art {
 
@@ -14,6 +15,22 @@ const std::string kShadow = "#0b1a2e";
 Svg lockedLevel() {
     Svg svg(160, 160);
     ButtonFace::rounded(svg, 10, 8, 140, 136, 30, Rgb::hex(0xc9d5e2));
+    return svg;
+}
+
+// The stars of a won level and of the win's banner, drawn large and scaled down on screen.
+Svg star(bool earned) {
+    Svg svg(128, 128);
+    if (earned) StarMark::earned(svg, 64, 67, 58);
+    else StarMark::missed(svg, 64, 67, 56);
+    return svg;
+}
+
+// What a row of stars sits on: a dark rounded pill that keeps gold and hollow stars plain
+// on every world's background and on the buttons' lip.
+Svg starPill() {
+    Svg svg(240, 80);
+    svg.rect(4, 4, 232, 72, fillStroke("#0b1a2e", "#ffffff", 3), 36);
     return svg;
 }
 
@@ -77,6 +94,9 @@ Svg nextWorldButton() {
 void GuideFamily::write(ArtBook& book) {
     book.add("ui/btn_level_locked.png", lockedLevel());
     book.add("ui/level_ring.png", nextRing());
+    book.add("ui/star_earned.png", star(true));
+    book.add("ui/star_missed.png", star(false));
+    book.add("ui/star_pill.png", starPill());
     book.add("ui/tap_bubble.png", tapBubble());
     book.add("ui/btn_hint.png", hintButton());
     book.add("ui/btn_next_world.png", nextWorldButton());

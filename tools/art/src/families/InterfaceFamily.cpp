@@ -131,9 +131,18 @@ Svg sound(bool on) {
     return svg;
 }
 
+// An open level: a deep blue face, even where the white number stands (its gloss kept to the
+// top edge), so the number reads at more than 4.5:1 against it; the rim keeps the button
+// the shape of the others.
 Svg levelButton() {
     Svg svg(160, 160);
-    ButtonFace::rounded(svg, 10, 8, 140, 136, 30, colors::uiBlue);
+    const Rgb face = Rgb::hex(0x1f64b0);
+    const double x = 10, y = 8, w = 140, h = 136, r = 30, lip = h * 0.07;
+    svg.rect(x, y + lip * 1.6, w, h, fill("#0b1a2e", 0.25), r);
+    svg.rect(x, y + lip, w, h, fill(face.darker(0.35)), r);
+    svg.rect(x, y, w, h, fill(svg.linear(0, y, 0, y + h, {{0, face.lighter(0.12)}, {0.5, face}, {1, face.darker(0.06)}})), r);
+    svg.rect(x + 5, y + 5, w - 10, h - 10, outline("#ffffff", 8, 0.9), r - 5);
+    svg.rect(x + w * 0.16, y + h * 0.07, w * 0.68, h * 0.12, fill("#ffffff", 0.22), h * 0.06);
     return svg;
 }
 

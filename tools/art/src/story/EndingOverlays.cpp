@@ -9,31 +9,25 @@
 #include "Palette.h"
 #include "Penguin.h"
 #include "Sparkle.h"
+#include "StarMark.h"
 
 namespace art {
 
 namespace {
 constexpr double W = 1280, H = 720;
 
-void star(Svg& svg, double x, double y, double r, double angle) {
-    std::vector<std::pair<double, double>> pts;
-    for (int i = 0; i < 10; ++i) {
-        double a = (angle - 90 + i * 36) * M_PI / 180, rr = i % 2 ? r * 0.45 : r;
-        pts.push_back({x + rr * std::cos(a), y + rr * std::sin(a)});
-    }
-    svg.polygon(pts, fillStroke(colors::gold, colors::goldDark, r * 0.12));
-    svg.circle(x - r * 0.2, y - r * 0.25, r * 0.14, fill("#ffffff", 0.7));
-}
-
-void badge(Svg& svg, const std::string& text, const Rgb& color) {
+// With stars, the three a finished world earns; the level's banner draws its own on top.
+void badge(Svg& svg, const std::string& text, const Rgb& color, bool stars = true) {
     const double cy = 130;
     // a soft halo keeps the lettering readable on any world
     svg.ellipse(W / 2, cy + 10, 470, 120, fill(svg.radial(W / 2, cy + 10, 470, {{0, "#ffffff", 0.45}, {1, "#ffffff", 0}})));
     Banner::ribbon(svg, W / 2, cy + 20, 640, 112, color);
     Banner::lettering(svg, W / 2, cy + 44, text, 64, "#ffffff", color.darker(0.45).str(), 12);
-    star(svg, W / 2 - 90, cy - 70, 34, -12);
-    star(svg, W / 2, cy - 86, 44, 0);
-    star(svg, W / 2 + 90, cy - 70, 34, 12);
+    if (stars) {
+        StarMark::earned(svg, W / 2 - 90, cy - 70, 34, -12);
+        StarMark::earned(svg, W / 2, cy - 86, 44, 0);
+        StarMark::earned(svg, W / 2 + 90, cy - 70, 34, 12);
+    }
     for (auto [x, y, r] : {std::tuple{W / 2 - 380, cy - 30, 14.0}, {W / 2 + 380, cy - 20, 16.0}, {W / 2 - 330, cy + 80, 10.0}, {W / 2 + 340, cy + 86, 11.0}}) {
         Sparkle::draw(svg, x, y, r, colors::goldLight);
     }
@@ -48,7 +42,7 @@ Svg EndingOverlays::worldComplete() {
 
 Svg EndingOverlays::levelComplete() {
     Svg svg(W, 280);
-    badge(svg, "Level complete!", colors::uiOrange);
+    badge(svg, "Level complete!", colors::uiOrange, false);
     return svg;
 }
 
