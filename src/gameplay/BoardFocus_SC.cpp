@@ -61,7 +61,10 @@ Rect BoardFocus_SC::screenOf(Vec3 centre, Vec2 half) const {
 std::vector<FocusItem> BoardFocus_SC::FocusItems() {
     std::vector<FocusItem> items;
     if (holding_) {
-        for (int c = 0; c < kColumns; ++c) items.push_back({kFirstColumn + c, screenOf({float(c), float(row_), 0}, kCellHalf)});
+        // A column is ringed from the row the block is let go at down to the floor: where it
+        // may fall (the block itself is drawn nearer the eye, over the cell it is above).
+        const float middle = float(row_ + kBottomRow) / 2, half = float(row_ - kBottomRow) / 2 + kCellHalf.y;
+        for (int c = 0; c < kColumns; ++c) items.push_back({kFirstColumn + c, screenOf({float(c), middle, 0}, {kCellHalf.x, half})});
         if (UiFocus::scanning()) items.push_back({kPutBack, screenOf(iconAt_, {0.7f, 0.7f})});
         return items;
     }
