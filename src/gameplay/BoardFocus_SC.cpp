@@ -80,7 +80,7 @@ std::vector<FocusItem> BoardFocus_SC::FocusItems() {
 
 void BoardFocus_SC::FocusReached(int id) {
     if (!holding_) return;
-    if (id >= kFirstColumn) {
+    if (id >= kFirstColumn && id - kFirstColumn != column_) {  // the scan came to another column
         column_ = id - kFirstColumn;
         finger(int(Kind::TouchMove), cell());
     } else if (id == kPutBack) {
@@ -108,7 +108,10 @@ bool BoardFocus_SC::FocusKey(Key key, std::optional<int> mine, bool anyFocus) {
         switch (key) {
             case Key::Left:
             case Key::Right:
+                // The block moves even while a picture passes over the board and the ring
+                // cannot show there: the keys never leave it somewhere else than it says.
                 column_ = std::clamp(column_ + (key == Key::Left ? -1 : 1), 0, kColumns - 1);
+                finger(int(Kind::TouchMove), cell());
                 if (focus) focus->FocusOn(*this, kFirstColumn + column_);
                 return true;
             case Key::Up:
