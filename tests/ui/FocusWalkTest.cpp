@@ -101,4 +101,14 @@ TEST(FocusWalk, ALevelsBlocksPenguinAndButtonsAreReachedAndShowTheRing) {
     Press(w, Key::Escape);
     EXPECT_FALSE(w.get<HelpCard_SC>()->shown());
     EXPECT_EQ(w.scenes().activeSceneIndex(), 1) << "Escape closed the card, not the level";
+    Press(w, Key::Space);  // the run: the board offers nothing, fast-forward comes
+    w.stepSeconds(0.5);
+    WalkAndLook(w, "the run", {"ButtonHome", "ButtonMute", "ButtonRestart", "ButtonFast"});
+}
+
+TEST(FocusWalk, TheEndingsButtonsAreReachedAndShowTheRing) {
+    TestWorld w({.world = 1, .level = 10, .extraArgs = {"--screenshot", "/dev/null"}});
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(6);  // the ending picture has slid in
+    WalkAndLook(w, "the ending", {"ButtonHome", "ButtonMute", "ButtonNextWorld"});
 }
