@@ -29,7 +29,7 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE     after the last frame, write the screen as PNG\n"
            "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer; 1: off)\n"
            "  --audio-out FILE      write the headless mix as a WAV file\n"
-           "  --replay FILE         touches from a replay file\n"
+           "  --replay FILE         touches and keys from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
