@@ -126,11 +126,13 @@ bool BoardFocus_SC::FocusKey(Key key, std::optional<int> mine, bool anyFocus) {
             default: return false;
         }
     }
-    if (runStarted()) return false;
+    // Space is the run's key in a level, never a button's: a second Space during the run
+    // must not press the button the focus went to (home, restart).
     if (key == Key::Space) {
-        run();
+        if (!runStarted()) run();
         return true;
     }
+    if (runStarted()) return false;
     if ((key == Key::Left || key == Key::Right) && (mine || !anyFocus)) {
         std::vector<FocusItem> items = FocusItems();
         if (items.empty()) return false;

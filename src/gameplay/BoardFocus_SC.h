@@ -2,12 +2,12 @@
 // The level played without a pointer: the board's part of the focus (UiFocus). Before the
 // run its items are the panel's free icons and the penguin ("go"); Left and Right step
 // along them, Return takes the focused block (or starts the run on the penguin), Space
-// starts the run from anywhere. A taken block is carried by a finger of the keys' own
-// (Input::kKeyFinger), so it is handed out, held, previewed and let go exactly as under a
-// player's finger: while it is held the items are the level's columns (and, when
-// scanning, the panel to put it back), Left and Right move it over them, Up and Down over
-// the rows, Return drops it, Escape puts it back. During the run the board offers nothing
-// and the focus has the buttons.
+// starts the run from anywhere (and never presses a button in a level). A taken block is
+// carried by a finger of the keys' own (Input::kKeyFinger), so it is handed out, held,
+// previewed and let go exactly as under a player's finger: while it is held the items are
+// the level's columns (and, when scanning, the panel to put it back), Left and Right move
+// it over them, Up and Down over the rows, Return drops it, Escape puts it back. During
+// the run the board offers nothing and the focus has the buttons.
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

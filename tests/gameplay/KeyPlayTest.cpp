@@ -117,6 +117,8 @@ TEST(PlayWithoutTouch, TakesCarriesDropsAndRunsToAWin) {
         ASSERT_TRUE(w.stepUntil([&] { return block->IsLanded(); }, 5));
         EXPECT_NEAR(BlockLevel::at(block).x, 4, 0.05);
         c.press(w, Press::Run);
+        ASSERT_TRUE(UiFocus::current()->focusedButton()) << "the board has nothing more: the focus is on a button";
+        c.press(w, Press::Run);  // pressed again during the run: it presses no button (home, restart)
         EXPECT_TRUE(w.stepUntil(Won, 20));
         EXPECT_TRUE(w.errors().empty()) << w.errors().front();
     }
