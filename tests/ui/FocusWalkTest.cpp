@@ -71,10 +71,12 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
         std::multiset<std::string> controls;
     };
     SettingsCard_SC* settings = w.get<SettingsCard_SC>();
-    ASSERT_NE(settings, nullptr);
+    HelpCard_SC* keys = w.get<HelpCard_SC>();
+    ASSERT_TRUE(settings && keys);
     const Card cards[] = {
         {"the info card", [m](bool close) { m->OpenInfo(close); }, {"ButtonClose"}},
         {"the delete card", [m](bool close) { m->OpenPanelDeleteSaveGame(close); }, {"ButtonYes", "ButtonNo"}},
+        {"the card of the keys", [keys](bool close) { keys->Open(close); }, {"ButtonClose"}},
         {"the settings card", [settings](bool close) { settings->Open(close); },
          {"Scanning", "Pace", "Motion", "Preview", "Speed", "ButtonClose"}},
         {"the world panel", [m](bool close) { m->OpenClosePanelWord(close); m->OpenClosePanelHome(!close); },
