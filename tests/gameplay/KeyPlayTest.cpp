@@ -6,6 +6,7 @@
 #include "gameplay/DropPreview_SC.h"
 #include "gameplay/ItemObject_SC.h"
 #include "platform/input/SdlEvents.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/UiFocus.h"
 #include "progress/PlayerSettings.h"
 #include "support/BlockLevel.h"
@@ -105,6 +106,7 @@ TEST(PlayWithoutTouch, TakesCarriesDropsAndRunsToAWin) {
         CubeMovement_SC* block = level.block();
         ASSERT_NE(block, nullptr);
         EXPECT_TRUE(block->IsHeld());
+        EXPECT_TRUE(FocusRing::shown()) << "the ring stays on the column while the keys' finger holds the block";
         c.press(w, Press::Right);
         w.stepFrames(2);
         EXPECT_EQ(board->column(), 4);

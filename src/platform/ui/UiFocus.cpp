@@ -239,7 +239,9 @@ void UiFocus::Update() {
         if (!focus_ && !targets.empty()) moveTo(targets.front());
         scan(targets);
     } else {
-        if (Input::GetMouseButtonDown(0)) ringShown_ = false;  // the pointer took over
+        // The pointer took over (not the keys' own finger, which goes down on a taken block).
+        const bool keysFinger = Input::touchCount() > 0 && Input::GetTouch(0).fingerId == Input::kKeyFinger;
+        if (Input::GetMouseButtonDown(0) && !keysFinger) ringShown_ = false;
         for (Key k : {Key::Tab, Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Space, Key::Escape, Key::Question,
                       Key::F1})
             if (Input::GetKeyDown(k)) key(k, targets);
