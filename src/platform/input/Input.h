@@ -49,13 +49,13 @@ public:
     // Whether any key went down this frame.
     static bool AnyKeyDown() { return !s_keys.empty(); }
     // Takes this frame's press of the key, so that readers after this one do not see it
-    // (a held block's Escape puts it back instead of leaving the level).
+    // (a carried piece's Escape puts it back instead of leaving the screen).
     static void TakeKeyDown(Key k);
     // A mouse is pointing: the latest pointer event was a mouse's, not a finger's, so what
     // lies under mousePosition() is hovered (a finger lifted leaves nothing hovered).
     static bool mouseHovers() { return s_mouseHovers; }
 
-    // The finger a game's own code moves for the keys (a block carried by the arrows), told
+    // The finger a game's own code moves for the keys (a piece carried by the arrows), told
     // apart from the player's fingers.
     static constexpr int kKeyFinger = 1000;
     // One-switch play: every press of the mouse or of a finger (not kKeyFinger) is the

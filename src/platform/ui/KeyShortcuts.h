@@ -1,6 +1,6 @@
 #pragma once
 // Keys that press buttons by what the buttons do, written in scene data as
-//   { "key": "R", "component": "Attempt", "operation": "Restart" }
+//   { "key": "R", "component": "Round", "operation": "Reset" }
 // A key down presses the first shown, pressable button whose bound operations call that
 // operation of that component type, as a tap would (sound, tint and all); with no such
 // button shown the key does nothing, so a key never does what the screen does not offer.

@@ -226,7 +226,7 @@ void UiFocus::Update() {
     if (s_current != this) return;
     Input::SetPointerIsSwitch(scanning());
     std::vector<Target> targets = Targets();
-    // What had the focus has gone (a panel closed, a block dropped): the first of what is
+    // What had the focus has gone (a panel closed, a carried piece let go): the first of what is
     // left takes it, so the keys and the scan go on from there.
     if (focus_ && std::find(targets.begin(), targets.end(), *focus_) == targets.end()) {
         focus_.reset();
@@ -239,7 +239,7 @@ void UiFocus::Update() {
         if (!focus_ && !targets.empty()) moveTo(targets.front());
         scan(targets);
     } else {
-        // The pointer took over (not the keys' own finger, which goes down on a taken block).
+        // The pointer took over (not the keys' own finger, which goes down on what the keys pick up).
         const bool keysFinger = Input::touchCount() > 0 && Input::GetTouch(0).fingerId == Input::kKeyFinger;
         if (Input::GetMouseButtonDown(0) && !keysFinger) ringShown_ = false;
         for (Key k : {Key::Tab, Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Space, Key::Escape, Key::Question,
