@@ -2,6 +2,7 @@
 // until it has been won, the hint button comes after two failed attempts in a row and
 // shows the stored solution's blocks as ghosts, one a press, and the label names the level
 // and its par; all driven by replayed touches on the real game.
+#include "core/KeptBlocks.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/FirstLevelGuide_SC.h"
 #include "gameplay/HintButton_SC.h"
@@ -11,9 +12,11 @@
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "progress/ItemPlayer_SC.h"
 #include "support/BlockLevel.h"
@@ -194,8 +197,16 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
         for (size_t i = 0; i < ghosts; ++i)
             EXPECT_LT((button->Ghosts()[i]->transform().position() - cells[i]).length(), 0.01f) << "at rest in gap " << i + 1;
         for (auto& g : button->Ghosts()) {
+            // Unlike the drop preview's ghost (a see-through copy of the block): an outline
+            // in one flat colour, with the hint's bulb in it.
             const Material* look = g->GetComponent<MeshRenderer>()->material();
-            EXPECT_EQ(look->texture, Assets::Get<Material>("materials/player_w2.json")->texture) << "dressed as world 2's blocks";
+            EXPECT_EQ(look->texture, nullptr);
+            EXPECT_FALSE(look->lit);
+            EXPECT_EQ(look->color.a, 1);
+            ASSERT_EQ(g->transform().children().size(), 1u);
+            auto* bulb = g->transform().children()[0]->object().GetComponent<SpriteRenderer>();
+            ASSERT_NE(bulb, nullptr);
+            EXPECT_EQ(bulb->sprite(), Assets::Get<Sprite>("sprites/ui/btn_hint.png")->texture());
         }
         // On screen: each ghost shows at its cell, and nothing else changes there.
         const Shot with = TakeShot(w, "hint");
@@ -209,6 +220,27 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
         }
         EXPECT_LT(Difference(with.at(ScreenOf({3.5f, 0, 0})), without.at(ScreenOf({3.5f, 0, 0}))), 0.01f);
     }
+}
+
+// With the solution's first block already placed where it rests (kept from a fail), the
+// first press shows the second: a hint shows what is still missing.
+TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
+    TestWorld w({.world = 2, .level = 1});
+    ASSERT_TRUE(w.started());
+    w.stepFrames(3);
+    AttemptRecord::Failed(2, 1);
+    AttemptRecord::Failed(2, 1);
+    KeptBlocks::Keep(2, 1, {{"P_Square", {2, -4, 0}}});
+    w.scenes().LoadNow(1);  // the attempt after the second fail
+    w.stepFrames(3);
+    auto buttons = FindObjectsOfType<HintButton_SC>();
+    ASSERT_FALSE(buttons.empty());
+    buttons.front()->ShowNextHint();
+    ASSERT_EQ(buttons.front()->Ghosts().size(), 1u);
+    EXPECT_LT((buttons.front()->Ghosts()[0]->transform().position() - Vec3{5, -4, 0}).length(), 0.01f) << "the second gap's";
+    buttons.front()->ShowNextHint();
+    EXPECT_EQ(buttons.front()->Ghosts().size(), 1u) << "nothing more is missing";
+    AttemptRecord::Reset();
 }
 
 TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {

@@ -19,9 +19,11 @@ Engine* g_engine = nullptr;
 
 Engine& Engine::current() { return *g_engine; }
 
-// A browser page is left through the browser; a quit inside it would only freeze the picture.
+// A browser page is left through the browser (a step back out of it); a quit inside it
+// would only freeze the picture.
 void Application::Quit() {
-    if (g_engine && !Platform::kBrowser) g_engine->RequestQuit();
+    if (Platform::kBrowser) Platform::LeavePage();
+    else if (g_engine) g_engine->RequestQuit();
 }
 bool Application::isHeadless() { return g_engine && g_engine->settings().headless; }
 
