@@ -9,12 +9,13 @@
 //   2.00  keydown  Left
 //   2.05  keyup    Left
 #include "platform/base/Math.h"
-#include "platform/input/Input.h"
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+enum class Key;  // platform/input/Input.h: readers of replays need not see the input's names
 
 class ReplayScript {
 public:
@@ -22,7 +23,7 @@ public:
         double time = 0;
         enum class Action { Begin, Move, End, Cancel, KeyDown, KeyUp } action = Action::Begin;
         Vec3 position;
-        Key key = Key::Escape;  // of a key line
+        Key key{};  // of a key line
         bool world = false;
         int finger = 0;
     };
