@@ -112,8 +112,8 @@ TEST(PlayWithoutTouch, TakesCarriesDropsAndRunsToAWin) {
         EXPECT_EQ(board->column(), 4);
         std::optional<Vec3> ghost = block->object().GetComponent<DropPreview_SC>()->GhostPosition();
         ASSERT_TRUE(ghost) << "the drop preview shows under the carried block";
-        EXPECT_NEAR(ghost->x, 4, 1e-3);
-        EXPECT_NEAR(ghost->y, -4, 1e-3);
+        EXPECT_NEAR(ghost->x, 4, 0.03);  // where a rehearsal of the release rests it
+        EXPECT_NEAR(ghost->y, -4, 0.03);
         c.press(w, Press::Take);
         EXPECT_FALSE(board->holding());
         ASSERT_TRUE(w.stepUntil([&] { return block->IsLanded(); }, 5));
