@@ -1,7 +1,8 @@
 // A level played without touch: the keys, and a game controller's events pushed through
 // SDL, focus a block of the panel, take it, carry it over the columns with its drop
 // preview, drop it and start the run, to a win; Escape puts a held block back and leaves
-// the player in the level; the drop preview setting hides the ghost.
+// the player in the level; the drop preview setting hides the ghost; a shortcut presses
+// only a button the screen shows.
 #include "gameplay/BoardFocus_SC.h"
 #include "gameplay/DropPreview_SC.h"
 #include "gameplay/ItemObject_SC.h"
@@ -149,4 +150,23 @@ TEST(PlayWithoutTouch, EscapePutsTheHeldBlockBackAndThePreviewCanBeOff) {
     ByKeys(w, Press::Back);  // with nothing held, Escape goes back to the menu
     w.stepFrames(2);
     EXPECT_EQ(w.scenes().activeSceneIndex(), 0);
+}
+
+TEST(PlayWithoutTouch, AShortcutPressesOnlyAButtonTheScreenShows) {
+    BlockLevel level(GapLevel());
+    TestWorld& w = level.world();
+    w.stepSeconds(5);
+    for (Press p : {Press::Right, Press::Take, Press::Right, Press::Take}) ByKeys(w, p);
+    CubeMovement_SC* block = level.block();
+    ASSERT_TRUE(block && w.stepUntil([&] { return block->IsPlaced(); }, 5));
+    auto key = [&](Key k) {
+        Input::Queue({InputEvent::Kind::KeyDown, 0, {}, k});
+        w.stepFrames(2);
+        Input::Queue({InputEvent::Kind::KeyUp, 0, {}, k});
+        w.stepSeconds(1);
+    };
+    key(Key::C);  // no blocks kept from a failed attempt: the clear button is not shown
+    EXPECT_EQ(level.blocks().size(), 1u) << "C did what the screen does not offer";
+    key(Key::U);
+    EXPECT_TRUE(w.stepUntil([&] { return level.blocks().empty(); }, 5)) << "U took the block back";
 }
