@@ -168,22 +168,22 @@ Rect OnScreen(const RectTransform& r, bool inTheLevel = false) {
 }  // namespace
 
 TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
-    // World 2, level 1: two gaps, the solution a square let go over each (cells (2, 0) and
+    // World 2, level 4: two gaps, the solution a square let go over each (cells (2, 0) and
     // (5, 0)); the ghosts stand where those come to rest, in the gaps.
     const Vec2 hint = {10.05f, -5.85f};
     Touches t;
     t.tap(3.5, {kPenguin.x, kPenguin.y}).tap(12.0, {kPenguin.x, kPenguin.y});
     t.tap(20.5, hint).tap(21.5, hint).tap(22.5, hint);
-    TestWorld w({.world = 2, .level = 1, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
+    TestWorld w({.world = 2, .level = 4, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
     ASSERT_TRUE(w.started());
     w.stepSeconds(3);
     EXPECT_FALSE(Shown(kHint));
-    EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 1     Par 2");
+    EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 4     Par 2");
     w.stepSeconds(7.5);  // one fail, the level again
-    EXPECT_EQ(AttemptRecord::FailsInARow(2, 1), 1);
+    EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 1);
     EXPECT_FALSE(Shown(kHint)) << "one fail is not enough";
     w.stepSeconds(9.5);  // the second
-    EXPECT_EQ(AttemptRecord::FailsInARow(2, 1), 2);
+    EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 2);
     ASSERT_TRUE(Shown(kHint));
 
     auto* button = FindObjectsOfType<HintButton_SC>().front();
@@ -225,12 +225,12 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
 // With the solution's first block already placed where it rests (kept from a fail), the
 // first press shows the second: a hint shows what is still missing.
 TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
-    TestWorld w({.world = 2, .level = 1});
+    TestWorld w({.world = 2, .level = 4});  // two gaps, a square for each
     ASSERT_TRUE(w.started());
     w.stepFrames(3);
-    AttemptRecord::Failed(2, 1);
-    AttemptRecord::Failed(2, 1);
-    KeptBlocks::Keep(2, 1, {{"P_Square", {2, -4, 0}}});
+    AttemptRecord::Failed(2, 4);
+    AttemptRecord::Failed(2, 4);
+    KeptBlocks::Keep(2, 4, {{"P_Square", {2, -4, 0}}});
     w.scenes().LoadNow(1);  // the attempt after the second fail
     w.stepFrames(3);
     auto buttons = FindObjectsOfType<HintButton_SC>();
@@ -250,7 +250,7 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
     for (const Screen s : {Screen{1280, 720}, Screen{2340, 1080}, Screen{1024, 768}}) {
         const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
         SCOPED_TRACE(size);
-        // World 5's level 9 fills the panel most: seven icons, four rows.
+        // World 5's level 9 fills the panel most: eight icons, four rows.
         TestWorld w({.world = 5, .level = 9, .extraArgs = {"--size", size, "--screenshot", "/dev/null"}});
         ASSERT_TRUE(w.started());
         AttemptRecord::Failed(5, 9);

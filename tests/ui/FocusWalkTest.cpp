@@ -2,6 +2,7 @@
 // screen's buttons (and a level's blocks and penguin), each exactly once a round, and each
 // is drawn with the focus ring around it (read back from the screen's pixels).
 #include "MenuScreen.h"
+#include "support/LevelGrid.h"
 #include "platform/input/Input.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/UiFocus.h"
@@ -76,6 +77,7 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
     const Card cards[] = {
         {"the info card", [m](bool close) { m->OpenInfo(close); }, {"ButtonClose"}},
         {"the delete card", [m](bool close) { m->OpenPanelDeleteSaveGame(close); }, {"ButtonYes", "ButtonNo"}},
+        {"the quit card", [m](bool close) { m->OpenPanelQuit(close); }, {"ButtonYes", "ButtonNo"}},
         {"the card of the keys", [keys](bool close) { keys->Open(close); }, {"ButtonClose"}},
         {"the settings card", [settings](bool close) { settings->Open(close); },
          {"Scanning", "Pace", "Motion", "Preview", "Speed", "ButtonClose"}},
@@ -93,7 +95,9 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
 }
 
 TEST(FocusWalk, ALevelsBlocksPenguinAndButtonsAreReachedAndShowTheRing) {
-    TestWorld w({.world = 2, .level = 1, .extraArgs = {"--screenshot", "/dev/null"}});
+    // A long walk on a flat floor with two blocks to place: the run lasts while the walk looks.
+    const std::string flat = LevelTextOf({"........", "........", "........", "........", "P......G", "########"}, "#,P_Square,P_Square,");
+    TestWorld w({.worlds = {{1, flat}}, .world = 1, .level = 1, .extraArgs = {"--screenshot", "/dev/null"}});
     ASSERT_TRUE(w.started());
     w.stepSeconds(5);  // the curtain has opened
     WalkAndLook(w, "the level", {"block", "block", "penguin", "ButtonHome", "ButtonMute", "ButtonRestart"});
