@@ -5,6 +5,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Tween.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/LevelRecords.h"
@@ -61,12 +62,24 @@ Sequence UiMenu_SC::AnimationStart() {
     ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
     if (holder && !holder->initGame) {
         co_await Wait(10);
+        // One penguin at a time: the pictures bring the story's penguin, so they come in
+        // once the greeting penguin has walked out of view (or been put away).
+        while (GreeterInView()) co_await Wait(0.05);
         Tween::Pivot(ImageOne.get(), kImageOnePivot, 4);
         Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 4);
         co_return;
     }
     Tween::Pivot(ImageOne.get(), kImageOnePivot, 0);
     Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 0);
+}
+
+bool UiMenu_SC::GreeterInView() const {
+    Object* player = Player.get();
+    Camera* camera = Camera::main();
+    if (!player || !player->activeInHierarchy() || !camera) return false;
+    // its left edge, a cell and a bit behind its centre at the menu's scale
+    const Vec3 back = camera->WorldToScreenPoint(player->transform().position() - Vec3{1.2f, 0, 0});
+    return back.x < Camera::screenSize().x;
 }
 
 void UiMenu_SC::HidePlayer() {

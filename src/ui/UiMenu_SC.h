@@ -42,6 +42,8 @@ private:
     void OpenLoadingSave(bool close);
     // Hides the greeting penguin and puts the layout in its final place.
     void HidePlayer();
+    // Whether the greeting penguin is out and any of it still on screen.
+    bool GreeterInView() const;
     engine::Sequence AnimationStart();
     engine::Sequence LoadingCircle();
 };

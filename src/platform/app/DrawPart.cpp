@@ -47,6 +47,7 @@ struct DrawPart::State {
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
     int drawCalls = 0;
+    bool smoothing = false;  // the world's edges smoothed by a post pass, once the first frame is shown
 };
 
 namespace {
@@ -142,6 +143,10 @@ bool DrawPart::open() {
         if (state->target->samplesWanted() > 1 && state->target->bind(int(screen.x), int(screen.y)) &&
             state->target->samples() > 1)
             state->keeper = State::Keeper::Target;
+        // Without multisampling (a software rasterizer, or one sample asked for) the world's
+        // edges are smoothed by a post pass instead: from the frame after the first shown
+        // one, so that the first picture waits for no second program.
+        state->smoothing = state->target->samples() <= 1;
         RenderTarget::BindWindow();
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());
@@ -303,6 +308,15 @@ void DrawPart::draw() {
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
 
+bool DrawPart::edgeSmoothing() const { return state->smoothing; }
+void DrawPart::setEdgeSmoothing(bool on) {
+    state->smoothing = on;
+    if (state->renderer && state->renderer->edgeSmoothing() != on) {
+        state->renderer->setEdgeSmoothing(on);
+        state->damage.forget();
+    }
+}
+
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
 
 bool DrawPart::screenshot(const std::string& path) {
@@ -310,7 +324,9 @@ bool DrawPart::screenshot(const std::string& path) {
         Log::Error("Screenshot not taken, no graphics device: " + path);
         return false;
     }
-    // Drawn afresh and whole, then read from the window's buffer.
+    // Drawn afresh and whole, as the frames after the first shown one are, then read from
+    // the window's buffer.
+    state->renderer->setEdgeSmoothing(state->smoothing);
     drawFrame();
     if (state->keeper == State::Keeper::Target && !state->target->copyToWindow()) {
         state->damage.forget();
@@ -356,6 +372,10 @@ void DrawPart::waitForNextFrame() {
     }
     state->unshown = state->exposed = false;
     state->lastShown = now;
+    if (state->smoothing && !state->renderer->edgeSmoothing()) {
+        state->renderer->setEdgeSmoothing(true);
+        state->damage.forget();  // the next frame draws the whole picture smoothed
+    }
 }
 
 }  // namespace engine
