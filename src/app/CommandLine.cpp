@@ -29,13 +29,15 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --screenshot FILE     after the last frame, write the screen as PNG\n"
            "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer); with one, a post pass smooths the edges\n"
            "  --audio-out FILE      write the headless mix as a WAV file\n"
-           "  --replay FILE         touches from a replay file\n"
+           "  --replay FILE         touches and keys from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
            "  --report              with --check-levels: search every level (or --world W --level L) and print\n"
            "                        a line each: par, trials, spare blocks, won only shoved or by timing, seconds\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
            "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
+           "  --keys                with --solve: play by keys alone (with --from-menu, the menu too)\n"
+           "  --switch              with --solve: play by one switch alone, the focus scanning every 0.5 s\n"
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine,\n"
            "                        W 0: every world), headless, the levels side by side on threads\n"
            "  --jobs N              with --par: levels searched at once (default: one a core)\n"
@@ -111,6 +113,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
         else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
         else if (a == "--from-menu") cl.fromMenu = true;
+        else if (a == "--keys") cl.keys = true;
+        else if (a == "--switch") cl.oneSwitch = true;
         else if (a == "--report") cl.report = true;
         else if (a == "--solutions") { if (!value(cl.solutions)) return std::nullopt; }
         else if (a == "--solve") {
@@ -141,6 +145,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if ((cl.solve || cl.par) && cl.world) {
         error = "--solve and --par choose their own levels; leave out --world and --level";
+        return std::nullopt;
+    }
+    if ((cl.keys || cl.oneSwitch) && !cl.solve) {
+        error = "--keys and --switch go with --solve";
+        return std::nullopt;
+    }
+    if (cl.keys && cl.oneSwitch) {
+        error = "--keys and --switch do not go together";
         return std::nullopt;
     }
     if (cl.report && cl.checkLevels.empty()) {

@@ -15,6 +15,8 @@ struct CommandLine {
     bool report = false;              // --report: with --check-levels, search each level too
     int solve = 0;                    // --solve W: play world W's solutions
     bool fromMenu = false;            // --from-menu: --solve waits for level 1 chosen in the menu
+    bool keys = false;                // --keys: --solve plays by keys alone
+    bool oneSwitch = false;           // --switch: --solve plays by one switch alone, scanning
     bool par = false;                 // --par W L: search the fewest blocks
     int parWorld = 0, parLevel = 0;   // W 0: every world, L 0: every level
     int jobs = 0;                     // --jobs N: levels searched at once (0: one a core)

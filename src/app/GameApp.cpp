@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 #include "app/GameTypes.h"
 #include "level/DataReader_SC.h"
+#include "platform/base/Files.h"
 #include "platform/base/StartupTrace.h"
+#include "progress/PlayerSettings.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 
@@ -33,6 +35,11 @@ bool GameApp::Start() {
     engine::StartupTrace::Step("game types and engine made");
     // A level author's world files stand in for the bundled ones.
     engine::Assets::SetOverride("worlds/", cl_.worldsDir);
+    // The player's settings (the scan, motion, pace) hold from the first frame on: the data
+    // folder is set as the engine will set it, before the first scene loads.
+    engine::Files::SetApplicationName(cl_.engine.organisation, cl_.engine.application);
+    if (!cl_.engine.dataDir.empty()) engine::Files::SetPersistentDataPath(cl_.engine.dataDir);
+    PlayerSettings::LoadAndApply();
     return engine_->Start(0);
 }
 int GameApp::Run() { return engine_->Run(); }

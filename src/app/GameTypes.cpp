@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/BoardFocus_SC.h"
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/Player_SC.h"
 #include "gameplay/ItemObject_SC.h"
@@ -32,6 +33,8 @@
 #include "ui/MuteButton_SC.h"
 #include "ui/MuteChangeImage_SC.h"
 #include "ui/SetLevelUi_SC.h"
+#include "ui/HelpCard_SC.h"
+#include "ui/SettingsCard_SC.h"
 #include "ui/SideColumn_SC.h"
 #include "ui/UiMenu_SC.h"
 #include "story/Animation_SC.h"
@@ -65,7 +68,10 @@ void registerAll() {
     TypeRegistry::Register<AttemptControl_SC>("AttemptControl_SC");
     TypeRegistry::Register<LevelCompleteBanner_SC>("LevelCompleteBanner_SC");
     TypeRegistry::Register<SideColumn_SC>("SideColumn_SC");
+    TypeRegistry::Register<SettingsCard_SC>("SettingsCard_SC");
+    TypeRegistry::Register<HelpCard_SC>("HelpCard_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
+    TypeRegistry::Register<BoardFocus_SC>("BoardFocus_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
     TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");
     TypeRegistry::Register<LevelAdvancer_CS>("LevelAdvancer_CS");

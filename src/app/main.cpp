@@ -54,8 +54,9 @@ int Solve(CommandLine cl) {
         cl.world = cl.solve;
         cl.level = 1;
     }
+    Hands hands = cl.keys ? Hands::Keys : cl.oneSwitch ? Hands::Switch : Hands::Touch;
     Solver solver(cl.solve, std::move(solutions), cl.engine.headless ? LevelDriver::Fast() : LevelDriver::Human(), std::cout,
-                  cl.fromMenu ? 600 : 15);
+                  cl.fromMenu ? 600 : 15, hands, cl.fromMenu);
     return RunDriven(cl, solver, "solving");
 }
 

@@ -25,6 +25,8 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
         {"--frames ten", 2, "penguin: --frames: not a whole number of frames: ten (see --help)\n"},
         {"--world 1.5 --level 2", 2, "penguin: --world: not a whole number: 1.5 (see --help)\n"},
         {"--world 2", 2, "penguin: --world and --level go together (see --help)\n"},
+        {"--keys", 2, "penguin: --keys and --switch go with --solve (see --help)\n"},
+        {"--solve 1 --keys --switch", 2, "penguin: --keys and --switch do not go together (see --help)\n"},
         {"--size 12", 2, "penguin: --size: expected WxH, such as 1280x720: 12 (see --help)\n"},
         {"--seconds", 2, "penguin: --seconds needs a value (see --help)\n"},
         {"--world 9 --level 1", 2, "penguin: --world: not a world from 1 to 5: 9 (see --help)\n"},

@@ -1,6 +1,7 @@
 // penguin --solve W run as a player would run it: each world's solutions win every level
-// from the menu's start-up to the ending; the five worlds in turn on one data folder leave
-// all 45 normal flags in the progress file; a broken solution is a line and exit code 1.
+// from the menu's start-up to the ending, by touch, by keys and by one switch; the five
+// worlds in turn on one data folder leave all 45 normal flags in the progress file; a broken
+// solution is a line and exit code 1.
 #include "progress/ItemPlayer_SC.h"
 #include "support/RunPenguin.h"
 #include "support/TestWorld.h"
@@ -68,6 +69,19 @@ TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
     EXPECT_TRUE(progress->isLoadedFromFile());
     EXPECT_EQ(progress->boolItemDifficultyNormal, std::vector<bool>(45, true));
     std::filesystem::remove_all(data);
+}
+
+// Without touch: the keys alone, and one switch alone with the focus scanning, pick level 1
+// in the menu and win every level of a world to its ending (the other worlds: by hand, see
+// the README's --keys and --switch).
+TEST(Solve, KeysAloneAndOneSwitchAloneWinAWorldFromTheMenu) {
+    const std::pair<const char*, int> cases[] = {{"--keys", 1}, {"--keys", 5}, {"--switch", 2}, {"--switch", 5}};
+    for (auto [hands, world] : cases) {
+        SCOPED_TRACE(std::string(hands) + " world " + std::to_string(world));
+        std::string data = TestWorld::TempDir("withouttouch");
+        ExpectWholeWorldWon(world, Solve(world, data, std::string("--from-menu ") + hands));
+        std::filesystem::remove_all(data);
+    }
 }
 
 TEST(Solve, ABrokenSolutionIsALineAndExitCodeOneAFaultyFileTwo) {

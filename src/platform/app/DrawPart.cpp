@@ -156,6 +156,7 @@ bool DrawPart::open() {
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());
             state->watching = true;
+            SdlEvents::OpenControllers();
         }
     }
     Camera::SetScreenSize(screen);
@@ -177,7 +178,10 @@ bool DrawPart::open() {
 
 void DrawPart::close() {
     if (!state) return;
-    if (state->watching) SDL_DelEventWatch(WatchWindow, state.get());
+    if (state->watching) {
+        SDL_DelEventWatch(WatchWindow, state.get());
+        SdlEvents::CloseControllers();
+    }
     state->watching = false;
     state->target = std::make_unique<RenderTarget>();
     state->renderer.reset();

@@ -19,7 +19,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/KeyShortcuts.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/GridLayout.h"
 
 #include <mutex>
@@ -37,6 +39,8 @@ void registerAll() {
     TypeRegistry::Register<Text>("Text");
     TypeRegistry::Register<Button>("Button");
     TypeRegistry::Register<UiEventSystem>("UiEventSystem");
+    TypeRegistry::Register<UiFocus>("UiFocus");
+    TypeRegistry::Register<KeyShortcuts>("KeyShortcuts");
     TypeRegistry::Register<GridLayout>("GridLayout");
     TypeRegistry::Register<RigidBody>("RigidBody");
     TypeRegistry::Register<BoxCollider>("BoxCollider");

@@ -15,6 +15,10 @@ Touch Input::GetTouch(int index) {
 
 bool Input::GetKeyDown(Key k) { return std::find(st().keys.begin(), st().keys.end(), k) != st().keys.end(); }
 
+bool Input::GetKey(Key k) { return st().heldKeys[static_cast<size_t>(k)]; }
+
+void Input::TakeKeyDown(Key k) { st().keys.erase(std::remove(st().keys.begin(), st().keys.end(), k), st().keys.end()); }
+
 Touch* Input::find(int id) {
     for (auto& t : st().touches)
         if (t.fingerId == id) return &t;
@@ -25,8 +29,9 @@ void Input::Reset() {
     st().touches.clear();
     st().queue.clear();
     st().keys.clear();
+    st().heldKeys.assign(static_cast<size_t>(Key::Count), false);
     st().mouse = {};
-    st().downThisFrame = st().upThisFrame = st().held = st().mouseButtonHeld = st().mouseHovers = false;
+    st().downThisFrame = st().upThisFrame = st().held = st().mouseButtonHeld = st().mouseHovers = st().pointerIsSwitch = false;
 }
 
 // This frame's events, each finger's first change only: a second change of a finger and
@@ -74,6 +79,16 @@ void Input::BeginFrame() {
 
 void Input::apply(const InputEvent& e) {
     using K = InputEvent::Kind;
+    if (st().pointerIsSwitch) {
+        bool finger = (e.kind == K::TouchDown || e.kind == K::TouchUp || e.kind == K::TouchMove || e.kind == K::TouchCancel) &&
+                      e.id != kKeyFinger;
+        bool button = (e.kind == K::MouseDown || e.kind == K::MouseUp) && e.id == 0;
+        if (finger || button) {
+            if (e.kind == K::TouchDown || e.kind == K::MouseDown) apply({K::KeyDown, 0, {}, Key::Space});
+            if (e.kind == K::TouchUp || e.kind == K::TouchCancel || e.kind == K::MouseUp) apply({K::KeyUp, 0, {}, Key::Space});
+            return;
+        }
+    }
     switch (e.kind) {
         case K::TouchDown:
             if (e.id != kMouseFinger) st().mouseHovers = false;
@@ -120,6 +135,10 @@ void Input::apply(const InputEvent& e) {
             break;
         case K::KeyDown:
             st().keys.push_back(e.key);
+            st().heldKeys[static_cast<size_t>(e.key)] = true;
+            break;
+        case K::KeyUp:
+            st().heldKeys[static_cast<size_t>(e.key)] = false;
             break;
     }
 }

@@ -81,3 +81,11 @@ void TweenSystem::Cancel(TweenId id) {
 }
 
 }  // namespace engine
+
+namespace engine {
+double TweenSystem::longestRunning() const {
+    double longest = 0;
+    for (const Running& r : running_) longest = std::max(longest, r.duration);
+    return longest;
+}
+}  // namespace engine
