@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check clean web web-test contact-sheet par
+.PHONY: play test test-sanitize deps configure build bench fuzz clang-check package package-check package-test clean web web-test contact-sheet par
 
 deps:
 	@bash scripts/install-deps.sh
@@ -14,16 +14,18 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone (and the assets it draws and plays), not every test and benchmark.
+play: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target penguin generated-assets
 	./$(BUILD)/penguin $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The par search of all 45 levels, a process a level, JOBS at a time; prints each level's find
-# in the solution file's form, in level order (`penguin --par W L` searches one).
+# The par search of all 45 levels in one process, a thread a level, JOBS at a time; prints each
+# level's find in the solution file's form, in level order (`penguin --par W L` searches one).
 par: build
-	bash scripts/par-all.sh $(BUILD)/penguin $(JOBS)
+	./$(BUILD)/penguin --par 0 0 --jobs $(JOBS)
 
 # Every test of the engine and the game built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of its own, at -O1; the generated assets come from the plain build, the
@@ -67,7 +69,8 @@ compare: build
 
 # Fuzzes each reader of outside input for FUZZ_SECONDS: the progress file (seeded with the
 # independent writer's files), the level text reader and checker (the bundled worlds), the
-# solution reader (the bundled solutions) and the replay reader. Crashes land in
+# solution reader (the bundled solutions), the replay reader, the JSON step of the scene and
+# asset files (the bundled scenes and templates) and the WAV readers (the small generated sounds). Crashes land in
 # $(FUZZ_DIR)/crashes/<target>-..., symbolized by LLVM 16's symbolizer.
 FUZZ_SECONDS ?= 600
 FUZZ_DIR ?= $(BUILD)/fuzz
@@ -76,16 +79,21 @@ FUZZ_CXX = clang++-16 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno
 	-Isrc $(shell sdl2-config --cflags) -DPENGUIN_ASSETS_DIR='"assets"'
 FUZZ_BASE = src/platform/base/Files.cpp src/platform/base/Log.cpp src/platform/base/Platform.cpp -lSDL2
 FUZZ_RUN = ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
-fuzz:
+fuzz: configure
 	@bash scripts/install-deps.sh scripts/packages-fuzz.txt
+	@cmake --build $(BUILD) -j $(JOBS) --target generated-assets
 	@mkdir -p $(FUZZ_DIR)/crashes
 	$(FUZZ_CXX) fuzz/nrbf_reader_fuzz.cpp src/progress/Nrbf*.cpp -o $(FUZZ_DIR)/nrbf_reader_fuzz
 	$(FUZZ_CXX) fuzz/level_text_fuzz.cpp src/level/LevelText.cpp src/level/LevelChecker.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/level_text_fuzz
 	$(FUZZ_CXX) fuzz/solution_file_fuzz.cpp src/level/SolutionFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/solution_file_fuzz
 	$(FUZZ_CXX) fuzz/replay_script_fuzz.cpp src/platform/input/ReplayScript.cpp src/platform/input/Input.cpp \
 		src/platform/base/Math.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/replay_script_fuzz
+	$(FUZZ_CXX) fuzz/asset_json_fuzz.cpp src/platform/base/JsonAssetReader.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/asset_json_fuzz
+	$(FUZZ_CXX) fuzz/wav_file_fuzz.cpp src/platform/audio/WavFile.cpp $(FUZZ_BASE) -o $(FUZZ_DIR)/wav_file_fuzz
+	@mkdir -p $(FUZZ_DIR)/seeds/wav && find $(BUILD)/gen-assets/sounds -name '*.wav' -size -64k -exec cp {} $(FUZZ_DIR)/seeds/wav/ \;
 	@set -e; for t in nrbf_reader:$(FIXTURES) level_text:assets/worlds solution_file:assets/solutions \
-		replay_script:fuzz/seeds/replay; do name=$${t%%:*}; seeds=$${t#*:}; dict=; \
+		replay_script:fuzz/seeds/replay asset_json:"fuzz/seeds/json assets/scenes assets/templates" \
+		wav_file:$(FUZZ_DIR)/seeds/wav; do name=$${t%%:*}; seeds=$${t#*:}; dict=; \
 		[ -f fuzz/$$name.dict ] && dict=-dict=fuzz/$$name.dict; mkdir -p $(FUZZ_DIR)/corpus/$$name; \
 		echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
 		$(FUZZ_RUN) $(FUZZ_DIR)/$${name}_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -print_final_stats=1 \
@@ -112,14 +120,25 @@ web: configure
 web-test: web build
 	node web/test/web-test.mjs --site $(WEB_BUILD)/site --native $(BUILD)/penguin --out $(WEB_BUILD)/test
 
-# A Debian package of the game in $(BUILD) (install it with apt install ./$(BUILD)/<file>.deb).
+# The Debian packages of the game in $(BUILD): the program and its data (install both with
+# apt install ./$(BUILD)/penguin-path*_*.deb).
+# Dated by the last commit, so that two builds of one commit give the same package.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	rm -f $(BUILD)/penguin-path*_*.deb
+	cd $(BUILD) && SOURCE_DATE_EPOCH=$$(git log -1 --format=%ct) cpack -G DEB
 
 # lintian on the package: errors fail, warnings are listed.
 package-check: package
 	@bash scripts/install-deps.sh scripts/packages-package.txt
-	lintian --fail-on error --tag-display-limit 0 $(BUILD)/penguin-path_*.deb
+	lintian --fail-on error --tag-display-limit 0 $(BUILD)/penguin-path*_*.deb
+
+# The package built twice from two folders must be the same bytes, and installed on a minimal
+# Debian 12 (debootstrap minbase, only its dependencies) it must open its window. Two whole
+# builds and a base system's download: too long for `make test`, so a target of its own.
+package-test: package-check
+	@bash scripts/install-deps.sh scripts/packages-package.txt
+	bash tests/install/package-twice.sh . $(JOBS)
+	bash tests/install/minimal-system.sh $(BUILD)/penguin-path*_*.deb
 
 # Every source through clang-16 as well, warnings as errors; compiled only (no code, no linking).
 CLANG_BUILD ?= $(BUILD)-clang

@@ -4,10 +4,12 @@
 # penguin beside the story pictures' in three worlds; docs/screenshot.png, the README's
 # picture; and docs/languages.png, the menu's "How to play" card and the world selection
 # in each of the game's nine languages at 1280x720. Usage: scripts/contact-sheet.sh [build folder]
+# With --check-readme after the folder it only draws the README's picture and fails when the
+# committed docs/screenshot.png differs from it (the test readme_picture).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build}"
-game="$root/$build/penguin"
+case "$build" in /*) game="$build/penguin" ;; *) game="$root/$build/penguin" ;; esac
 [ -x "$game" ] || { echo "no $game: build the game first (make build)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -22,6 +24,15 @@ shoot() {  # name size [game options...]
         "$game" --headless --size "$size" --seconds 6 --data-dir "$work/data-$name-$size" \
         --screenshot "$work/$name-$size.png" "$@" > /dev/null 2>&1
 }
+
+readme=(w3 1280x720 --world 3 --level 5)  # the README's picture
+if [ "${2:-}" = --check-readme ]; then
+    shoot "${readme[@]}"
+    cmp -s "$work/${readme[0]}-${readme[1]}.png" "$root/docs/screenshot.png" ||
+        { echo "docs/screenshot.png is not what the game draws now: run make contact-sheet and commit it"; exit 1; }
+    echo "docs/screenshot.png is what the game draws"
+    exit 0
+fi
 
 rows=()
 for w in 1 2 3 4 5; do
@@ -84,7 +95,7 @@ height=$((48 + ${#rows[@]} * rowh + 220))
     echo "</svg>"
 } > "$svg"
 rsvg-convert -o "$root/docs/contact-sheet.png" "$svg"
-cp "$work/w3-1280x720.png" "$root/docs/screenshot.png"
+cp "$work/${readme[0]}-${readme[1]}.png" "$root/docs/screenshot.png"
 # The languages: the card opened by a tap on the info button, and the world selection by a
 # tap on PLAY, in each language.
 languages=(en de fr es it pt_BR nl pl ru)

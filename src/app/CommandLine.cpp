@@ -16,8 +16,8 @@ bool number(const std::string& s, double& out) {
 }
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: penguin [options]\n"
+std::string CommandLine::Usage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
            "  --headless            no window; fixed frame time; draws only for --screenshot\n"
            "  --frames N            run N frames, then quit\n"
            "  --seconds S           run S seconds of game time, then quit\n"
@@ -30,19 +30,24 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE     after the last frame, write the screen as PNG\n"
            "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer); with one, a post pass smooths the edges\n"
            "  --audio-out FILE      write the headless mix as a WAV file\n"
-           "  --replay FILE         touches from a replay file\n"
+           "  --replay FILE         touches and keys from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
            "  --report              with --check-levels: search every level (or --world W --level L) and print\n"
            "                        a line each: par, trials, spare blocks, won only shoved or by timing, seconds\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
            "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
-           "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
+           "  --keys                with --solve: play by keys alone (with --from-menu, the menu too)\n"
+           "  --switch              with --solve: play by one switch alone, the focus scanning every 0.5 s\n"
+           "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine,\n"
+           "                        W 0: every world), headless, the levels side by side on threads\n"
+           "  --jobs N              with --par: levels searched at once (default: one a core)\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
            "  --lang LL             speak this language (en de fr es it pt_BR nl pl ru), not the kept choice nor the system's\n"
            "  --system-lang LIST    the system's languages, best first (\"de-DE,en\"; the browser page passes them)\n"
            "  --trace-startup       print the steps of the start, with their milliseconds, to standard error\n"
+           "  --version             the program's name and version\n"
            "  --help                this text\n";
 }
 
@@ -61,6 +66,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         long n = 0;
         double d = 0;
         if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--version") cl.version = true;
         else if (a == "--headless") cl.engine.headless = true;
         else if (a == "--no-mouse-touch") cl.engine.mouseStandsForTouch = false;
         else if (a == "--trace-startup") cl.traceStartup = true;
@@ -115,6 +121,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
         else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
         else if (a == "--from-menu") cl.fromMenu = true;
+        else if (a == "--keys") cl.keys = true;
+        else if (a == "--switch") cl.oneSwitch = true;
         else if (a == "--report") cl.report = true;
         else if (a == "--solutions") { if (!value(cl.solutions)) return std::nullopt; }
         else if (a == "--solve") {
@@ -123,23 +131,36 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.solve = static_cast<int>(n);
         } else if (a == "--par") {
             if (!value(v)) return std::nullopt;
-            if (!wholeNumber(v, n) || n < 1 || n > 5) { error = "--par: not a world from 1 to 5: " + v; return std::nullopt; }
+            if (!wholeNumber(v, n) || n < 0 || n > 5) { error = "--par: not a world from 0 to 5: " + v; return std::nullopt; }
+            cl.par = true;
             cl.parWorld = static_cast<int>(n);
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n) || n < 0 || n > 9) { error = "--par: not a level from 0 to 9: " + v; return std::nullopt; }
             cl.parLevel = static_cast<int>(n);
+        } else if (a == "--jobs") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 256) { error = "--jobs: not a count from 1 to 256: " + v; return std::nullopt; }
+            cl.jobs = static_cast<int>(n);
         }
         else {
             error = "unknown option: " + a;
             return std::nullopt;
         }
     }
-    if (cl.solve && cl.parWorld) {
+    if (cl.solve && cl.par) {
         error = "--solve and --par do not go together";
         return std::nullopt;
     }
-    if ((cl.solve || cl.parWorld) && cl.world) {
+    if ((cl.solve || cl.par) && cl.world) {
         error = "--solve and --par choose their own levels; leave out --world and --level";
+        return std::nullopt;
+    }
+    if ((cl.keys || cl.oneSwitch) && !cl.solve) {
+        error = "--keys and --switch go with --solve";
+        return std::nullopt;
+    }
+    if (cl.keys && cl.oneSwitch) {
+        error = "--keys and --switch do not go together";
         return std::nullopt;
     }
     if (cl.report && cl.checkLevels.empty()) {

@@ -2,18 +2,19 @@
 #include "app/AssetFolders.h"
 #include "progress/PlayerLanguage.h"
 #include "app/GameTypes.h"
-#include "gameplay/AttemptRecord.h"
-#include "core/KeptBlocks.h"
 #include "level/DataReader_SC.h"
+#include "platform/base/Files.h"
 #include "platform/base/StartupTrace.h"
+#include "progress/PlayerSettings.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
-    RegisterGameTypes();
-    AttemptRecord::Reset();
-    KeptBlocks::Forget();  // a new run of the game carries nothing
+    RegisterGameTypes();  // a new run carries nothing over: its engine's context is new
     cl_.engine.title = "Penguin Path";
+    // As the installed program is named, and its desktop file's StartupWMClass says.
+    cl_.engine.windowClass = "penguin-path";
+    cl_.engine.windowIcon = "sprites/app/penguin-path.png";
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";
     engine_ = std::make_unique<engine::Engine>(cl_.engine);
@@ -43,6 +44,11 @@ bool GameApp::Start() {
     engine::StartupTrace::Step("game types and engine made");
     // A level author's world files stand in for the bundled ones.
     engine::Assets::SetOverride("worlds/", cl_.worldsDir);
+    // The player's settings (the scan, motion, pace) hold from the first frame on: the data
+    // folder is set as the engine will set it, before the first scene loads.
+    engine::Files::SetApplicationName(cl_.engine.organisation, cl_.engine.application);
+    if (!cl_.engine.dataDir.empty()) engine::Files::SetPersistentDataPath(cl_.engine.dataDir);
+    PlayerSettings::LoadAndApply();
     return engine_->Start(0);
 }
 int GameApp::Run() { return engine_->Run(); }

@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/BoardFocus_SC.h"
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/Player_SC.h"
 #include "gameplay/ItemObject_SC.h"
@@ -22,6 +23,7 @@
 #include "ui/LevelSet_Script.h"
 #include "ui/LevelButtonLook_SC.h"
 #include "ui/LevelLabel_SC.h"
+#include "ui/SavingNotice_SC.h"
 #include "ui/NextWorld_SC.h"
 #include "ui/WorldAnchor_SC.h"
 #include "gameplay/FirstLevelGuide_SC.h"
@@ -32,6 +34,8 @@
 #include "ui/LanguageButton_SC.h"
 #include "ui/MuteChangeImage_SC.h"
 #include "ui/SetLevelUi_SC.h"
+#include "ui/HelpCard_SC.h"
+#include "ui/SettingsCard_SC.h"
 #include "ui/SideColumn_SC.h"
 #include "ui/UiMenu_SC.h"
 #include "story/Animation_SC.h"
@@ -43,12 +47,12 @@
 #include "platform/app/EngineTypes.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <mutex>
+
 using engine::TypeRegistry;
 
-void RegisterGameTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+namespace {
+void registerAll() {
     engine::RegisterEngineTypes();
 
     // Shared singletons and events
@@ -65,7 +69,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AttemptControl_SC>("AttemptControl_SC");
     TypeRegistry::Register<LevelCompleteBanner_SC>("LevelCompleteBanner_SC");
     TypeRegistry::Register<SideColumn_SC>("SideColumn_SC");
+    TypeRegistry::Register<SettingsCard_SC>("SettingsCard_SC");
+    TypeRegistry::Register<HelpCard_SC>("HelpCard_SC");
     TypeRegistry::Register<GameManager_SC>("GameManager_SC");
+    TypeRegistry::Register<BoardFocus_SC>("BoardFocus_SC");
     TypeRegistry::Register<Player_SC>("Player_SC");
     TypeRegistry::Register<ItemObject_SC>("ItemObject_SC");
     TypeRegistry::Register<LevelAdvancer_CS>("LevelAdvancer_CS");
@@ -76,6 +83,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SetLevelUi_SC>("SetLevelUi_SC");
     TypeRegistry::Register<LevelButtonLook_SC>("LevelButtonLook_SC");
     TypeRegistry::Register<LevelLabel_SC>("LevelLabel_SC");
+    TypeRegistry::Register<SavingNotice_SC>("SavingNotice_SC");
     TypeRegistry::Register<NextWorld_SC>("NextWorld_SC");
     TypeRegistry::Register<WorldAnchor_SC>("WorldAnchor_SC");
     TypeRegistry::Register<FirstLevelGuide_SC>("FirstLevelGuide_SC");
@@ -99,4 +107,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DeleteThis>("DeleteThis");
     // Audio
     TypeRegistry::Register<Sc_SoundManager>("Sc_SoundManager");
+}
+}  // namespace
+
+// Once per process, whichever thread starts a game first: the registry is read-only after.
+void RegisterGameTypes() {
+    static std::once_flag once;
+    std::call_once(once, registerAll);
 }

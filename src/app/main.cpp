@@ -3,11 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "autoplay/LevelReport.h"
+#include "autoplay/ParRunner.h"
 #include "autoplay/ParSearch.h"
 #include "level/SolutionFile.h"
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 #include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
@@ -18,6 +20,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -43,15 +46,17 @@ int Solve(CommandLine cl) {
     std::vector<LevelSolution> solutions;
     std::string error;
     if (!SolutionFile::Read(SolutionFile::PathOf(cl.solve, cl.solutions), solutions, error)) {
-        std::fprintf(stderr, "penguin: %s\n", error.c_str());
-        return 1;
+        // Bad input, as a bad option or replay file is.
+        std::fprintf(stderr, "penguin: %s\n", engine::Log::Printable(error).c_str());
+        return 2;
     }
     if (!cl.fromMenu) {
         cl.world = cl.solve;
         cl.level = 1;
     }
+    Hands hands = cl.keys ? Hands::Keys : cl.oneSwitch ? Hands::Switch : Hands::Touch;
     Solver solver(cl.solve, std::move(solutions), cl.engine.headless ? LevelDriver::Fast() : LevelDriver::Human(), std::cout,
-                  cl.fromMenu ? 600 : 15);
+                  cl.fromMenu ? 600 : 15, hands, cl.fromMenu);
     return RunDriven(cl, solver, "solving");
 }
 
@@ -71,14 +76,41 @@ int Search(CommandLine cl, ParSearch& search, const ParSearch::LevelId& first) {
     return rc;
 }
 
+// One level's search in a headless game of its own, on the calling thread.
+int SearchLevel(CommandLine cl, ParRunner::Level at, std::ostream& out) {
+    cl.engine.headless = true;
+    // Wins write the progress file: never the player's own, and a folder for each level.
+    std::string base = cl.engine.dataDir.empty()
+                           ? (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string()
+                           : cl.engine.dataDir;
+    cl.engine.dataDir = base + "/level-" + std::to_string(at.world) + "-" + std::to_string(at.level);
+    cl.world = at.world;
+    cl.level = at.level;
+    // Standard output holds the finds alone; the game's own lines of a level go together to
+    // standard error once its search is done, not between the lines of other levels.
+    std::ostringstream said;
+    engine::Log::SetConsoleQuiet(true);
+    engine::Log::SetSink([&said](engine::LogLevel, const std::string& line) { said << line << "\n"; });
+    ParSearch search(at.world, {at.level}, out);
+    int rc = RunDriven(cl, search, "search");
+    std::fputs(said.str().c_str(), stderr);
+    std::error_code ec;
+    std::filesystem::remove_all(cl.engine.dataDir, ec);
+    return rc;
+}
+
 int Par(const CommandLine& cl) {
-    std::vector<int> levels;
-    if (cl.parLevel == 0)
-        for (int l = 1; l <= 9; ++l) levels.push_back(l);
-    else
-        levels.push_back(cl.parLevel);
-    ParSearch search(cl.parWorld, levels, std::cout);
-    return Search(cl, search, {cl.parWorld, levels.front()});
+    std::vector<ParRunner::Level> levels;
+    for (int w = cl.parWorld ? cl.parWorld : 1; w <= (cl.parWorld ? cl.parWorld : 5); ++w)
+        for (int l = cl.parLevel ? cl.parLevel : 1; l <= (cl.parLevel ? cl.parLevel : 9); ++l) levels.push_back({w, l});
+    int jobs = cl.jobs > 0 ? cl.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int rc = ParRunner::Run(levels, jobs, [&cl](ParRunner::Level at, std::ostream& out) { return SearchLevel(cl, at, out); },
+                            std::cout);
+    if (cl.engine.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid())), ec);
+    }
+    return rc;
 }
 
 // The checker's faults, then the search's line for each level of the worlds without faults
@@ -107,11 +139,17 @@ int CheckLevels(CommandLine cl) {
     return faults || faulty ? 1 : 0;
 }
 
-}  // namespace
+// Each of world1.txt .. world5.txt that --worlds DIR lacks; "" when it has them all.
+std::string MissingWorlds(const std::string& dir) {
+    std::string missing;
+    for (int w = 1; w <= 5; ++w) {
+        const std::string name = "world" + std::to_string(w) + ".txt";
+        if (!engine::Files::Exists(dir + "/" + name)) missing += (missing.empty() ? "" : ", ") + name;
+    }
+    return missing;
+}
 
-int main(int argc, char** argv) {
-    engine::Platform::KeepTheHeapSmall();
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Play(const std::string& program, const std::vector<std::string>& args) {
     std::string error;
     auto cl = CommandLine::Parse(args, error);
     if (!cl) {
@@ -120,7 +158,11 @@ int main(int argc, char** argv) {
     }
     if (cl->traceStartup) engine::StartupTrace::Enable();
     if (cl->help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    }
+    if (cl->version) {
+        std::printf("penguin-path %s\n", PENGUIN_VERSION);
         return 0;
     }
     std::string data = AssetFolders::Find(cl->assetsDir, error).value_or("");
@@ -136,13 +178,39 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!cl->worldsDir.empty()) {
+        // Without them every level would be empty, and the run would look like a success.
+        const std::string missing = MissingWorlds(cl->worldsDir);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "penguin: --worlds %s: no %s there\n", engine::Log::Printable(cl->worldsDir).c_str(),
+                         missing.c_str());
+            return 2;
+        }
+    }
     // A replay that cannot be read is bad input, not a fault of the scene data.
     if (!cl->engine.replay.empty() && !engine::ReplayScript().load(cl->engine.replay)) return 2;
+    // Their standard output holds their result alone; the game's own lines go with the errors.
+    if (cl->solve || cl->par || cl->report) engine::Log::SetInfoToStandardError(true);
     if (!cl->checkLevels.empty()) return CheckLevels(*cl);
     if (cl->solve) return Solve(*cl);
-    if (cl->parWorld) return Par(*cl);
+    if (cl->par) return Par(*cl);
     engine::StartupTrace::Step("command line and data folders");
     GameApp app(*cl);
     if (!app.Start()) return 3;
     return app.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Platform::KeepTheHeapSmall();
+    // The readers report their faults and stop; whatever one of them throws all the same is
+    // still a fault of the data, said in one line, never an abort.
+    try {
+        const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "penguin";
+        return Play(program.empty() ? "penguin" : program, std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "penguin: the game's data could not be read: %s\n", engine::Log::Printable(e.what()).c_str());
+        return 3;
+    }
 }

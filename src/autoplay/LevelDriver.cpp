@@ -1,4 +1,5 @@
 #include "autoplay/LevelDriver.h"
+#include "gameplay/BoardFocus_SC.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/ItemObject_SC.h"
 #include "gameplay/Player_SC.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr double kPanelWait = 2;    // the panel fills itself before its first frame
 constexpr double kSettleLimit = 6;  // a block that is still moving after this is taken as it is
 constexpr double kStartWait = 1;    // the tap has started the run by then
+constexpr double kKeyLimit = 60;    // the keys (or the scan) have placed a block by then
+
+BoardFocus_SC* FindBoard() {
+    auto boards = SceneManager::current().FindObjectsOfType<BoardFocus_SC>();
+    return boards.empty() ? nullptr : boards.front();
+}
 
 Object* FindPenguin() {
     auto players = SceneManager::current().FindObjectsOfType<Player_SC>();
@@ -28,10 +35,17 @@ void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing
     Begin(blocks, pacing, stuckAfter, delayFrames, SearchRules{});
 }
 
+void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames, Hands hands) {
+    Begin(blocks, pacing, stuckAfter, delayFrames, SearchRules{});
+    hands_ = hands;
+}
+
 void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames,
                         SearchRules rules) {
     delayFrames_ = delayFrames;
     rules_ = std::move(rules);
+    hands_ = Hands::Touch;
+    scanAt_.reset();
     blocks_ = blocks;
     pacing_ = pacing;
     stuckAfter_ = stuckAfter;
@@ -109,6 +123,8 @@ LevelDriver::Outcome LevelDriver::Frame(Engine& e) {
     switch (step_) {
     case Step::WaitPanel: return waitPanel(now);
     case Step::Place: return place(e, now);
+    case Step::KeyPlace: return keyPlace(e, now);
+    case Step::KeyTap: return keyTap(e, now);
     case Step::Settle: return settle(now);
     case Step::Tap: return tap(e, now);
     case Step::WaitStart: return waitStart(now);
@@ -151,13 +167,86 @@ void LevelDriver::noteKeptBlocks() {
 LevelDriver::Outcome LevelDriver::place(Engine& e, double now) {
     if (next_ >= blocks_.size()) {
         if (rules_.holdWhenPlaced) return Outcome::Held;
-        next(Step::Tap, now);
+        next(hands_ == Hands::Touch ? Step::Tap : Step::KeyTap, now);
+        return outcome_;
+    }
+    if (hands_ != Hands::Touch) {
+        blocksBefore_.clear();
+        for (CubeMovement_SC* c : SceneManager::current().FindObjectsOfType<CubeMovement_SC>()) blocksBefore_.push_back(&c->object());
+        carrying_ = false;
+        next(Step::KeyPlace, now);
         return outcome_;
     }
     if (!placeNext(e)) return finish(Outcome::Broken, "no free icon of " + blocks_[next_].kind + " in the panel");
     next(Step::Settle, now);
     block_ = nullptr;
     blockFound_ = false;
+    return outcome_;
+}
+
+void LevelDriver::switchOn(Engine& e, int id, double now) {
+    // Late in an item's time the scan may step on before the press arrives: wait a round.
+    double pace = UiFocus::scanPace();
+    if (scanAt_ == id && now - scanSince_ + 4 * FocusHand::kGap < pace * 0.8) hand_.press(e, Key::Space);
+}
+
+// One key a step: the focus along the panel to the block's icon, Return; the block along
+// the columns and rows to its cell, Return. With one switch, the switch as the scan comes
+// to the icon and to the column.
+LevelDriver::Outcome LevelDriver::keyPlace(Engine& e, double now) {
+    BoardFocus_SC* board = FindBoard();
+    if (!board) return finish(Outcome::Broken, "the level has no board for the keys");
+    auto f = FocusHand::focused();
+    std::optional<int> at;
+    if (f && f->source.get() == board) at = f->id;
+    if (at != scanAt_) scanAt_ = at, scanSince_ = now;
+    if (hand_.busy(now)) return outcome_;
+    const BlockPlacement& b = blocks_[next_];
+    if (now - stepTime_ > kKeyLimit) return finish(Outcome::Broken, "the keys did not place " + b.kind + " within 60 s");
+    const bool sw = hands_ == Hands::Switch;
+    if (!board->holding()) {
+        if (carrying_) {  // let go: the block falls and settles
+            touchesDoneAt_ = now;
+            block_ = nullptr;
+            blockFound_ = false;
+            next(Step::Settle, now);
+            return outcome_;
+        }
+        auto icons = board->FreeIcons();
+        int wanted = -1;
+        for (size_t i = 0; i < icons.size() && wanted < 0; ++i)
+            if (icons[i]->assigned()->name() == b.kind) wanted = static_cast<int>(i);
+        if (wanted < 0) return finish(Outcome::Broken, "no free icon of " + b.kind + " in the panel");
+        if (sw) switchOn(e, wanted, now);
+        else if (at == wanted) hand_.press(e, Key::Return);
+        else hand_.press(e, at && *at > wanted ? Key::Left : Key::Right);
+        return outcome_;
+    }
+    carrying_ = true;
+    if (sw) {
+        if (b.y != BoardFocus_SC::kTopRow) return finish(Outcome::Broken, "one switch lets blocks go from the top row only");
+        switchOn(e, BoardFocus_SC::kFirstColumn + b.x, now);
+    } else if (board->column() != b.x) hand_.press(e, board->column() < b.x ? Key::Right : Key::Left);
+    else if (board->row() != b.y) hand_.press(e, board->row() < b.y ? Key::Up : Key::Down);
+    else hand_.press(e, Key::Return);
+    return outcome_;
+}
+
+// Space starts the run; one switch waits for the scan to reach the penguin.
+LevelDriver::Outcome LevelDriver::keyTap(Engine& e, double now) {
+    if (now - stepTime_ < pacing_.beforeTap || hand_.busy(now)) return outcome_;
+    BoardFocus_SC* board = FindBoard();
+    auto f = FocusHand::focused();
+    std::optional<int> at;
+    if (f && board && f->source.get() == board) at = f->id;
+    if (at != scanAt_) scanAt_ = at, scanSince_ = now;
+    if (Player_SC* p = penguin_ ? penguin_->GetComponent<Player_SC>() : nullptr; p && p->Started()) {
+        next(Step::WaitStart, now);
+        return outcome_;
+    }
+    if (now - stepTime_ > kKeyLimit) return finish(Outcome::Broken, "the keys did not start the run within 60 s");
+    if (hands_ == Hands::Switch) switchOn(e, BoardFocus_SC::kPenguin, now);
+    else hand_.press(e, Key::Space);
     return outcome_;
 }
 

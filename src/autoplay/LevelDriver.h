@@ -2,11 +2,15 @@
 // Plays one attempt at the level of the running game scene through the real input path:
 // for each block, a touch on its icon dragged to the block's cell and lifted, a wait for the
 // block to settle, then a tap on the penguin, and a watch for the outcome. Called at the end
-// of every frame.
+// of every frame. With the keys for hands it steps the focus to the block's icon, takes
+// it, carries it to its column and row and drops it, and starts the run with Space; with
+// one switch it waits for the scan to reach each of those and presses the switch.
+#include "autoplay/FocusHand.h"
 #include "level/LevelSolution.h"
 #include "platform/base/Math.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/Ref.h"
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +62,8 @@ public:
     // in landings(), as kept, and only `blocks` are placed.
     void Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter = 60, int delayFrames = 0);
     void Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames, SearchRules rules);
+    // The same by keys or by one switch (Hands::Keys, Hands::Switch) instead of touches.
+    void Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames, Hands hands);
     Outcome Frame(engine::Engine& e);
     // A held attempt goes on with one more block and then the rules given.
     void PlaceNext(const BlockPlacement& block, SearchRules rules);
@@ -72,7 +78,7 @@ public:
     const std::vector<Landing>& landings() const { return landings_; }
 
 private:
-    enum class Step { WaitPanel, Place, Settle, Tap, WaitStart, Walk, Done };
+    enum class Step { WaitPanel, Place, KeyPlace, Settle, Tap, KeyTap, WaitStart, Walk, Done };
     using TouchAction = engine::ReplayScript::Line::Action;
     Outcome finish(Outcome o, const std::string& message);
     void next(Step s, double now);
@@ -84,6 +90,11 @@ private:
     Outcome place(engine::Engine& e, double now);
     Outcome settle(double now);
     Outcome tap(engine::Engine& e, double now);
+    Outcome keyPlace(engine::Engine& e, double now);
+    Outcome keyTap(engine::Engine& e, double now);
+    // With one switch: presses it while the scan is on the item with this id of the board,
+    // early enough in the item's time that the press comes before the next step.
+    void switchOn(engine::Engine& e, int id, double now);
     Outcome waitStart(double now);
     Outcome walk(double now);
 
@@ -105,4 +116,9 @@ private:
     std::vector<Landing> landings_;
     std::vector<engine::Ref<engine::Object>> placed_;
     bool blockFound_ = false;  // the block has been seen; an empty block_ then means it went home
+    Hands hands_ = Hands::Touch;
+    FocusHand hand_;
+    bool carrying_ = false;          // the keys took the block
+    std::optional<int> scanAt_;      // the board's item the scan is on, and since when
+    double scanSince_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "level/DataReader_SC.h"
 #include "platform/app/Engine.h"
 #include "platform/base/Time.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
 #include <cstdio>
 #include <sstream>
@@ -13,6 +14,8 @@ using namespace engine;
 namespace {
 constexpr double kLoadWait = 15;   // from a win to the next level's scene: curtain and pictures
 constexpr double kEndingShown = 3;  // the ending stays this long before the run quits
+constexpr double kSwitchPace = 0.5;  // the scan's step for --switch: the fastest a player sets
+constexpr double kPanelSettles = 1;  // after a press in the menu, its panels have come in
 
 std::string Seconds(double s) {
     char buf[32];
@@ -22,8 +25,37 @@ std::string Seconds(double s) {
 }  // namespace
 
 Solver::Solver(int world, std::vector<LevelSolution> solutions, LevelDriver::Pacing pacing, std::ostream& out,
-               double firstLoadWait)
-    : world_(world), solutions_(std::move(solutions)), pacing_(pacing), out_(out), firstLoadWait_(firstLoadWait) {}
+               double firstLoadWait, Hands hands, bool fromMenu)
+    : world_(world), solutions_(std::move(solutions)), pacing_(pacing), out_(out), firstLoadWait_(firstLoadWait), hands_(hands) {
+    if (!fromMenu || hands == Hands::Touch) return;
+    menuPresses_.push_back("Canvas/PanelHome/ButtonPlay");
+    for (int w = 1; w < world; ++w) menuPresses_.push_back("Canvas/PanelWord/ButtonRight");
+    menuPresses_.push_back("Canvas/PanelWord/Levels/Level1");
+}
+
+// Keys: Tab until the button has the focus, then Return. One switch: the switch while the
+// scan is on it, early in its step.
+void Solver::menuStep(Engine& e, double now) {
+    if (menuPresses_.empty() || e.scenes().activeSceneIndex() != 0) return;
+    std::string on;
+    if (UiFocus* f = UiFocus::current())
+        if (Button* b = f->focusedButton()) on = b->object().path();
+    if (on != scanOn_) scanOn_ = on, scanSince_ = now;
+    if (now < menuNextAt_ || hand_.busy(now)) return;
+    const std::string& wanted = menuPresses_.front();
+    if (hands_ == Hands::Keys) {
+        if (on != wanted) {
+            hand_.press(e, Key::Tab);
+            return;
+        }
+        hand_.press(e, Key::Return);
+    } else {
+        if (on != wanted || now - scanSince_ + 4 * FocusHand::kGap > kSwitchPace * 0.8) return;
+        hand_.press(e, Key::Space);
+    }
+    menuPresses_.erase(menuPresses_.begin());
+    menuNextAt_ = now + kPanelSettles;
+}
 
 void Solver::end(Engine& e, int code, const std::string& line) {
     if (!line.empty()) out_ << line << std::endl;
@@ -36,6 +68,8 @@ void Solver::Frame(Engine& e) {
     if (finished_) return;
     const double now = Time::time();
     DataReader_SC* reader = DataReader_SC::Instance();
+    if (hands_ == Hands::Switch) UiFocus::SetScanPace(kSwitchPace);
+    menuStep(e, now);
     if (playing_ == 0) {
         if (waitingSince_ == 0) waitingSince_ = now;
         // A game scene other than the one last played: the next level (or the ending).
@@ -63,7 +97,7 @@ void Solver::Frame(Engine& e) {
             }
             scenePenguin_ = &players.front()->object();
             playing_ = level;
-            driver_.Begin(s->blocks, pacing_);
+            driver_.Begin(s->blocks, pacing_, 60, 0, hands_);
             return;
         }
         double limit = expected_ == 1 ? firstLoadWait_ : kLoadWait;

@@ -102,10 +102,9 @@ void CubeMovement_SC::SetBlockMovementOption(bool state) {
     if (rb) rb->setKinematic(state);
 }
 
-Vec3 CubeMovement_SC::GetMouseWorlPos() const {
+Vec3 CubeMovement_SC::WorldPointUnder(Vec2 pointer) const {
     Camera* camera = Camera::main();
     if (!camera) return transform().position();
-    Vec2 pointer = Input::mousePosition();
     return camera->ScreenToWorldPoint({pointer.x, pointer.y, mouseZPos - 1});
 }
 
@@ -116,6 +115,9 @@ void CubeMovement_SC::Update() {
         switch (touch.phase) {
         case TouchPhase::Ended:
             if (moveAllowed) {
+                // A finger may move and lift within one frame (a slow frame, a quick flick):
+                // the block snaps where it was lifted, not where the frame before left it.
+                transform().setPosition(WorldPointUnder(touch.position));
                 PlaySound("Release");
                 isLanded = false;
                 ReturnBlock();
@@ -123,7 +125,7 @@ void CubeMovement_SC::Update() {
             }
             break;
         case TouchPhase::Moved:
-            if (moveAllowed) transform().setPosition(GetMouseWorlPos());
+            if (moveAllowed) transform().setPosition(WorldPointUnder(touch.position));
             break;
         case TouchPhase::Began:
             if (camera) {

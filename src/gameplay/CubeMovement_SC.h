@@ -77,7 +77,8 @@ private:
     void DisableBlock();
     void BlockStartMove();
     void SetBlockMovementOption(bool state);
-    engine::Vec3 GetMouseWorlPos() const;
+    // Where the block goes under the finger at this screen point.
+    engine::Vec3 WorldPointUnder(engine::Vec2 pointer) const;
     bool canBeSnapped();
     void ReturnBlock();
     void CheckReturn();

@@ -1,5 +1,6 @@
 #include "gameplay/DropPreview_SC.h"
 #include "gameplay/CubeMovement_SC.h"
+#include "progress/PlayerSettings.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneManager.h"
@@ -70,7 +71,8 @@ void DropPreview_SC::Refresh() {
     if (!block) Start();
     Object* g = ghost.get();
     if (!block || !g) return;
-    if (!block->IsHeld()) {
+    // The player may turn the preview off (settings): the block is then held as it is.
+    if (!block->IsHeld() || !PlayerSettings::Current().dropPreview) {
         if (g->activeSelf()) g->SetActive(false);
         SetLook(Look::Own);
         says = DropOutcome::Kind::GoesHome;

@@ -1,6 +1,7 @@
 #include "level/LevelChecker.h"
 #include "level/LevelText.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include <algorithm>
 
 namespace {
@@ -8,15 +9,8 @@ namespace {
 const char* kPlayerBlocks[] = {"P_Square", "P_Rectangle", "P_TriangleLeft", "P_TriangleRight",
                                "P_SmallTrapUpLeft", "P_SmallTrapUpRight", "P_BigTrapUpLeft", "P_BigTrapUpRight"};
 
-std::string shown(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else out += c;
-    }
-    return "\"" + out + "\"";
-}
+// A file's text in quotes, its control bytes escaped for the terminal it is printed to.
+std::string shown(const std::string& s) { return "\"" + engine::Log::Printable(s) + "\""; }
 
 // Nothing but spaces and line ends.
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
@@ -123,6 +117,13 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
             break;
         }
     if (!ending && offered == 0) fault(hashLine, 0, "the block list offers no block");
+    // The panel's icons past its last row lie off the screen, where no finger can take them.
+    if (offered > LevelChecker::kPanelIcons) {
+        out.push_back({world, level, piece.firstLine + hashLine, 0,
+                       "the block list offers " + std::to_string(offered) + " blocks; the panel shows " +
+                           std::to_string(LevelChecker::kPanelIcons) + ", the rest lie below it, off the screen",
+                       true});
+    }
     if (ending && offered > 0) fault(hashLine, 0, "the ending stage offers blocks");
 }
 

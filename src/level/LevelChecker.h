@@ -17,6 +17,9 @@ struct LevelFault {
 class LevelChecker {
 public:
     static constexpr int kRows = 6, kColumns = 8, kLevels = 9;
+    // The icons the block panel shows whole: four rows of two. A fifth row lies across the
+    // screen's bottom edge, under the hint button, and the rows after it below the screen.
+    static constexpr int kPanelIcons = 8;
     static std::vector<LevelFault> CheckWorld(int world, const std::string& fileText);
     // Reads world1.txt .. world5.txt of dir, writes one line per fault and warning (or a
     // summary per world when it has no fault); returns the number of faults, warnings aside.

@@ -61,7 +61,12 @@ std::vector<bool> ReadList(const NrbfObjectGraph& graph, const NrbfObject& root,
         Fail(memberName + "._size " + std::to_string(size) + " does not fit its array of " +
              std::to_string(items.length));
     }
-    // A longer list gives its first 45 entries, a shorter one the new record's for the rest.
+    // The game always writes 45; fewer means a damaged length, and reading it would drop the
+    // flags past it at the next save. A longer list gives its first 45 entries.
+    if (size < static_cast<std::int64_t>(SaveItemn_SC::kEntryCount)) {
+        Fail(memberName + "._size " + std::to_string(size) + " is below the " +
+             std::to_string(SaveItemn_SC::kEntryCount) + " levels");
+    }
     return SaveItemn_SC::FirstEntries(std::vector<bool>(items.booleans.begin(), items.booleans.begin() + size), normal);
 }
 

@@ -30,5 +30,17 @@ struct SaveItemn_SC {
         return entries;
     }
 
+    // This record with every flag that `other` has set as well (a level won in either).
+    SaveItemn_SC With(const SaveItemn_SC& other) const {
+        SaveItemn_SC both = From(boolItemDifficultyNormalSave, boolItemDifficultyHightSave);
+        const SaveItemn_SC more = From(other.boolItemDifficultyNormalSave, other.boolItemDifficultyHightSave);
+        for (std::size_t i = 0; i < kEntryCount; ++i) {
+            if (more.boolItemDifficultyNormalSave[i]) both.boolItemDifficultyNormalSave[i] = true;
+            if (more.boolItemDifficultyHightSave[i]) both.boolItemDifficultyHightSave[i] = true;
+        }
+        both.createdSaveSystem = createdSaveSystem;
+        return both;
+    }
+
     bool operator==(const SaveItemn_SC&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -24,6 +25,8 @@ TEST(CommandLine, RefusesUnknownOptionsAndBadValuesWithOneLine) {
         {"--frames ten", 2, "penguin: --frames: not a whole number of frames: ten (see --help)\n"},
         {"--world 1.5 --level 2", 2, "penguin: --world: not a whole number: 1.5 (see --help)\n"},
         {"--world 2", 2, "penguin: --world and --level go together (see --help)\n"},
+        {"--keys", 2, "penguin: --keys and --switch go with --solve (see --help)\n"},
+        {"--solve 1 --keys --switch", 2, "penguin: --keys and --switch do not go together (see --help)\n"},
         {"--size 12", 2, "penguin: --size: expected WxH, such as 1280x720: 12 (see --help)\n"},
         {"--seconds", 2, "penguin: --seconds needs a value (see --help)\n"},
         {"--world 9 --level 1", 2, "penguin: --world: not a world from 1 to 5: 9 (see --help)\n"},
@@ -126,6 +129,134 @@ TEST(CommandLine, DumpSceneShowsTheBuiltLevel) {
         }
     }
     EXPECT_EQ(got, expected);
+}
+
+// What was asked for and not done is never a success: one line saying what, and an exit
+// code that is not 0 (1 for an output not written, 2 for bad input, 3 for no display).
+TEST(CommandLine, FailuresAreALineAndANonZeroExit) {
+    TempFolder folder("cli-fail");
+    std::filesystem::create_directory(folder / "noworlds");
+    struct Case { std::string args, env; int code; std::string line; };
+    const std::string gone = folder / "gone/out";
+    const std::vector<Case> cases = {
+        {"--headless --frames 2 --screenshot " + gone + ".png", "", 1, "Screenshot could not be written: " + gone + ".png\n"},
+        {"--headless --frames 2 --dump-scene " + gone + ".json", "", 1, "Cannot write the scene dump " + gone + ".json\n"},
+        {"--headless --frames 2 --audio-out " + gone + ".wav", "", 1, gone + ".wav: cannot write WAV file\n"},
+        {"--headless --frames 2 --worlds " + (folder / "noworlds"), "", 2,
+         "penguin: --worlds " + (folder / "noworlds") + ": no world1.txt, world2.txt, world3.txt, world4.txt, world5.txt there\n"},
+        {"--frames 2", "SDL_VIDEODRIVER= DISPLAY= WAYLAND_DISPLAY=", 3,
+         "No display found (DISPLAY or WAYLAND_DISPLAY names none that answers); --headless runs without a window\n"},
+    };
+    for (const Case& c : cases) {
+        TempFolder data("cli-fail-data");
+        PenguinRun r = RunPenguin("--data-dir " + data.path() + " " + c.args, true, c.env);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
+// With no per-user data folder the game plays but writes nothing, not even in the folder
+// it was started from, and says so.
+TEST(CommandLine, NoPerUserDataFolderMeansNoSaving) {
+    TempFolder folder("cli-nofolder");
+    std::ofstream(folder / "a-file") << "x";
+    const std::string cwd = std::filesystem::current_path().string();
+    const bool before = std::filesystem::exists(cwd + "/SaveItem.Save"), lockBefore = std::filesystem::exists(cwd + "/.lock");
+    PenguinRun r = RunPenguin("--headless --frames 3", true, "XDG_DATA_HOME=" + (folder / "a-file"));
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("No per-user data folder can be made"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("runs without saving"), std::string::npos) << r.out;
+    EXPECT_EQ(std::filesystem::exists(cwd + "/SaveItem.Save"), before);
+    EXPECT_EQ(std::filesystem::exists(cwd + "/.lock"), lockBefore);
+}
+
+// Each reader of the game's JSON files, given a number no double holds: one line naming the
+// file and the fault, and code 3 (no abort).
+TEST(CommandLine, ANumberOutOfRangeInTheDataIsALineAndCodeThree) {
+    struct Case { std::string file, from, to, line; };
+    const std::vector<Case> cases = {
+        {"scenes/MainMenu.json", "\"orthographicSize\": 5", "\"orthographicSize\": 1e400",
+         "scenes/MainMenu.json: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+        {"templates/GridTile.json", "\"name\"", "\"size\": 1e400, \"name\"",
+         "templates/GridTile.json: not valid JSON (number overflow parsing '1e400')"},
+        {"mixers/Main.json", "{", "{ \"x\": -1e400,", "mixers/Main.json: not valid JSON (number overflow parsing '-1e400')"},
+        {"materials/block_w1.json", "{", "{ \"x\": 1e400,", "materials/block_w1.json: not valid JSON (number overflow parsing '1e400')"},
+    };
+    for (const Case& c : cases) {
+        TempFolder data("cli-range");
+        std::filesystem::copy(std::string(PENGUIN_SOURCE_DIR) + "/assets", data / "assets", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directory_symlink(PENGUIN_GEN_DIR, data / "gen-assets");
+        std::ifstream in(data / ("assets/" + c.file));
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.file;
+        std::ofstream(data / ("assets/" + c.file)) << text.replace(at, c.from.size(), c.to);
+        PenguinRun r = RunPenguin("--assets " + data.path() + " --data-dir " + (data / "progress") + " --headless --frames 3");
+        EXPECT_EQ(r.code, 3) << c.file << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << c.file << "\n" << r.out;
+    }
+}
+
+// A result on standard output is the result alone; and bytes from the player's files that
+// would command the terminal (an escape) come out as text.
+TEST(CommandLine, ToolOutputHoldsTheResultAloneAndNoRawControlBytes) {
+    TempFolder data("cli-par");
+    PenguinRun par = RunPenguin("--data-dir " + data.path() + " --par 1 1", false);
+    EXPECT_EQ(par.code, 0);
+    // The find's summary (its trials and time), then the find in the solution file's form.
+    const size_t summary = par.out.find('\n');
+    ASSERT_NE(summary, std::string::npos) << par.out;
+    EXPECT_EQ(par.out.rfind("world 1 level 1: par 1, ", 0), 0u) << par.out;
+    EXPECT_EQ(par.out.substr(summary + 1), "level 1\npar 1\nplace P_Square 4 0\ntap\n");
+
+    TempFolder folder("cli-escape");
+    std::ofstream(folder / "replay.txt") << "1.0 begin \x1b[31m 1\n";
+    std::ofstream(folder / "world1.txt") << "level 1\n\x1b]0;title\x07\n";
+    struct Case { std::string args, shown; int code; };
+    const std::vector<Case> cases = {
+        {"--headless --frames 1 --replay " + (folder / "replay.txt"), "\\x1b[31m", 2},
+        {"--solve 1 --headless --solutions " + folder.path(), "\\x1b]0;title\\x07", 2},
+    };
+    for (const Case& c : cases) {
+        PenguinRun r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.shown), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+    }
+}
+
+std::string SourceFile(const std::string& rel) {
+    std::ifstream in(std::string(PENGUIN_SOURCE_DIR) + "/" + rel);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The installed program's papers agree with it: --version, a manual page with every option
+// of --help and the exit codes, a desktop file naming the window's class, metainfo without
+// made-up addresses.
+TEST(CommandLine, TheManualAndTheDesktopFilesMatchTheProgram) {
+    PenguinRun version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("penguin-path ", 0), 0u) << version.out;
+    PenguinRun help = run("--help");
+    EXPECT_EQ(help.out.rfind("usage: penguin [options]\n", 0), 0u) << "named as it was started";
+    const std::string manual = SourceFile("packaging/penguin-path.6");
+    std::istringstream words(help.out);
+    int options = 0;
+    for (std::string word; words >> word;) {
+        if (word.rfind("--", 0) != 0) continue;
+        while (!std::isalpha(static_cast<unsigned char>(word.back()))) word.pop_back();  // "--solve:"
+        ++options;
+        std::string escaped;
+        for (char c : word) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(escaped), std::string::npos) << word << " is not in the manual page";
+    }
+    EXPECT_GT(options, 20);
+    EXPECT_NE(manual.find(".SH EXIT STATUS"), std::string::npos);
+    EXPECT_NE(SourceFile("packaging/com.smallstudio.PenguinPath.desktop").find("\nStartupWMClass=penguin-path\n"),
+              std::string::npos) << "the class GameApp gives the window";
+    const std::string metainfo = SourceFile("packaging/com.smallstudio.PenguinPath.metainfo.xml");
+    EXPECT_EQ(metainfo.find(".example"), std::string::npos);
+    EXPECT_NE(metainfo.find("<developer_name>"), std::string::npos) << "the form bookworm's AppStream reads";
 }
 
 }  // namespace

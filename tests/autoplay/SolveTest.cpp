@@ -1,6 +1,7 @@
 // penguin --solve W run as a player would run it: each world's solutions win every level
-// from the menu's start-up to the ending; the five worlds in turn on one data folder leave
-// all 45 normal flags in the progress file; a broken solution is a line and exit code 1.
+// from the menu's start-up to the ending, by touch, by keys and by one switch; the five
+// worlds in turn on one data folder leave all 45 normal flags in the progress file; a broken
+// solution is a line and exit code 1.
 #include "progress/ItemPlayer_SC.h"
 #include "support/RunPenguin.h"
 #include "support/TestWorld.h"
@@ -62,7 +63,7 @@ TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
     std::filesystem::remove_all(taps);
     TestWorld after({.dataDir = data});
     ASSERT_TRUE(after.started());
-    after.stepFrames(2);
+    after.frames(2);
     ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isLoadedFromFile());
@@ -70,7 +71,20 @@ TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
     std::filesystem::remove_all(data);
 }
 
-TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
+// Without touch: the keys alone, and one switch alone with the focus scanning, pick level 1
+// in the menu and win every level of a world to its ending (the other worlds: by hand, see
+// the README's --keys and --switch).
+TEST(Solve, KeysAloneAndOneSwitchAloneWinAWorldFromTheMenu) {
+    const std::pair<const char*, int> cases[] = {{"--keys", 1}, {"--keys", 5}, {"--switch", 2}, {"--switch", 5}};
+    for (auto [hands, world] : cases) {
+        SCOPED_TRACE(std::string(hands) + " world " + std::to_string(world));
+        std::string data = TestWorld::TempDir("withouttouch");
+        ExpectWholeWorldWon(world, Solve(world, data, std::string("--from-menu ") + hands));
+        std::filesystem::remove_all(data);
+    }
+}
+
+TEST(Solve, ABrokenSolutionIsALineAndExitCodeOneAFaultyFileTwo) {
     struct Case {
         std::string file, line;
     };
@@ -92,7 +106,7 @@ TEST(Solve, ABrokenSolutionIsALineAndExitCodeOne) {
     std::string dir = TestWorld::TempDir("solutions");
     std::ofstream(dir + "/world1.txt") << "level 1\njump\n";
     PenguinRun r = Solve(1, dir + "/data", "--solutions " + dir);
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, 2) << "a faulty solution file is bad input";
     EXPECT_TRUE(SolverLines(r.out).empty()) << r.out;
     std::filesystem::remove_all(dir);
 }

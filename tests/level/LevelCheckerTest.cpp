@@ -20,6 +20,12 @@ std::string world(const std::string& second, const std::string& last = ending())
     return t + "/" + kEmpty + "\n" + last;
 }
 
+std::string Repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 std::vector<std::string> faults(const std::string& text) {
     std::vector<std::string> out;
     for (auto& f : LevelChecker::CheckWorld(2, text)) out.push_back(f.text());
@@ -67,6 +73,14 @@ TEST(LevelChecker, NamesEachFaultWhereItIs) {
          {"world 2, level 2, line 15: no block list: the '#' is missing"}},
         {"cell names nothing", level({"cubebase,,,,,,,", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
          {"world 2, level 2, line 9, column 1: cell \"cubebase\" names nothing (CubeBase, Penguin, ItemPlayer or empty)"}},
+
+        // A terminal's escape in a cell is shown as text, never sent to the terminal.
+        {"an escape byte in a cell", level({"\x1b[2J,,,,,,,", kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}),
+         {"world 2, level 2, line 9, column 1: cell \"\\x1b[2J\" names nothing (CubeBase, Penguin, ItemPlayer or empty)"}},
+        // The panel shows eight icons whole; the ninth would lie off the screen.
+        {"eight blocks", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#," + Repeat("P_Square,", 8)), {}},
+        {"nine blocks", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#," + Repeat("P_Square,", 9)),
+         {"world 2, level 2, line 15: warning: the block list offers 9 blocks; the panel shows 8, the rest lie below it, off the screen"}},
     };
     for (auto& c : cases) EXPECT_EQ(faults(world(c.second)), c.expected) << c.what;
 }

@@ -10,8 +10,10 @@
 #include "level/DataReader_SC.h"
 #include "platform/base/Files.h"
 #include "progress/ItemPlayer_SC.h"
+#include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 #include "progress/SaveSystem_SC.h"
+#include "ui/SavingNotice_SC.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ TestWorld::Options In(const ProgressFolder& folder) { return {.dataDir = folder.
 
 ItemPlayer_SC& Holder(TestWorld& w) {
     EXPECT_TRUE(w.started());
-    w.stepFrames(1);
+    w.frames(1);
     return *ItemPlayer_SC::Instance();
 }
 
@@ -33,6 +35,15 @@ std::vector<std::string> ProgressErrors(const TestWorld& w) {
     for (const std::string& line : w.errors())
         if (line.find("SaveItem") != std::string::npos) out.push_back(line);
     return out;
+}
+
+// What the menu's notice strip says, "" while it is hidden.
+std::string Notice(TestWorld& w) {
+    w.frames(1);
+    SavingNotice_SC* notice = w.get<SavingNotice_SC>();
+    EXPECT_NE(notice, nullptr);
+    if (!notice || !notice->strip.get() || !notice->strip->activeSelf()) return "";
+    return notice->words.get() ? notice->words->text() : "?";
 }
 
 std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t length) {
@@ -57,6 +68,8 @@ std::vector<DamagedCase> DamagedCases() {
     wrongType[86] = 19;  // no such record type where the root class record begins
     cases.push_back({"wrong record type", wrongType});
     cases.push_back({"wrong root class", StandardStream({.rootClass = "SaveItemn_SD"})});
+    // One byte: the normal list's _size 45 made 44, which would drop level 45's flag.
+    cases.push_back({"_size below 45", StandardStream({.normalSize = 44})});
     std::vector<std::uint8_t> hugeArray = good;
     for (std::size_t i = 669; i < 673; ++i) hugeArray[i] = i == 672 ? 0x7f : 0xff;  // the first array's length
     cases.push_back({"huge array length", hugeArray});
@@ -160,6 +173,76 @@ TEST(DamagedProgressFile, ASecondGameOnTheFolderRunsWithoutSaving) {
     TestWorld w(In(folder));
     Holder(w);
     EXPECT_EQ(ProgressFolder::Read(folder.damaged()), (std::vector<std::uint8_t>{1, 2, 3})) << "once free, the folder is written";
+}
+
+// The first game quits while the second plays: the second's next win takes the folder, and
+// keeps what the first won (on disk) beside its own.
+TEST(DamagedProgressFile, ASecondGameSavesOnceTheFirstHasQuit) {
+    ProgressFolder folder(ReadFixture("peer-progress.Save"));
+    int first = ::open((folder.dir() + "/.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    TestWorld w(In(folder));
+    ItemPlayer_SC& holder = Holder(w);
+    EXPECT_FALSE(SaveSystem_SC::Saving());
+    EXPECT_EQ(Notice(w), "Another copy of the game is open: this one does not save your progress");
+    DataReader_SC::Instance()->SetSelectedWorld(1);
+    holder.GetItem(6);
+    EXPECT_EQ(folder.Read(), ReadFixture("peer-progress.Save")) << "the first game's folder";
+    // The first game wins world 5 level 8 and quits.
+    ProgressFolder::WriteAt(folder.file(), WriteSaveRecord(SaveItemn_SC::From(
+                                               Flags({0, 1, 2, 3, 9, 10, 11, 12, 18, 27, 36, 43}), Flags({44}))));
+    ::close(first);
+    holder.GetItem(7);
+    const SaveItemn_SC both = SaveItemn_SC::From(Flags({0, 1, 2, 3, 5, 6, 9, 10, 11, 12, 18, 27, 36, 43}), Flags({44}));
+    EXPECT_EQ(folder.Read(), WriteSaveRecord(both));
+    EXPECT_TRUE(SaveSystem_SC::Saving());
+    EXPECT_EQ(Notice(w), "") << "the notice goes with the takeover";
+    // The holder has both too, so a later save cannot undo the first game's win.
+    holder.GetItem(8);
+    EXPECT_TRUE(ReadSaveRecord(*folder.Read(), nullptr)->boolItemDifficultyNormalSave[43]);
+}
+
+// Runs that find the folder unfit to write: each says why once and writes nothing, however
+// much it wins.
+TEST(DamagedProgressFile, AFolderThatCannotBeKeptSafeIsNeverWritten) {
+    struct Case {
+        const char* name;
+        void (*plant)(const ProgressFolder&);
+        const char* told;
+        const char* notice;
+    };
+    const char* unusable = "Your progress cannot be saved: its folder cannot be used";
+    const Case cases[] = {
+        {"a folder at the lock file's name", [](const ProgressFolder& f) { fs::create_directory(f.dir() + "/.lock"); },
+         "cannot be opened", unusable},
+        {"a link at the lock file's name",
+         [](const ProgressFolder& f) { fs::create_symlink(f.dir() + "/elsewhere", f.dir() + "/.lock"); }, "cannot be opened",
+         unusable},
+        {"a damaged file with every free name taken",
+         [](const ProgressFolder& f) {
+             f.Write({1, 2, 3});
+             for (int n = 1; n < 1000; ++n) fs::create_directory(f.damaged() + (n == 1 ? "" : "." + std::to_string(n)));
+         },
+         "cannot be moved aside", "Your progress file is damaged and stays as it is: nothing is saved"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgressFolder folder(ReadFixture("peer-progress.Save"));
+        c.plant(folder);
+        const std::optional<std::vector<std::uint8_t>> before = folder.Read();
+        TestWorld w(In(folder));
+        ItemPlayer_SC& holder = Holder(w);
+        DataReader_SC::Instance()->SetSelectedWorld(2);
+        for (int level = 1; level <= 9; ++level) holder.GetItem(level);
+        EXPECT_EQ(folder.Read(), before);
+        EXPECT_FALSE(SaveSystem_SC::Saving());
+        EXPECT_NE(SaveSystem_SC::Refusal().find(c.told), std::string::npos) << SaveSystem_SC::Refusal();
+        int told = 0;
+        for (const std::string& line : w.errors()) told += line.find(c.told) != std::string::npos;
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(fs::exists(folder.dir() + "/elsewhere"));
+        EXPECT_EQ(Notice(w), c.notice);
+    }
 }
 
 TEST(DamagedProgressFile, LoadSaveWithoutAFileSaysWhereItLooked) {

@@ -67,7 +67,7 @@ TEST(LanguageChoice, TheCommandLineBeatsTheKeptChoiceWhichBeatsTheSystem) {
         if (c.kept) std::ofstream(folder.dir() + "/Language.txt") << c.kept;
         TestWorld w({.extraArgs = c.args, .dataDir = folder.dir()});
         ASSERT_TRUE(w.started());
-        w.stepFrames(2);
+        w.frames(2);
         EXPECT_EQ(PlayerLanguage::Current(), c.spoken) << (c.kept ? c.kept : "no file");
         EXPECT_EQ(ButtonWords(), PlayerLanguage::NameOf(c.spoken));
         EXPECT_TRUE(w.errors().empty());
@@ -83,7 +83,7 @@ TEST(LanguageChoice, TheButtonKeepsTheNextLanguageInItsOwnFileAndTheWordsFollow)
     {
         TestWorld w({.dataDir = folder.dir()});
         ASSERT_TRUE(w.started());
-        w.stepFrames(2);
+        w.frames(2);
         auto* button = w.get<LanguageButton_SC>();
         ASSERT_TRUE(button);
         engine::Text* heading = nullptr;
@@ -92,7 +92,7 @@ TEST(LanguageChoice, TheButtonKeepsTheNextLanguageInItsOwnFileAndTheWordsFollow)
         ASSERT_TRUE(heading);
         EXPECT_EQ(heading->text(), "Jak grać");
         button->NextLanguage();
-        w.stepFrames(1);
+        w.frames(1);
         EXPECT_EQ(ButtonWords(), "Русский");
         EXPECT_EQ(heading->text(), "Как играть") << "the scene's words are looked up again";
         EXPECT_EQ(Read(folder.dir() + "/Language.txt"), "language 1\nru\n");

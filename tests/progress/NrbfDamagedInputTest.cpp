@@ -35,6 +35,10 @@ std::vector<DamagedCase> DamagedCases() {
         {"root object missing", StandardStream({.rootId = 9}), "root object 1 is missing"},
         {"_size past the array", StandardStream({.normalArrayLength = 40}), "does not fit its array of 40"},
         {"negative _size", StandardStream({.normalSize = -1}), "does not fit"},
+        // A short list would lose the flags past its end at the next save.
+        {"_size 44 of 64", StandardStream({.normalSize = 44}), "_size 44 is below the 45 levels"},
+        {"a list of 10", StandardStream({.normal = Flags({1}, 10), .normalSize = 10, .normalArrayLength = 10}),
+         "_size 10 is below"},
         {"unresolved reference", StandardStream({.normalListRef = 99}), "object 99, which the stream does not hold"},
         {"root lists itself", StandardStream({.normalListRef = 1}), "cycle"},
         {"list items are the list", StandardStream({.normalItemsRef = 3}), "cycle"},

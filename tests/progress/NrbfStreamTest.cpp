@@ -52,8 +52,8 @@ TEST(NrbfStream, FromCopiesExactlyFortyFiveEntries) {
     EXPECT_EQ(WriteSaveRecord(SaveItemn_SC{}), WriteSaveRecord(Record(Flags({}), Flags({}))));
 }
 
-// The stream allows lists of any length and any non-zero Boolean byte: a longer list gives
-// its first 45 entries, a shorter one a new record's for the rest, and any non-zero byte is true.
+// The stream allows longer lists and any non-zero Boolean byte: a longer list gives its
+// first 45 entries, and any non-zero byte is true (a shorter list is a damaged file).
 TEST(NrbfStream, OtherListLengthsAndBooleanBytesReadAsTheStreamMeansThem) {
     std::vector<bool> sixty(60);
     for (std::size_t i = 0; i < 60; ++i) sixty[i] = i % 4 == 1;
@@ -70,9 +70,6 @@ TEST(NrbfStream, OtherListLengthsAndBooleanBytesReadAsTheStreamMeansThem) {
     twoAndFF[firstArray + 2] = 0xff;
     const Case cases[] = {
         {"a list of 60", StandardStream({.normal = sixty, .normalSize = 60, .normalArrayLength = 64}), firstOfSixty},
-        {"a list of 10", StandardStream({.normal = Flags({1}, 10), .normalSize = 10, .normalArrayLength = 10}),
-         Flags({1, 18, 27, 36})},
-        {"an empty list", StandardStream({.normal = {}, .normalSize = 0, .normalArrayLength = 0}), Flags({0, 9, 18, 27, 36})},
         {"Boolean bytes 2 and 0xff", twoAndFF, Flags({1, 2})},
     };
     for (const Case& c : cases) {

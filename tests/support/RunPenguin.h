@@ -8,4 +8,6 @@ struct PenguinRun {
     std::string out;  // standard output, and standard error too when asked for
 };
 
-PenguinRun RunPenguin(const std::string& args, bool withStderr = true);
+// `env`: further NAME=VALUE settings after the test machine's (an empty value unsets one
+// for the game, as SDL reads it).
+PenguinRun RunPenguin(const std::string& args, bool withStderr = true, const std::string& env = "");

@@ -69,7 +69,7 @@ TEST(LanguageFitting, EveryWordOfTheMenuAndALevelFitsItsBoxInEveryLanguageAtEver
             TestWorld w({.world = level ? std::optional<int>(5) : std::nullopt, .level = level ? std::optional<int>(9) : std::nullopt,
                          .extraArgs = {"--size", size}});
             ASSERT_TRUE(w.started());
-            w.stepSeconds(level ? 1.0 : 0.5);
+            w.seconds(level ? 1.0 : 0.5);
             auto* label = level ? w.get<LevelLabel_SC>() : nullptr;
             if (level) {
                 ASSERT_TRUE(label && label->label.get());
@@ -79,7 +79,7 @@ TEST(LanguageFitting, EveryWordOfTheMenuAndALevelFitsItsBoxInEveryLanguageAtEver
                 const std::string language = PlayerLanguage::Current();
                 // The widest numbers a label shows: world 5, level 9, a two-digit par.
                 if (label) label->label.get()->setText(LevelLabel_SC::Words(5, 9, 12));
-                w.stepFrames(1);
+                w.frames(1);
                 const std::set<std::string> in = ExpectEveryTextInItsBox(std::string(size) + " " + language);
                 checked.insert(in.begin(), in.end());
                 PlayerLanguage::Next();

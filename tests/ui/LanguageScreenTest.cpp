@@ -49,7 +49,7 @@ TEST(LanguageScreen, TheLevelLabelDrawsEachLanguagesWordsInsideItsPlateAtEverySi
             SCOPED_TRACE(std::string(size) + " " + language);
             TestWorld w({.world = 5, .level = 9, .extraArgs = {"--size", size, "--screenshot", "/dev/null", "--lang", language}});
             ASSERT_TRUE(w.started());
-            w.stepSeconds(6.0);  // past the world's story picture
+            w.seconds(6.0);  // past the world's story picture
             const menu::Shot shot = menu::TakeShot(w, std::string("label-") + language);
             ASSERT_TRUE(shot.ok());
             Vec2 lo, hi;

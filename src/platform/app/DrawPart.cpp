@@ -121,7 +121,12 @@ bool DrawPart::open() {
     state->target = std::make_unique<RenderTarget>();
     if (wantGl) {
         auto device = std::make_unique<GraphicsDevice>();
-        if (!device->open({.title = s.title, .width = s.width, .height = s.height, .headless = s.headless})) {
+        if (!device->open({.title = s.title,
+                           .windowClass = s.windowClass,
+                           .iconFile = s.windowIcon.empty() ? std::string() : Assets::Resolve(s.windowIcon),
+                           .width = s.width,
+                           .height = s.height,
+                           .headless = s.headless})) {
             Log::Error(s.headless ? "Cannot draw the screenshot " + s.screenshot : std::string("Cannot open the game window"));
             return false;
         }
@@ -151,6 +156,7 @@ bool DrawPart::open() {
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());
             state->watching = true;
+            SdlEvents::OpenControllers();
         }
     }
     Camera::SetScreenSize(screen);
@@ -172,7 +178,10 @@ bool DrawPart::open() {
 
 void DrawPart::close() {
     if (!state) return;
-    if (state->watching) SDL_DelEventWatch(WatchWindow, state.get());
+    if (state->watching) {
+        SDL_DelEventWatch(WatchWindow, state.get());
+        SdlEvents::CloseControllers();
+    }
     state->watching = false;
     state->target = std::make_unique<RenderTarget>();
     state->renderer.reset();

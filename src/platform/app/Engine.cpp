@@ -1,4 +1,5 @@
 #include "platform/app/Engine.h"
+#include "platform/base/Context.h"
 #include "platform/app/Application.h"
 #include "platform/app/EngineServices.h"
 #include "platform/base/Files.h"
@@ -14,21 +15,25 @@
 
 namespace engine {
 namespace {
-Engine* g_engine = nullptr;
+// The engine whose context is bound.
+struct CurrentEngine {
+    Engine* engine = nullptr;
+};
+CurrentEngine& bound() { return Context::current().slot<CurrentEngine>(); }
 }
 
-Engine& Engine::current() { return *g_engine; }
+Engine& Engine::current() { return *bound().engine; }
 
 // A browser page is left through the browser (a step back out of it); a quit inside it
 // would only freeze the picture.
 void Application::Quit() {
     if (Platform::kBrowser) Platform::LeavePage();
-    else if (g_engine) g_engine->RequestQuit();
+    else if (bound().engine) bound().engine->RequestQuit();
 }
-bool Application::isHeadless() { return g_engine && g_engine->settings().headless; }
+bool Application::isHeadless() { return bound().engine && bound().engine->settings().headless; }
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), services_(std::make_unique<EngineServices>(*this)) {
-    g_engine = this;
+    bound().engine = this;
     SceneManager::SetCurrent(&scenes_);
     Scheduler::SetCurrent(&scheduler_);
     Time::Reset();
@@ -49,22 +54,22 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), servic
 }
 
 Engine::~Engine() {
+    Context::Bind scope(context_);
     Shutdown();
     Files::ReleasePersistentDataPath();
     services_->close();
     scheduler_.clear();
-    if (g_engine == this) g_engine = nullptr;
+    if (bound().engine == this) bound().engine = nullptr;
     SceneManager::SetCurrent(nullptr);
     Scheduler::SetCurrent(nullptr);
 }
 
 bool Engine::Start(int firstScene) {
+    Context::Bind scope(context_);
     Files::SetApplicationName(settings_.organisation, settings_.application);
     if (!settings_.dataDir.empty()) Files::SetPersistentDataPath(settings_.dataDir);
     // Two copies on one folder would each overwrite what the other won.
-    if (!Files::LockPersistentDataPath())
-        Log::Error("Another copy of this program uses the data folder " + Files::PersistentDataPath() +
-                   "; this one runs without saving");
+    if (!Files::LockPersistentDataPath()) Log::Error(Files::PersistentDataRefusal() + "; this one runs without saving");
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
     StartupTrace::Step("data folder locked");
     if (onDataFolderReady) onDataFolderReady(*this);
@@ -92,6 +97,7 @@ bool Engine::dataIsSound() {
 }
 
 void Engine::RunFrame() {
+    Context::Bind scope(context_);
     // The shown frame's real length: a fixed step when headless, the wall clock in a window.
     // A speed-up runs several game frames of that length in it (Time::speedUp). Each game
     // frame is FrameSteps::run, the frame's steps in their order, with the engine's parts;
@@ -112,6 +118,13 @@ void Engine::RunFrame() {
         services_->waitForNextFrame();
         StartupTrace::Step("first frame shown");
         services_->frameShown();
+    }
+    // An asset file read since (a material, a sound, a picture) that could not be read
+    // ends the run as broken scene data does: the game would play on with a hole in it.
+    if (Assets::Faults() > 0 && exitCode_ == 0) {
+        Log::Error(std::to_string(Assets::Faults()) + " game data file(s) could not be read; stopping");
+        exitCode_ = 3;
+        quit_ = true;
     }
     // After the first frame is on the screen (shown by the wait above).
     if (checkAfterFirstFrame_) {
@@ -136,16 +149,21 @@ int Engine::Run() {
 }
 
 void Engine::Shutdown() {
+    Context::Bind scope(context_);
     if (shutDown_ || !started_) return;
     shutDown_ = true;
-    if (!settings_.screenshot.empty()) services_->screenshot(settings_.screenshot);
+    // An output asked for and not written is a failed run, whatever the game did.
+    bool written = true;
+    if (!settings_.screenshot.empty()) written &= services_->screenshot(settings_.screenshot);
     scenes_.NotifyQuit();
-    if (!settings_.dumpScene.empty()) WriteSceneDump(settings_.dumpScene);
-    if (!settings_.audioOut.empty()) services_->writeAudio(settings_.audioOut);
+    if (!settings_.dumpScene.empty()) written &= WriteSceneDump(settings_.dumpScene);
+    if (!settings_.audioOut.empty()) written &= services_->writeAudio(settings_.audioOut);
+    if (!written && exitCode_ == 0) exitCode_ = 1;
     scenes_.DestroyAll();
 }
 
 bool Engine::WriteSceneDump(const std::string& path) const {
+    Context::Bind scope(const_cast<Context&>(context_));
     nlohmann::json arr = nlohmann::json::array();
     for (auto& o : scenes_.objects()) {
         if (!o->alive()) continue;
@@ -159,12 +177,10 @@ bool Engine::WriteSceneDump(const std::string& path) const {
                        {"parent", parent ? nlohmann::json(parent->object().name()) : nlohmann::json(nullptr)}});
     }
     std::ofstream out(path);
-    if (!out) {
-        Log::Error("cannot write scene dump \"" + path + "\"");
-        return false;
-    }
-    out << arr.dump(1) << "\n";
-    return static_cast<bool>(out);
+    if (out) out << arr.dump(1) << "\n";
+    if (out.flush()) return true;
+    Log::Error("Cannot write the scene dump " + path);
+    return false;
 }
 
 }  // namespace engine

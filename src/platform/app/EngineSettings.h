@@ -18,6 +18,9 @@ struct EngineSettings {
     std::string dumpScene;        // JSON of the live objects at quit
     bool mouseStandsForTouch = true;
     std::string title = "Game";
+    // The window's class (what a desktop file's StartupWMClass names) and its icon, a
+    // picture of the assets; "" leaves the system's.
+    std::string windowClass, windowIcon;
     std::string organisation = "Studio", application = "Game";  // name the per-user data folder
     bool validateData = true;     // check every scene and template file at start
     // Samples a pixel where the graphics offer them (smooth slanted edges); 1: off; 0: by

@@ -19,15 +19,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/KeyShortcuts.h"
 #include "platform/ui/UiEventSystem.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/GridLayout.h"
+
+#include <mutex>
 
 namespace engine {
 
-void RegisterEngineTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+namespace {
+void registerAll() {
     TypeRegistry::Register<AudioSource>("AudioSource");
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<ClipPlayer>("ClipPlayer");
@@ -37,6 +39,8 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<Text>("Text");
     TypeRegistry::Register<Button>("Button");
     TypeRegistry::Register<UiEventSystem>("UiEventSystem");
+    TypeRegistry::Register<UiFocus>("UiFocus");
+    TypeRegistry::Register<KeyShortcuts>("KeyShortcuts");
     TypeRegistry::Register<GridLayout>("GridLayout");
     TypeRegistry::Register<RigidBody>("RigidBody");
     TypeRegistry::Register<BoxCollider>("BoxCollider");
@@ -49,6 +53,13 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<ParticleBurst>("ParticleBurst");
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
     TypeRegistry::Register<DesktopOnly>("DesktopOnly");
+}
+}  // namespace
+
+// Once per process, whichever thread starts an engine first: the registry is read-only after.
+void RegisterEngineTypes() {
+    static std::once_flag once;
+    std::call_once(once, registerAll);
 }
 
 }  // namespace engine

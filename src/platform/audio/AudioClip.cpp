@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
+#include "platform/scene/Assets.h"
 
 #include <SDL.h>
 
@@ -36,7 +37,10 @@ bool endsWith(const std::string& s, const char* suffix) {
 
 // WAV through SDL, converted to signed 16-bit with at most two channels.
 bool readWav(const std::string& path, Pcm& out, std::string& error) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    const std::optional<std::vector<std::uint8_t>> content = Files::ReadBytes(path);
+    if (!content) { error = "cannot open file"; return false; }
+    const std::vector<std::uint8_t> fitted = WavFile::WithLengthsThatFit(*content);
+    SDL_RWops* file = SDL_RWFromConstMem(fitted.data(), static_cast<int>(fitted.size()));
     if (!file) { error = "cannot open file"; return false; }
     SDL_AudioSpec spec;
     Uint8* data = nullptr;
@@ -179,7 +183,7 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
     return samples_;
 }
 
-bool AudioClip::streams() const { return stream_ && length() > s_streamAbove; }
+bool AudioClip::streams() const { return stream_ && length() > streamSetting().streamAbove; }
 
 std::unique_ptr<AudioStream> AudioClip::openStream(std::int64_t frame) const {
     return stream_ ? AudioStream::Open(*stream_, frame) : nullptr;
@@ -198,8 +202,12 @@ std::unique_ptr<AudioClip> AudioClip::LoadAsset(const std::string& file, const s
 }
 
 std::string AudioClip::NormalizePath(const std::string& path) {
-    if (!Platform::kBrowser || !endsWith(path, ".wav")) return path;
-    return path.substr(0, path.size() - 4) + ".ogg";
+    if (!endsWith(path, ".wav")) return path;
+    // The browser's data and the installed package carry the sounds as Ogg Vorbis under
+    // the names the scenes give (x.wav): the build tree keeps its WAV files.
+    const std::string ogg = path.substr(0, path.size() - 4) + ".ogg";
+    if (Platform::kBrowser || (Assets::Resolve(path).empty() && !Assets::Resolve(ogg).empty())) return ogg;
+    return path;
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> samples,

@@ -65,6 +65,29 @@ std::uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] <
 std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 }  // namespace
 
+std::vector<std::uint8_t> WavFile::WithLengthsThatFit(std::vector<std::uint8_t> bytes) {
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    // SDL's reader also takes the chunks after a bare "WAVE", without the RIFF header.
+    std::size_t at = 0;
+    if (bytes.size() >= 12 && !std::memcmp(bytes.data(), "RIFF", 4) && !std::memcmp(bytes.data() + 8, "WAVE", 4)) {
+        put(4, static_cast<std::uint32_t>(std::min<std::size_t>(Le32(bytes.data() + 4), bytes.size() - 8)));
+        at = 12;
+    } else if (bytes.size() >= 4 && !std::memcmp(bytes.data(), "WAVE", 4)) {
+        at = 4;
+    } else {
+        return bytes;
+    }
+    while (at + 8 <= bytes.size()) {
+        const std::size_t room = bytes.size() - (at + 8);
+        const std::size_t size = std::min<std::size_t>(Le32(bytes.data() + at + 4), room);
+        put(at + 4, static_cast<std::uint32_t>(size));
+        at += 8 + size + (size & 1);
+    }
+    return bytes;
+}
+
 bool WavFile::ReadInfo(const std::string& path, Info& info) {
     std::ifstream in(path, std::ios::binary);
     unsigned char riff[12];

@@ -26,6 +26,10 @@ public:
     // From the header alone; false for anything but plain PCM or float samples (the
     // full reader then has its say).
     static bool ReadInfo(const std::string& path, Info& info);
+    // The file's bytes with each chunk's length cut to what the file holds after it: a
+    // chunk that claims gigabytes in a small file would have the full reader ask for them
+    // before it finds the file short. Bytes that are not a WAVE come back as they are.
+    static std::vector<std::uint8_t> WithLengthsThatFit(std::vector<std::uint8_t> bytes);
 };
 
 }  // namespace engine

@@ -24,11 +24,18 @@ public:
     // a name in use from another failure.
     static bool RenameNoReplace(const std::string& from, const std::string& to, bool& taken);
     // Takes a lock on the persistent data folder for as long as this process runs (or until
-    // ReleasePersistentDataPath). False when another process holds it: the folder is then
-    // not this process's to write (PersistentDataWritable is false).
+    // ReleasePersistentDataPath). False when another process holds it, when the lock file
+    // cannot be opened, or when there is no per-user folder: the folder is then not this
+    // process's to write (PersistentDataWritable is false, PersistentDataRefusal says why).
+    // Called again, it tries anew (a lock another process has let go).
     static bool LockPersistentDataPath();
     static void ReleasePersistentDataPath();
     static bool PersistentDataWritable();
+    // Why the persistent data folder is not written, a sentence without its full stop; ""
+    // when it is.
+    static const std::string& PersistentDataRefusal();
+    // The refusal is another process's lock (which it may let go), not an unusable folder.
+    static bool PersistentDataHeldElsewhere();
     // A folder that exists or can be made, and in which a file can be made; else why not.
     static bool UsableFolder(const std::string& dir, std::string& why);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);

@@ -5,6 +5,22 @@
 
 namespace engine {
 
+bool ParseJson(const std::string& text, nlohmann::json& out, std::string& fault) {
+    try {
+        out = nlohmann::json::parse(text);
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        fault = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double (1e400) is the parser's range error, not a parse
+        // error; its text without the library's "[json.exception...] " tag.
+        const std::string what = e.what();
+        const std::size_t tag = what.find("] ");
+        fault = "not valid JSON (" + (tag == std::string::npos ? what : what.substr(tag + 2)) + ")";
+    }
+    return false;
+}
+
 std::string JsonKind(const nlohmann::json& v) {
     switch (v.type()) {
         case nlohmann::json::value_t::null: return "null";
@@ -26,10 +42,10 @@ std::optional<std::string> JsonAssetReader::readFile(const std::string& file) {
 }
 
 const nlohmann::json* JsonAssetReader::object(const std::string& text) {
-    try {
-        doc_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-        fail("", "not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    doc_ = std::make_unique<nlohmann::json>();
+    std::string fault;
+    if (!ParseJson(text, *doc_, fault)) {
+        fail("", fault);
         return nullptr;
     }
     if (!doc_->is_object()) {

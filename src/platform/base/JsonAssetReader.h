@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// Parses a whole JSON text into `out`; false with `fault` ("not valid JSON (at byte 12)",
+// "a number outside the range of a double at byte 9", ...) for any text the parser refuses.
+bool ParseJson(const std::string& text, nlohmann::json& out, std::string& fault);
+
 // What a JSON value is, for messages: "a list", "the text \"x\"", "the number 3", ...
 std::string JsonKind(const nlohmann::json& v);
 

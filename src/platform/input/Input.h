@@ -2,6 +2,7 @@
 // This frame's touches, pointer and keys. Sources (SDL events, a replay script) queue
 // events; the frame loop applies them at the start of each frame. Screen positions are
 // pixels with the origin at the bottom-left, y up.
+#include "platform/base/Context.h"
 #include "platform/base/Math.h"
 #include <deque>
 #include <vector>
@@ -16,10 +17,18 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Back };
+// The keys the engine reads, named as SDL names them (KeyNames.h). A game controller's
+// buttons arrive as the keys they stand for (the D-pad as arrows, A as Return, B as
+// Escape, Start as Space) and its shoulders as keys of their own.
+enum class Key {
+    Escape, Back, Left, Right, Up, Down, Tab, Return, Space, Shift, F1, Question, Backspace,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    PadLeftShoulder, PadRightShoulder,
+    Count
+};
 
 struct InputEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown } kind;
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp } kind;
     int id = 0;  // finger id, mouse button
     Vec2 position;
     Key key = Key::Escape;
@@ -27,21 +36,37 @@ struct InputEvent {
 
 class Input {
 public:
-    static int touchCount() { return static_cast<int>(s_touches.size()); }
+    static int touchCount() { return static_cast<int>(st().touches.size()); }
     static Touch GetTouch(int index);
     // The pointer: the mouse, or the first touch while there is one.
-    static Vec2 mousePosition() { return s_mouse; }
-    static bool GetMouseButtonDown(int button) { return button == 0 && s_downThisFrame; }
-    static bool GetMouseButton(int button) { return button == 0 && s_held; }
-    static bool GetMouseButtonUp(int button) { return button == 0 && s_upThisFrame; }
+    static Vec2 mousePosition() { return st().mouse; }
+    static bool GetMouseButtonDown(int button) { return button == 0 && st().downThisFrame; }
+    static bool GetMouseButton(int button) { return button == 0 && st().held; }
+    static bool GetMouseButtonUp(int button) { return button == 0 && st().upThisFrame; }
+    // Pressed in this frame (and not taken yet by an earlier reader this frame).
     static bool GetKeyDown(Key k);
+    // Held down now.
+    static bool GetKey(Key k);
+    // Whether any key went down this frame.
+    static bool AnyKeyDown() { return !st().keys.empty(); }
+    // Takes this frame's press of the key, so that readers after this one do not see it
+    // (a carried piece's Escape puts it back instead of leaving the screen).
+    static void TakeKeyDown(Key k);
     // A mouse is pointing: the latest pointer event was a mouse's, not a finger's, so what
     // lies under mousePosition() is hovered (a finger lifted leaves nothing hovered).
-    static bool mouseHovers() { return s_mouseHovers; }
+    static bool mouseHovers() { return st().mouseHovers; }
+
+    // The finger a game's own code moves for the keys (a piece carried by the arrows), told
+    // apart from the player's fingers.
+    static constexpr int kKeyFinger = 1000;
+    // One-switch play: every press of the mouse or of a finger (not kKeyFinger) is the
+    // switch, which is Space; it then touches nothing on the screen.
+    static void SetPointerIsSwitch(bool on) { st().pointerIsSwitch = on; }
+    static bool pointerIsSwitch() { return st().pointerIsSwitch; }
 
     // Whether a mouse stands for the first touch (desktop play); on by default.
-    static void SetMouseStandsForTouch(bool on) { s_mouseTouch = on; }
-    static void Queue(const InputEvent& e) { s_queue.push_back(e); }
+    static void SetMouseStandsForTouch(bool on) { st().mouseTouch = on; }
+    static void Queue(const InputEvent& e) { st().queue.push_back(e); }
     // Start of frame: last frame's ended touches go, phases advance, queued events apply
     // (at most one change of state per finger per frame, so a quick tap still shows its
     // beginning and its end in two frames).
@@ -52,13 +77,19 @@ private:
     static void apply(const InputEvent& e);
     static void applyQueued();
     static Touch* find(int id);
-    static inline std::vector<Touch> s_touches;
-    static inline std::deque<InputEvent> s_queue;
-    static inline std::vector<Key> s_keys;
-    static inline Vec2 s_mouse;
-    static inline bool s_downThisFrame = false, s_upThisFrame = false, s_held = false, s_mouseTouch = true;
-    static inline bool s_mouseButtonHeld = false;
-    static inline bool s_mouseHovers = false;
+    // The bound context's input (platform/base/Context.h): each simulation has its own.
+    struct State {
+        std::vector<Touch> touches;
+        std::deque<InputEvent> queue;
+        std::vector<Key> keys;
+        std::vector<bool> heldKeys = std::vector<bool>(static_cast<size_t>(Key::Count), false);
+        Vec2 mouse;
+        bool downThisFrame = false, upThisFrame = false, held = false, mouseTouch = true;
+        bool mouseButtonHeld = false;
+        bool mouseHovers = false;
+        bool pointerIsSwitch = false;
+    };
+    static State& st() { return Context::current().slot<State>(); }
 };
 
 }  // namespace engine

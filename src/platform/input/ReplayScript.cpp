@@ -2,6 +2,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyNames.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -36,7 +37,19 @@ bool ReplayScript::parse(const std::string& text, const std::string& fileName) {
             Log::Error(fileName + ":" + std::to_string(number) + ": " + why);
             ok = false;
         };
-        if (w.size() < 4) { bad("expected: time action x y [world] [finger N]"); continue; }
+        if (w.size() >= 2 && (w[1] == "keydown" || w[1] == "keyup")) {
+            if (!ReadNumber(w[0], l.time) || l.time < 0) { bad("not a time in seconds: \"" + w[0] + "\""); continue; }
+            // The rest of the line is the name: SDL's names may hold a space ("Left Shift").
+            std::string name;
+            for (size_t i = 2; i < w.size(); ++i) name += (i > 2 ? " " : "") + w[i];
+            std::optional<Key> key = KeyNames::Find(name);
+            if (!key) { bad("not a key name: \"" + name + "\""); continue; }
+            l.action = w[1] == "keydown" ? Line::Action::KeyDown : Line::Action::KeyUp;
+            l.key = *key;
+            lines_.push_back(l);
+            continue;
+        }
+        if (w.size() < 4) { bad("expected: time action x y [world] [finger N], or time keydown|keyup NAME"); continue; }
         if (!ReadNumber(w[0], l.time) || l.time < 0) { bad("not a time in seconds: \"" + w[0] + "\""); continue; }
         const std::string& a = w[1];
         if (a == "begin") l.action = Line::Action::Begin;
@@ -88,6 +101,8 @@ void ReplayScript::feed(double now, const std::function<Vec2(Vec3)>& worldToScre
             case Line::Action::Move: e.kind = InputEvent::Kind::TouchMove; break;
             case Line::Action::End: e.kind = InputEvent::Kind::TouchUp; break;
             case Line::Action::Cancel: e.kind = InputEvent::Kind::TouchCancel; break;
+            case Line::Action::KeyDown: e = {InputEvent::Kind::KeyDown, 0, {}, l.key}; break;
+            case Line::Action::KeyUp: e = {InputEvent::Kind::KeyUp, 0, {}, l.key}; break;
         }
         Input::Queue(e);
     }

@@ -5,7 +5,9 @@
 //   1.20  move   640 360        (screen pixels, origin bottom-left)
 //   1.40  end    640 360
 // Times are seconds of game time since start; actions: begin, move, end, cancel.
-// Finger 0 unless the line ends with "finger N".
+// Finger 0 unless the line ends with "finger N". Keys beside them, by SDL's names:
+//   2.00  keydown  Left
+//   2.05  keyup    Left
 #include "platform/base/Math.h"
 #include <functional>
 #include <string>
@@ -13,12 +15,15 @@
 
 namespace engine {
 
+enum class Key;  // platform/input/Input.h: readers of replays need not see the input's names
+
 class ReplayScript {
 public:
     struct Line {
         double time = 0;
-        enum class Action { Begin, Move, End, Cancel } action = Action::Begin;
+        enum class Action { Begin, Move, End, Cancel, KeyDown, KeyUp } action = Action::Begin;
         Vec3 position;
+        Key key{};  // of a key line
         bool world = false;
         int finger = 0;
     };

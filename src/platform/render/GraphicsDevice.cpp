@@ -1,4 +1,5 @@
 #include "platform/render/GraphicsDevice.h"
+#include <stb/stb_image.h>
 #include "platform/render/WindowFit.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
@@ -81,6 +82,12 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
     // draw whole frames at 60 a second. A driver that draws on a graphics card ignores it.
     // Read when the driver loads, which the window's choice of pixel format already does.
     if (!options.headless && !Platform::kBrowser) setenv("LP_NUM_THREADS", "2", 0);
+    // The class the desktop's launcher matches the window to (its StartupWMClass); read
+    // when the video starts. A player's own setting wins.
+    if (!options.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (options.headless) {
         if (callerDriver) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
@@ -91,6 +98,14 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         return false;
     }
     videoInitialised_ = true;
+    // With no display SDL falls back to a driver that shows nothing, and a window would
+    // run unseen for ever; only a caller that asks for that driver by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.headless && !(callerDriver && *callerDriver) && (driver == "offscreen" || driver == "dummy")) {
+        Log::Error("No display found (DISPLAY or WAYLAND_DISPLAY names none that answers); --headless runs without a window");
+        close();
+        return false;
+    }
     StartupTrace::Step("video subsystem");
 
     if (Platform::kBrowser) {  // WebGL 2
@@ -124,6 +139,7 @@ bool GraphicsDevice::open(const GraphicsDeviceOptions& options) {
         close();
         return false;
     }
+    if (!options.headless && !options.iconFile.empty()) setIcon(options.iconFile);
     int top = 0, left = 0, bottom = 0, right = 0;
     if (fit && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top + bottom + left + right) > 0) {
         WindowSize inside = WindowFit::Fit(size, {usable.w - left - right, usable.h - top - bottom});
@@ -165,6 +181,20 @@ void GraphicsDevice::toggleFullScreen() {
 
 bool GraphicsDevice::fullScreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void GraphicsDevice::setIcon(const std::string& file) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        Log::Error("Graphics device: cannot read the window icon " + file);
+        return;
+    }
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
 }
 
 void GraphicsDevice::close() {

@@ -14,6 +14,8 @@ namespace engine {
 
 struct GraphicsDeviceOptions {
     std::string title = "Game";
+    std::string windowClass = "";  // X11 WM_CLASS and Wayland app id; "" = the program's name
+    std::string iconFile = "";     // a PNG file for the window's icon; "" = none
     int width = 1280;
     int height = 720;
     bool headless = false;
@@ -68,6 +70,7 @@ public:
     SDL_Window* window() const { return window_; }
 
 private:
+    void setIcon(const std::string& file);
     void waitOutFramePeriod();
 
     GraphicsDeviceOptions options_;

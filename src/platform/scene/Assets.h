@@ -43,11 +43,15 @@ public:
             std::string file = Resolve(path);
             if (file.empty()) missing(path, ctx);
             else if (auto a = T::LoadAsset(file, path)) slot.asset = std::shared_ptr<void>(a.release(), [](void* p) { delete static_cast<T*>(p); });
+            else ++faults();
             if constexpr (requires(const T& t) { t.unload(); })
                 slot.unload = [](const void* p) { static_cast<const T*>(p)->unload(); };
         }
         return static_cast<T*>(slot.asset.get());
     }
+    // Files found but not read (each said in its own error line) since the last Clear: the
+    // engine ends a run that met one, as it does for faults in the scene data.
+    static int Faults() { return faults(); }
     // Forgets every loaded asset (between tests).
     static void Clear();
     // Every loaded asset that can read its data again lets it go (the scene manager calls
@@ -62,6 +66,7 @@ private:
     };
     static std::map<std::type_index, std::unordered_map<std::string, Slot>>& cache();
     static void missing(const std::string& path, LoadContext* ctx);
+    static int& faults();
 };
 
 // A text file, such as a world file.

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneManager.h"
+#include "platform/base/Context.h"
 #include "platform/base/Platform.h"
 #include "platform/base/Files.h"
+#include "platform/base/JsonAssetReader.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneLoader.h"
@@ -14,15 +16,17 @@
 
 namespace engine {
 namespace {
-SceneManager* g_current = nullptr;
-std::uint64_t g_membership = 0;
-std::uint64_t g_tagChanges = 0;
-std::uint64_t g_destroyMarks = 0;
+// The bound context's scene manager, its counters of changes and the scene files read.
+struct SceneState {
+    SceneManager* current = nullptr;
+    std::uint64_t membership = 0;
+    std::uint64_t tagChanges = 0;
+    std::uint64_t destroyMarks = 0;
+    std::map<std::string, nlohmann::json> parsedFiles;
+};
+SceneState& scenes(Context& c = Context::current()) { return c.slot<SceneState>(); }
 
-std::map<std::string, nlohmann::json>& parsedFiles() {
-    static std::map<std::string, nlohmann::json> m;
-    return m;
-}
+std::map<std::string, nlohmann::json>& parsedFiles() { return scenes().parsedFiles; }
 
 // Scene files are read once per run; a broken one logs its fault and gives null.
 const nlohmann::json* readSceneFile(const std::string& path) {
@@ -42,7 +46,8 @@ const nlohmann::json* readSceneFile(const std::string& path) {
                 Log::Error(path + ": a scene is { \"name\": ..., \"objects\": [ ... ] }");
                 j = nlohmann::json(nlohmann::json::value_t::discarded);
             }
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+            // A parse error, or a number outside the range of a double (1e400).
             Log::Error(path + ": " + e.what());
             j = nlohmann::json(nlohmann::json::value_t::discarded);
         }
@@ -52,15 +57,16 @@ const nlohmann::json* readSceneFile(const std::string& path) {
 }
 }  // namespace
 
-SceneManager::SceneManager() : membership_(++g_membership) {}
+SceneManager::SceneManager() : membership_(++scenes(*context_).membership) {}
 void SceneManager::ForgetFiles() { parsedFiles().clear(); }
 SceneManager::~SceneManager() {
-    if (g_current == this) g_current = nullptr;
+    if (scenes(*context_).current == this) scenes(*context_).current = nullptr;
 }
 
-SceneManager& SceneManager::current() { return *g_current; }
-bool SceneManager::hasCurrent() { return g_current != nullptr; }
-void SceneManager::SetCurrent(SceneManager* s) { g_current = s; }
+SceneManager& SceneManager::current() { return *scenes().current; }
+SceneManager& SceneManager::In(Context& context) { return *scenes(context).current; }
+bool SceneManager::hasCurrent() { return scenes().current != nullptr; }
+void SceneManager::SetCurrent(SceneManager* s) { scenes().current = s; }
 
 bool SceneManager::LoadBuildList(const std::string& buildFile) {
     std::string file = Assets::Resolve(buildFile);
@@ -75,7 +81,13 @@ bool SceneManager::LoadBuildList(const std::string& buildFile) {
         return false;
     }
     build_.clear();
-    for (auto& s : j["scenes"]) build_.push_back(s.get<std::string>());
+    for (auto& s : j["scenes"]) {
+        if (!s.is_string()) {
+            Log::Error(buildFile + ": scenes: expected the name of a scene file, got " + JsonKind(s));
+            return false;
+        }
+        build_.push_back(s.get<std::string>());
+    }
     return true;
 }
 
@@ -109,14 +121,13 @@ int SceneManager::ValidateData() {
         for (auto& e : std::filesystem::directory_iterator(root + "/templates", ec)) {
             if (e.path().extension() != ".json") continue;
             std::string rel = "templates/" + e.path().filename().string();
-            auto text = Files::ReadText(e.path().string());
-            auto j = nlohmann::json::parse(text ? *text : "", nullptr, false);
-            if (j.is_discarded() || !j.is_object()) {
-                Log::Error(rel + ": not a valid JSON object");
+            // Through the asset cache: a broken file is read, and said, once.
+            const Template* t = Assets::Get<Template>(rel);
+            if (!t) {
                 ++errors;
                 continue;
             }
-            auto [r, ctx] = check(j, rel);
+            auto [r, ctx] = check(t->data(), rel);
             ctx.resolveDeferred();
             errors += ctx.errors();
             for (auto& n : r.nested) { n->setLive(false); n->resolveDeferred(); errors += n->errors(); }
@@ -162,7 +173,7 @@ bool SceneManager::LoadNow(int index) {
 }
 
 void SceneManager::registerObjects(const std::vector<std::shared_ptr<Object>>& objs) {
-    membership_ = ++g_membership;
+    membership_ = ++scenes(*context_).membership;
     for (auto& o : objs) {
         o->registered_ = true;
         objects_.push_back(o);
@@ -279,7 +290,7 @@ void SceneManager::onEnabledChanged(Component& c, bool enabled) {
 }
 
 void SceneManager::onComponentAdded(Component& c) {
-    membership_ = ++g_membership;
+    membership_ = ++scenes(*context_).membership;
     listComponent(&c);
     Object& o = *c.object_;
     if (!o.alive() || !o.activeInHierarchy()) return;
@@ -290,7 +301,7 @@ void SceneManager::onComponentAdded(Component& c) {
 void SceneManager::markDestroyed(Object& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
-    ++g_destroyMarks;
+    ++scenes(*context_).destroyMarks;
     anyDestroyed_ = true;
     for (auto& c : o.components_) Scheduler::current().stopAll(c.get(), true);
     for (auto* ch : o.transform().children()) markDestroyed(ch->object());
@@ -313,15 +324,15 @@ void SceneManager::DontDestroyOnLoad(Object* o) {
     }
 }
 
-void SceneManager::NoteTagChanged() { ++g_tagChanges; }
-std::uint64_t SceneManager::DestroyMarks() { return g_destroyMarks; }
+void SceneManager::NoteTagChanged() { ++scenes().tagChanges; }
+std::uint64_t SceneManager::DestroyMarks() { return scenes().destroyMarks; }
 
 Object* SceneManager::FindWithTag(const std::string& tag) const {
-    if (taggedMembership_ != membership_ || taggedTags_ != g_tagChanges) {
+    if (taggedMembership_ != membership_ || taggedTags_ != scenes(*context_).tagChanges) {
         tagged_.clear();
         for (auto& o : objects_) tagged_[o->tag_].push_back(o.get());
         taggedMembership_ = membership_;
-        taggedTags_ = g_tagChanges;
+        taggedTags_ = scenes(*context_).tagChanges;
     }
     auto it = tagged_.find(tag);
     if (it == tagged_.end()) return nullptr;
@@ -398,7 +409,7 @@ void SceneManager::FlushDestroyed() {
                        objects_.end());
         // Only now: what the callbacks above gathered (a TypeIndex, the tag index) still
         // holds the dead, whose memory goes with `dead`.
-        membership_ = ++g_membership;
+        membership_ = ++scenes(*context_).membership;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/scene/Template.h"
+#include "platform/base/JsonAssetReader.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Object.h"
@@ -22,9 +23,10 @@ std::unique_ptr<Template> Template::LoadAsset(const std::string& file, const std
         Log::Error("cannot read template \"" + path + "\"");
         return nullptr;
     }
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error(path + ": not a valid JSON object");
+    nlohmann::json j;
+    std::string fault;
+    if (!ParseJson(*text, j, fault) || !j.is_object()) {
+        Log::Error(path + ": " + (fault.empty() ? "expected an object, got " + JsonKind(j) : fault));
         return nullptr;
     }
     return FromJson(std::move(j), path);

@@ -22,6 +22,8 @@ public:
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
+    // The keys may reach it: it presses, or a closed one answers with its locked feedback.
+    bool focusable() const { return interactable_ || !onLockedClick_.empty(); }
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     const std::vector<BoundOperation>& onClick() const { return onClick_; }
 

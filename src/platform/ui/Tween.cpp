@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 TweenId start(RectTransform* rect, TweenProperty property, Vec2 target, float seconds, Ease ease) {
+    if (Tween::reducedMotion()) seconds = 0;
     if (TweenSystem::hasCurrent()) return TweenSystem::current().Start(rect, property, target, seconds, ease);
     // Nothing would ever advance it: better the end state than a frozen one.
     Log::Error("Tween: no tween system is running; the target is set at once");

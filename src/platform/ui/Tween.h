@@ -5,6 +5,7 @@
 // A tween starts from the value the rectangle has when it is made, is advanced once per
 // frame by scaled time, and ends quietly if the rectangle's object is destroyed. Several
 // may run at once, also on the same rectangle (each writes its value every frame).
+#include "platform/base/Context.h"
 #include "platform/base/Math.h"
 #include <cstdint>
 
@@ -26,6 +27,17 @@ public:
     static TweenId Pivot(RectTransform* rect, Vec2 target, float seconds, Ease ease = Ease::Default);
     // Stops a running tween where it is (nothing for 0 or a finished one).
     static void Cancel(TweenId id);
+    // Reduced motion (a player's setting): nothing slides; every tween sets its target at
+    // once, so panels and pictures appear where they would have come to rest.
+    static void SetReducedMotion(bool on) { motion().reduced = on; }
+    static bool reducedMotion() { return motion().reduced; }
+
+private:
+    // The bound context's: a headless search beside the game keeps its own.
+    struct Motion {
+        bool reduced = false;
+    };
+    static Motion& motion() { return Context::current().slot<Motion>(); }
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     void Cancel(TweenId id);
     void Clear() { running_.clear(); }
     size_t count() const { return running_.size(); }
+    // The longest of the running tweens, in seconds (0 with none).
+    double longestRunning() const;
 
     // The value of a property, and setting it.
     static Vec2 Read(const RectTransform& rect, TweenProperty property);

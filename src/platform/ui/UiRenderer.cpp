@@ -2,6 +2,7 @@
 #include "platform/render/CameraMath.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiDrawOrder.h"
@@ -36,6 +37,7 @@ UiDrawStats UiRenderer::Draw(Renderer& renderer, const CameraParams* camera, Vec
             c->Fit(UiCamera::ScreenSize());
             drawCanvas(renderer, *c, stats);
         }
+    FocusRing::Draw(renderer, screenSize);
     return stats;
 }
 

@@ -68,6 +68,27 @@ Svg power() {
     return svg;
 }
 
+// A cog: the settings.
+Svg gear() {
+    const double cx = 128, cy = 120, pi = 3.14159265358979;
+    PathBuilder teeth;
+    for (int i = 0; i < 8; ++i) {
+        double a = i * pi / 4;
+        teeth.move(cx + 44 * std::cos(a), cy + 44 * std::sin(a)).line(cx + 66 * std::cos(a), cy + 66 * std::sin(a));
+    }
+    Svg svg = roundButton(Rgb::hex(0x8a6cf0), teeth.str(), 20, false);
+    svg.circle(cx, cy + 5, 36, outline("#0b1a2e", 20, 0.3));
+    svg.circle(cx, cy, 36, outline(kWhite, 20));
+    return svg;
+}
+
+// A wide plain button that carries its words as a text over it: a setting's row.
+Svg optionButton() {
+    Svg svg(640, 96);
+    ButtonFace::rounded(svg, 8, 6, 624, 80, 36, colors::uiBlue);
+    return svg;
+}
+
 // A ring with an arrowhead: start the attempt again.
 Svg restart() {
     const double cx = 128, cy = 120, r = 50, pi = 3.14159265358979;
@@ -254,6 +275,8 @@ void InterfaceFamily::write(ArtBook& book) {
     book.add("ui/btn_home.png", roundButton(colors::uiBlue, house(), 8, true));
     book.add("ui/btn_info.png", info());
     book.add("ui/btn_delete.png", trash());
+    book.add("ui/btn_settings.png", gear());
+    book.add("ui/btn_option.png", optionButton());
     book.add("ui/btn_quit.png", power());
     book.add("ui/btn_left.png", roundButton(colors::uiBlue, arrow(false), 8, true));
     book.add("ui/btn_right.png", roundButton(colors::uiBlue, arrow(true), 8, true));

@@ -1,0 +1,95 @@
+#include "ui/SettingsCard_SC.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Object.h"
+#include "progress/PlayerSettings.h"
+#include <array>
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+constexpr std::array<float, 5> kPaces = {0.5f, 1, 1.5f, 2, 3};
+
+std::string OnOff(bool on) { return on ? "on" : "off"; }
+
+void Say(const Ref<Text>& label, const std::string& words) {
+    if (Text* t = label.get()) t->setText(words);
+}
+}  // namespace
+
+void SettingsCard_SC::Describe(Fields<SettingsCard_SC>& f) {
+    f.field("card", &SettingsCard_SC::card)
+     .field("scanningLabel", &SettingsCard_SC::scanningLabel)
+     .field("paceLabel", &SettingsCard_SC::paceLabel)
+     .field("motionLabel", &SettingsCard_SC::motionLabel)
+     .field("previewLabel", &SettingsCard_SC::previewLabel)
+     .field("speedLabel", &SettingsCard_SC::speedLabel)
+     .operation("Open", &SettingsCard_SC::Open)
+     .operation("ToggleScanning", &SettingsCard_SC::ToggleScanning)
+     .operation("NextPace", &SettingsCard_SC::NextPace)
+     .operation("ToggleMotion", &SettingsCard_SC::ToggleMotion)
+     .operation("TogglePreview", &SettingsCard_SC::TogglePreview)
+     .operation("ToggleSpeed", &SettingsCard_SC::ToggleSpeed);
+}
+
+void SettingsCard_SC::Start() { show(); }
+
+void SettingsCard_SC::Open(bool close) {
+    if (Object* c = card.get()) c->SetActive(!close);
+    show();
+}
+
+// Before the menu's back key: Escape closes the card, not the home panel.
+void SettingsCard_SC::Update() {
+    Object* c = card.get();
+    if (!c || !c->activeSelf() || !(Input::GetKeyDown(Key::Escape) || Input::GetKeyDown(Key::Back))) return;
+    Input::TakeKeyDown(Key::Escape);
+    Input::TakeKeyDown(Key::Back);
+    Open(true);
+}
+
+void SettingsCard_SC::ToggleScanning() {
+    PlayerSettings::Current().scanning = !PlayerSettings::Current().scanning;
+    changed();
+}
+
+void SettingsCard_SC::NextPace() {
+    float& pace = PlayerSettings::Current().scanPace;
+    size_t next = 0;
+    for (size_t i = 0; i < kPaces.size(); ++i)
+        if (kPaces[i] <= pace + 1e-3f) next = (i + 1) % kPaces.size();
+    pace = kPaces[next];
+    changed();
+}
+
+void SettingsCard_SC::ToggleMotion() {
+    PlayerSettings::Current().reducedMotion = !PlayerSettings::Current().reducedMotion;
+    changed();
+}
+
+void SettingsCard_SC::TogglePreview() {
+    PlayerSettings::Current().dropPreview = !PlayerSettings::Current().dropPreview;
+    changed();
+}
+
+void SettingsCard_SC::ToggleSpeed() {
+    float& speed = PlayerSettings::Current().gameSpeed;
+    speed = speed < 1 ? 1 : 0.5f;
+    changed();
+}
+
+void SettingsCard_SC::changed() {
+    PlayerSettings::SaveAndApply();
+    show();
+}
+
+void SettingsCard_SC::show() {
+    const PlayerSettings& s = PlayerSettings::Current();
+    char pace[32];
+    std::snprintf(pace, sizeof pace, "%.1f s", double(s.scanPace));
+    Say(scanningLabel, "One-switch scanning: " + OnOff(s.scanning));
+    Say(paceLabel, std::string("Scan pace: a step every ") + pace);
+    Say(motionLabel, "Reduced motion: " + OnOff(s.reducedMotion));
+    Say(previewLabel, "Drop preview: " + OnOff(s.dropPreview));
+    Say(speedLabel, std::string("Game speed: ") + (s.gameSpeed < 1 ? "slower (0.5x)" : "normal (1x)"));
+}

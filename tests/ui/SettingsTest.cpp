@@ -1,0 +1,115 @@
+// The player's settings: the card's rows change the settings file (and never the progress
+// file), a new start reads it back and puts it to work; a damaged file is moved aside
+// unchanged and the defaults hold; with reduced motion no tween runs longer than a fade,
+// from the first start's intro through the world panel into a level's story pictures.
+#include "MenuScreen.h"
+#include "platform/base/Files.h"
+#include "platform/base/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TweenSystem.h"
+#include "platform/ui/UiFocus.h"
+#include "progress/PlayerSettings.h"
+#include "ui/UiMenu_SC.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void PressRow(const std::string& row) {
+    Button* b = menu::Get<Button>("Canvas/PanelSettings/Card/" + row);
+    ASSERT_NE(b, nullptr) << row;
+    b->Press();
+}
+
+constexpr double kFade = 0.3;  // the longest a fade of the interface takes
+
+}  // namespace
+
+TEST(Settings, TheCardsRowsAreStoredAndAStartReadsThemBack) {
+    std::string data = TestWorld::TempDir("settings");
+    {
+        TestWorld w({.dataDir = data});
+        ASSERT_TRUE(w.started());
+        w.seconds(1);
+        const std::string progress = Read(data + "/SaveItem.Save");
+        for (const char* row : {"Scanning", "Pace", "Pace", "Motion", "Preview", "Speed"}) PressRow(row);
+        EXPECT_EQ(Read(data + "/SaveItem.Save"), progress) << "the progress file never changes for a setting";
+        EXPECT_EQ(Read(data + "/Settings.json").rfind("{\n \"version\": 1,", 0), 0u) << Read(data + "/Settings.json");
+        EXPECT_EQ(menu::Get<Text>("Canvas/PanelSettings/Card/Pace/Words")->text(), "Scan pace: a step every 3.0 s");
+    }
+    UiFocus::SetScanPace(0);
+    TestWorld again({.dataDir = data});
+    ASSERT_TRUE(again.started());
+    const PlayerSettings expected{.scanning = true, .scanPace = 3, .reducedMotion = true, .dropPreview = false, .gameSpeed = 0.5f};
+    EXPECT_EQ(PlayerSettings::Current(), expected);
+    EXPECT_FLOAT_EQ(UiFocus::scanPace(), 3) << "scanning, a step every 3 s";
+    EXPECT_TRUE(Tween::reducedMotion());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
+    EXPECT_TRUE(again.errors().empty()) << again.errors().front();
+}
+
+TEST(Settings, ADamagedFileIsMovedAsideAndTheDefaultsHold) {
+    const char* cases[] = {
+        "scanning on",                                                   // not JSON
+        "{\"version\": 2, \"scanning\": true}",                          // a version this game cannot read
+        "{\"version\": 1, \"scanPace\": 9}",                             // out of range
+        "{\"version\": 1, \"gameSpeed\": 2}",                            // not a speed offered
+        "{\"version\": 1, \"scanning\": \"yes\"}",                       // a wrong kind
+        "{\"version\": 1, \"dropPreview\": false, \"volume\": 3}",       // an unknown key
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        std::string data = TestWorld::TempDir("settings");
+        std::ofstream(data + "/Settings.json") << text;
+        TestWorld w({.dataDir = data});
+        ASSERT_TRUE(w.started());
+        EXPECT_EQ(PlayerSettings::Current(), PlayerSettings{});
+        EXPECT_FALSE(std::filesystem::exists(data + "/Settings.json"));
+        EXPECT_EQ(Read(data + "/Settings.json.damaged"), text);
+        ASSERT_EQ(w.errors().size(), 1u);
+        EXPECT_NE(w.errors().front().find("Settings.json is damaged ("), std::string::npos) << w.errors().front();
+        EXPECT_NE(w.errors().front().find("kept as " + data + "/Settings.json.damaged"), std::string::npos) << w.errors().front();
+    }
+}
+
+TEST(Settings, WithReducedMotionNoTweenRunsLongerThanAFade) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        std::string data = TestWorld::TempDir("settings");
+        PlayerSettings s;
+        s.reducedMotion = reduced;
+        std::ofstream(data + "/Settings.json") << s.Text();
+        TestWorld w({.dataDir = data});
+        ASSERT_TRUE(w.started());
+        double longest = 0;
+        auto watch = [&](double seconds) {
+            for (double t = 0; t < seconds; t += 1.0 / 60) {
+                w.frames(1);
+                longest = std::max(longest, TweenSystem::current().longestRunning());
+            }
+        };
+        watch(2);  // the first start's intro
+        UiMenu_SC* m = w.get<UiMenu_SC>();
+        ASSERT_NE(m, nullptr);
+        m->OpenClosePanelWord(false);
+        m->OpenClosePanelHome(true);
+        watch(1);
+        menu::Get<Button>("Canvas/PanelWord/Levels/Level1")->Press();
+        watch(6);  // into the level, its story pictures and curtain
+        EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
+        if (reduced) EXPECT_LE(longest, kFade);
+        else EXPECT_GT(longest, kFade) << "the watch sees the slides a player without the setting sees";
+    }
+}
