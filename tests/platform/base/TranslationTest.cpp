@@ -41,7 +41,7 @@ TEST(Translation, TheCLibraryAndTheCatalogueReaderAgreeOnEveryMessageOfEveryLang
             const std::string* read = catalogue.Find(id);
             ASSERT_TRUE(read) << id;
             EXPECT_EQ(Translation::Get(id), *read) << id;
-            if (id != "Penguin Path") { EXPECT_NE(*read, id) << "translated: " << id; }  // the name stays in every language
+            if (id != "Penguin Path" && id != "Small Studio") { EXPECT_NE(*read, id) << "translated: " << id; }  // the names stay in every language
             ++checked;
         }
         EXPECT_GT(checked, 10u);
