@@ -47,6 +47,7 @@ struct DrawPart::State {
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
     int drawCalls = 0;
+    double drawnShare = 0;
 };
 
 namespace {
@@ -101,11 +102,13 @@ constexpr double kWholeShare = 0.6;
 // kSmallChangeSeconds while no finger is down; its change carries into the next drawn frame.
 constexpr double kSmallShare = 0.05;
 constexpr double kSmallChangeSeconds = 1.0 / 20;
-// What only moves, and slowly (pictures sliding in, a breath), is drawn once it has moved
-// kStepPixels since it was last drawn, and kSlowestSeconds after at the latest, while no
-// finger is down: a slide of two pixels a frame needs no 60 pictures a second. Where the
-// changes lie apart, each is drawn at its own rate (a figure walking beside sliding pictures).
-constexpr float kStepPixels = 4;
+// What only moves, and slowly (a breath, a drift), is drawn once it has moved kStepPixels
+// since it was last drawn, and kSlowestSeconds after at the latest, while no finger is
+// down. What moves that far in a frame (a figure walking, pictures sliding in) is drawn in
+// every frame whatever its size: held back to 20 pictures a second a walk of two pixels a
+// frame judders, and its own few rectangles cost little. Where the changes lie apart, each
+// is drawn at its own rate (a figure walking beside a breathing one).
+constexpr float kStepPixels = 1;
 constexpr double kSlowestSeconds = 0.25;
 
 }  // namespace
@@ -244,17 +247,19 @@ int DrawPart::drawChanges(bool paced) {
     const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
     // Each rectangle on its own where it can be: what has moved far enough, else what has
     // waited long enough; the rest waits on.
-    bool part = false;
+    bool part = false, moving = false;
     if (pacing && !changed.moved.empty()) {
         const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
         std::vector<PixelRect> due;
-        for (size_t k = 0; k < changed.rects.size(); ++k)
+        for (size_t k = 0; k < changed.rects.size(); ++k) {
+            moving = moving || changed.moved[k] >= kStepPixels;
             if (overdue || changed.moved[k] >= kStepPixels) due.push_back(changed.rects[k]);
+        }
         if (due.empty()) return 0;
         part = due.size() < changed.rects.size();
         changed.rects = std::move(due);
     }
-    if (pacing && double(changed.area()) < kSmallShare * screenArea && since < kSmallChangeSeconds) return 0;
+    if (pacing && !moving && double(changed.area()) < kSmallShare * screenArea && since < kSmallChangeSeconds) return 0;
     state->lastDrawn = now;
     // Pictures not read yet (the first frame's, a new screen's) are read side by side
     // while the drawing goes on; each draw waits only for its own.
@@ -288,6 +293,7 @@ int DrawPart::drawChanges(bool paced) {
         for (const PixelRect& rect : changed.rects) state->target->markDrawn(rect);
     state->unshown = true;
     state->drawCalls = drawCalls;
+    state->drawnShare = std::min(1.0, double(changed.area()) / screenArea);
     if (state->keeper == Keeper::Unknown) StartupTrace::Step("first frame's draw calls made");
     return drawCalls;
 }
@@ -298,6 +304,8 @@ void DrawPart::draw() {
 }
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
+
+double DrawPart::lastDrawnShare() const { return state->drawnShare; }
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
 

@@ -43,6 +43,7 @@ struct DrawPart {
     // a small change with no finger down waits until 1/20 s after the last drawn frame.
     int drawChanges(bool paced = false);
     int lastDrawCalls() const;  // of the last drawn frame
+    double lastDrawnShare() const;  // of the screen's pixels the last drawn frame drew again
     int samples() const;        // a pixel of the drawn picture (1: no multisampling)
     bool screenshot(const std::string& path);
     float realFrameSeconds();
