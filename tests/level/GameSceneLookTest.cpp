@@ -287,6 +287,28 @@ TEST(GameSceneLook, ASmallSlowChangeWaitsButThePointerIsAnsweredAtOnce) {
     EXPECT_GT(drawing.drawChanges(true), 0) << "the pointer moved: drawn in this frame";
 }
 
+// As the window paces it, a walk is no slow change: the walking penguin moves a pixel or
+// more in each frame with a physics step (5 of 6 at 50 steps a second), so each of those
+// frames draws it (held back to 20 a second, it judders), and only around it.
+TEST(GameSceneLook, AWalkIsDrawnInEveryFrameItMovesAndOnlyWhereItGoes) {
+    const std::string taps = temp("taps.txt");
+    std::ofstream(taps) << "6.0 begin 0 -4 world\n6.1 end 0 -4 world\n";
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2,
+                 .extraArgs = {"--screenshot", temp("end.png"), "--replay", taps}});
+    ASSERT_TRUE(w.started());
+    w.stepSeconds(7);  // tapped, walking
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    drawing.drawFrame();
+    int drawn = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        w.stepFrames(1);
+        if (drawing.drawChanges(true) == 0) continue;
+        ++drawn;
+        EXPECT_LT(drawing.lastDrawnShare(), 0.05) << "frame " << frame << " drew more than the walker's rectangles";
+    }
+    EXPECT_GE(drawn, 9) << "walking frames were held back";
+}
+
 TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
     std::string root = TestWorld::WriteFiles({
         {"templates/CubeBase.json", R"({ "name": "CubeBase", "tag": "CubeBase", "layer": 7,

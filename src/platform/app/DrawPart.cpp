@@ -38,7 +38,7 @@ struct DrawPart::State {
     // Where the picture is kept: not known before the first shown frame, the window's own
     // back buffer, our target, or nowhere (every frame drawn whole).
     enum class Keeper { Unknown, Window, Target, None } keeper = Keeper::Unknown;
-    std::chrono::steady_clock::time_point lastFrame{}, lastShown{}, lastDrawn{};
+    std::chrono::steady_clock::time_point lastFrame{}, lastShown{};
     bool clockStarted = false;
     bool unshown = false;  // a picture was drawn that the window does not show yet
     bool pending = false;  // a change not drawn yet, since pendingSince
@@ -97,17 +97,13 @@ bool WindowKeepsItsPicture(GraphicsDevice& d) {
 constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
-// What moves slowly or little (a breathing character, a drifting backdrop) needs no 60
-// pictures a second: a change under this share of the screen is drawn at most every
-// kSmallChangeSeconds while no finger is down; its change carries into the next drawn frame.
-constexpr double kSmallShare = 0.05;
-constexpr double kSmallChangeSeconds = 1.0 / 20;
 // What only moves, and slowly (a breath, a drift), is drawn once it has moved kStepPixels
 // since it was last drawn, and kSlowestSeconds after at the latest, while no finger is
-// down. What moves that far in a frame (a figure walking, pictures sliding in) is drawn in
-// every frame whatever its size: held back to 20 pictures a second a walk of two pixels a
-// frame judders, and its own few rectangles cost little. Where the changes lie apart, each
-// is drawn at its own rate (a figure walking beside a breathing one).
+// down: a breath needs no 60 pictures a second. What moves that far in a frame (a figure
+// walking, pictures sliding in) is drawn in every frame, as is what comes, goes or changes
+// colour (an effect): held back to 20 pictures a second, as small changes once were, a walk
+// of two pixels a frame judders, and its own few rectangles cost little. Where the changes
+// lie apart, each is drawn at its own rate (a figure walking beside a breathing one).
 constexpr float kStepPixels = 1;
 constexpr double kSlowestSeconds = 0.25;
 
@@ -244,23 +240,18 @@ int DrawPart::drawChanges(bool paced) {
     const bool answering = Input::touchCount() > 0 || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) ||
                            !(Input::mousePosition() == mouse);
     const bool pacing = paced && !answering;
-    const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
     // Each rectangle on its own where it can be: what has moved far enough, else what has
     // waited long enough; the rest waits on.
-    bool part = false, moving = false;
+    bool part = false;
     if (pacing && !changed.moved.empty()) {
         const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
         std::vector<PixelRect> due;
-        for (size_t k = 0; k < changed.rects.size(); ++k) {
-            moving = moving || changed.moved[k] >= kStepPixels;
+        for (size_t k = 0; k < changed.rects.size(); ++k)
             if (overdue || changed.moved[k] >= kStepPixels) due.push_back(changed.rects[k]);
-        }
         if (due.empty()) return 0;
         part = due.size() < changed.rects.size();
         changed.rects = std::move(due);
     }
-    if (pacing && !moving && double(changed.area()) < kSmallShare * screenArea && since < kSmallChangeSeconds) return 0;
-    state->lastDrawn = now;
     // Pictures not read yet (the first frame's, a new screen's) are read side by side
     // while the drawing goes on; each draw waits only for its own.
     for (const Renderer::TracedTexture& t : textures) t.texture->prefetch(t.drawn);

@@ -40,7 +40,8 @@ struct DrawPart {
     void draw();
     int drawFrame();            // draws the whole frame now; the GL draw calls (0 with no device)
     // Draws what changed since the last drawn frame (0: nothing). Paced (the frame loop):
-    // a small change with no finger down waits until 1/20 s after the last drawn frame.
+    // with no finger down, what only moves by less than a pixel a frame (a breath) waits
+    // until it has moved a pixel, or a quarter of a second.
     int drawChanges(bool paced = false);
     int lastDrawCalls() const;  // of the last drawn frame
     double lastDrawnShare() const;  // of the screen's pixels the last drawn frame drew again
