@@ -97,14 +97,17 @@ bool WindowKeepsItsPicture(GraphicsDevice& d) {
 constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
-// What only moves, and slowly (a breath, a drift), is drawn once it has moved kStepPixels
-// since it was last drawn, and kSlowestSeconds after at the latest, while no finger is
-// down: a breath needs no 60 pictures a second. What moves that far in a frame (a figure
-// walking, pictures sliding in) is drawn in every frame, as is what comes, goes or changes
-// colour (an effect): held back to 20 pictures a second, as small changes once were, a walk
-// of two pixels a frame judders, and its own few rectangles cost little. Where the changes
-// lie apart, each is drawn at its own rate (a figure walking beside a breathing one).
-constexpr float kStepPixels = 1;
+// What only moves, and slowly, is drawn once it has moved kStepPixels since it was last
+// drawn, and kSlowestSeconds after at the latest, while no finger is down: a breath needs
+// no 60 pictures a second. A small rectangle (under kSmallShare of the screen: a figure
+// walking, an effect) steps at a pixel, so a walk of two pixels a frame is drawn in every
+// frame (held back to 20 pictures a second, as small changes once were, it judders) at
+// the cost of its own few pixels; a large one (pictures sliding in) at kLargeStepPixels,
+// since each of its frames costs a large share of a whole one. What comes, goes or changes
+// colour is drawn at once. Where the changes lie apart, each is drawn at its own rate (a
+// figure walking beside sliding pictures).
+constexpr double kSmallShare = 0.05;
+constexpr float kStepPixels = 1, kLargeStepPixels = 4;
 constexpr double kSlowestSeconds = 0.25;
 
 }  // namespace
@@ -246,8 +249,10 @@ int DrawPart::drawChanges(bool paced) {
     if (pacing && !changed.moved.empty()) {
         const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
         std::vector<PixelRect> due;
-        for (size_t k = 0; k < changed.rects.size(); ++k)
-            if (overdue || changed.moved[k] >= kStepPixels) due.push_back(changed.rects[k]);
+        for (size_t k = 0; k < changed.rects.size(); ++k) {
+            const bool small = double(changed.rects[k].area()) < kSmallShare * screenArea;
+            if (overdue || changed.moved[k] >= (small ? kStepPixels : kLargeStepPixels)) due.push_back(changed.rects[k]);
+        }
         if (due.empty()) return 0;
         part = due.size() < changed.rects.size();
         changed.rects = std::move(due);
