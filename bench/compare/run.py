@@ -188,6 +188,8 @@ def main():
                     help="an older penguin binary, measured in the same rounds (may be given more than once)")
     ap.add_argument("--only", nargs="*", help="names of the programs to run")
     args = ap.parse_args()
+    # Stopped from outside, it still ends what it started (the server, the program measured).
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     build = os.path.abspath(args.build)
     hook = os.path.join(build, "libcompare_first_present.so")
     cores = {int(c) for c in args.cores.split(",")} if args.cores else set(sorted(os.sched_getaffinity(0))[:2])
