@@ -2,12 +2,16 @@
 // software renderer. A whole frame, from the scene's objects to finished pixels; and a
 // frame of the idle level as the window draws it, redrawing only what changed (the
 // penguin's idle animation). And the main menu's opening, its two pictures sliding in at
-// both edges while the walker walks, drawn whole or as the window draws it (the changed
-// rectangles only). "cpu_ms" counts every thread of the process, the software renderer's
+// both edges once the greeting penguin has walked off, drawn whole or as the window draws it (the changed
+// rectangles only). A whole frame at one sample, with and without the pass that smooths
+// its edges. "cpu_ms" counts every thread of the process, the software renderer's
 // included.
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
+#include "platform/base/Time.h"
 #include "platform/render/GlFunctions.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -24,10 +28,10 @@ double processCpuMs() {
 struct Level {
     std::unique_ptr<TestWorld> world;
     engine::DrawPart* drawing = nullptr;
-    explicit Level(benchmark::State& state) {
+    explicit Level(benchmark::State& state, std::vector<std::string> args = {}) {
         std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
-        world = std::make_unique<TestWorld>(
-            TestWorld::Options{.world = 1, .level = 1, .extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
+        args.insert(args.end(), {"--screenshot", shot, "--size", "1280x720"});
+        world = std::make_unique<TestWorld>(TestWorld::Options{.world = 1, .level = 1, .extraArgs = args});
         if (!world->started()) state.SkipWithError("the game did not start");
         world->stepSeconds(6);  // past the level's opening pictures
         drawing = &world->engine().services().drawing();
@@ -61,13 +65,39 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneIdleFrame)->Unit(benchmark::kMillisecond);
 
-// Frames of the opening's slide (10 to 14 s): argument 1 draws each whole, 0 only the
-// rectangles that changed. Fixed iterations keep every run inside the slide.
+// A whole frame at one sample a pixel, as a software rasterizer's window draws it, with the
+// edge-smoothing pass (argument 1) and without (0): the difference is the pass's cost over
+// the screen the level's meshes cover (most of the grid).
+void BM_GameSceneOneSampleFrame(benchmark::State& state) {
+    Level level(state, {"--samples", "1"});
+    level.drawing->setEdgeSmoothing(state.range(0) != 0);
+    level.drawing->drawFrame();
+    engine::gl::Finish();
+    double cpu0 = processCpuMs();
+    for (auto _ : state) {
+        level.drawing->drawFrame();
+        engine::gl::Finish();
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    state.counters["draw_calls"] = level.drawing->lastDrawCalls();
+}
+BENCHMARK(BM_GameSceneOneSampleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Frames of the opening's slide (its four seconds, from when the greeting penguin has
+// walked off): argument 1 draws each whole, 0 only the rectangles that changed. Fixed iterations keep every run inside the slide.
 void BM_MainMenuOpeningFrame(benchmark::State& state) {
     std::string shot = TestWorld::TempDir("bench-draw") + "/end.png";
     TestWorld world(TestWorld::Options{.extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
     if (!world.started()) state.SkipWithError("the game did not start");
-    world.stepSeconds(10.5);
+    // The pictures come in once the greeting penguin has walked off: from the first frame
+    // they move on.
+    engine::RectTransform* picture = nullptr;
+    for (auto& o : engine::SceneManager::current().objects())
+        if (o->path() == "Canvas/PanelHome/ImageOne") picture = o->GetComponent<engine::RectTransform>();
+    if (!picture) state.SkipWithError("no picture to slide in");
+    world.stepSeconds(10);
+    const engine::Vec2 held = picture ? picture->pivot() : engine::Vec2{};
+    while (picture && picture->pivot() == held && engine::Time::time() < 40) world.stepFrames(1);
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();

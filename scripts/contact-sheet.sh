@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws docs/contact-sheet.png: level 5 of every world and the main menu, each at
-# 1280x720, 2340x1080 and 1024x768, from headless runs of the built game; and
+# 1280x720, 2340x1080 and 1024x768, from headless runs of the built game, and the level's
+# penguin beside the story pictures' in three worlds; and
 # docs/screenshot.png, the README's picture. Usage: scripts/contact-sheet.sh [build folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,17 +24,30 @@ shoot() {  # name size [game options...]
 
 rows=()
 for w in 1 2 3 4 5; do
-    for s in "${sizes[@]}"; do shoot "w$w" "$s" --world "$w" --level 5; done
+    for s in "${sizes[@]}"; do shoot "w$w" "$s" --world "$w" --level 5 --dump-scene "$work/scene-w$w-$s.json"; done
     rows+=("w$w:World $w, level 5")
 done
 for s in "${sizes[@]}"; do shoot menu "$s"; done
 rows+=("menu:Main menu")
 
+# The penguin beside the story's: in three worlds, the story pictures' penguin
+# (sprites/story/penguin_w<k>.png) and, at the same height, the level's 3D penguin cut from
+# its 1280x720 picture, where the scene says it stands (world (0, 0) is pixel (190.6, 133)
+# of that picture, 90.8 pixels a unit).
+penguin_cell() {  # world
+    local w=$1 at
+    at=$(python3 -c "import json,sys; p=[o for o in json.load(open(sys.argv[1])) if o['name']=='Penguin'][0]['position']; print(round(190.6 + 90.79 * p[0] - 60), round(133 - 90.8 * p[1] - 66))" \
+        "$work/scene-w$w-1280x720.json")
+    local x=${at% *} y=${at#* }
+    echo "<image x='0' y='0' width='180' height='180' xlink:href='data:image/png;base64,$(base64 -w0 "$root/$build/gen-assets/sprites/story/penguin_w$w.png")'/>"
+    echo "<svg x='180' y='0' width='180' height='180' viewBox='$x $y 120 120'><image width='1280' height='720' xlink:href='data:image/png;base64,$(base64 -w0 "$work/w$w-1280x720.png")'/></svg>"
+}
+
 # One SVG with the pictures inside it, drawn to PNG.
 svg="$work/sheet.svg"
 label=170 gap=16 rowh=$((thumb * 768 / 1024 + 40))
 width=$((label + ${#sizes[@]} * (thumb + gap)))
-height=$((48 + ${#rows[@]} * rowh))
+height=$((48 + ${#rows[@]} * rowh + 220))
 {
     echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='$width' height='$height'>"
     echo "<rect width='100%' height='100%' fill='#1d2a3a'/>"
@@ -55,6 +69,16 @@ height=$((48 + ${#rows[@]} * rowh))
             col=$((col + 1))
         done
         r=$((r + 1))
+    done
+    y=$((48 + r * rowh))
+    echo "<text x='12' y='$((y + 100))' fill='#ffffff' font-family='DejaVu Sans' font-size='17'>The penguin:</text>"
+    echo "<text x='12' y='$((y + 124))' fill='#ffffff' font-family='DejaVu Sans' font-size='14'>story | level</text>"
+    col=0
+    for w in 1 3 5; do
+        echo "<g transform='translate($((label + col * (thumb + gap))) $((y + 10)))'>"
+        penguin_cell "$w"
+        echo "</g>"
+        col=$((col + 1))
     done
     echo "</svg>"
 } > "$svg"

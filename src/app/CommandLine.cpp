@@ -27,11 +27,13 @@ const char* CommandLine::Usage() {
            "  --seed N              seed of the random generator\n"
            "  --size WxH            window or offscreen size (default 1280x720)\n"
            "  --screenshot FILE     after the last frame, write the screen as PNG\n"
-           "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer; 1: off)\n"
+           "  --samples N           samples a pixel for smooth edges, where the graphics offer them (default 4, 1 on a software rasterizer); with one, a post pass smooths the edges\n"
            "  --audio-out FILE      write the headless mix as a WAV file\n"
            "  --replay FILE         touches from a replay file\n"
            "  --no-mouse-touch      the mouse does not stand for a touch\n"
            "  --check-levels DIR    check world1.txt .. world5.txt of DIR, name every fault, exit 1 if any\n"
+           "  --report              with --check-levels: search every level (or --world W --level L) and print\n"
+           "                        a line each: par, trials, spare blocks, won only shoved or by timing, seconds\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
            "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
@@ -105,6 +107,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         else if (a == "--replay") { if (!value(cl.engine.replay)) return std::nullopt; }
         else if (a == "--check-levels") { if (!value(cl.checkLevels)) return std::nullopt; }
         else if (a == "--from-menu") cl.fromMenu = true;
+        else if (a == "--report") cl.report = true;
         else if (a == "--solutions") { if (!value(cl.solutions)) return std::nullopt; }
         else if (a == "--solve") {
             if (!value(v)) return std::nullopt;
@@ -129,6 +132,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if ((cl.solve || cl.parWorld) && cl.world) {
         error = "--solve and --par choose their own levels; leave out --world and --level";
+        return std::nullopt;
+    }
+    if (cl.report && cl.checkLevels.empty()) {
+        error = "--report goes with --check-levels";
         return std::nullopt;
     }
     if (cl.fromMenu && !cl.solve) {

@@ -11,6 +11,7 @@ struct CommandLine {
     bool help = false;
     bool traceStartup = false;        // --trace-startup: the steps of the start to standard error
     std::string checkLevels;          // --check-levels DIR: check the world files and exit
+    bool report = false;              // --report: with --check-levels, search each level too
     int solve = 0;                    // --solve W: play world W's solutions
     bool fromMenu = false;            // --from-menu: --solve waits for level 1 chosen in the menu
     int parWorld = 0, parLevel = 0;   // --par W L: search the fewest blocks (L 0: every level)

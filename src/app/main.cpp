@@ -2,6 +2,7 @@
 #include "app/AssetFolders.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "autoplay/LevelReport.h"
 #include "autoplay/ParSearch.h"
 #include "level/SolutionFile.h"
 #include "autoplay/Solver.h"
@@ -11,10 +12,12 @@
 #include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/Assets.h"
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -52,7 +55,8 @@ int Solve(CommandLine cl) {
     return RunDriven(cl, solver, "solving");
 }
 
-int Par(CommandLine cl) {
+// Runs a par search headless, from a shortcut into its first level; its exit code.
+int Search(CommandLine cl, ParSearch& search, const ParSearch::LevelId& first) {
     cl.engine.headless = true;
     std::string tempData;
     if (cl.engine.dataDir.empty()) {
@@ -60,17 +64,47 @@ int Par(CommandLine cl) {
         tempData = (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string();
         cl.engine.dataDir = tempData;
     }
+    cl.world = first.world;
+    cl.level = first.level;
+    int rc = RunDriven(cl, search, "search");
+    if (!tempData.empty()) std::filesystem::remove_all(tempData);
+    return rc;
+}
+
+int Par(const CommandLine& cl) {
     std::vector<int> levels;
     if (cl.parLevel == 0)
         for (int l = 1; l <= 9; ++l) levels.push_back(l);
     else
         levels.push_back(cl.parLevel);
-    cl.world = cl.parWorld;
-    cl.level = levels.front();
     ParSearch search(cl.parWorld, levels, std::cout);
-    int rc = RunDriven(cl, search, "search");
-    if (!tempData.empty()) std::filesystem::remove_all(tempData);
-    return rc;
+    return Search(cl, search, {cl.parWorld, levels.front()});
+}
+
+// The checker's faults, then the search's line for each level of the worlds without faults
+// (or the one level of --world and --level).
+int CheckLevels(CommandLine cl) {
+    const bool faults = LevelChecker::CheckFolder(cl.checkLevels, std::cout) > 0;
+    if (!cl.report) return faults ? 1 : 0;
+    std::vector<ParSearch::LevelId> levels;
+    for (int w = 1; w <= 5; ++w) {
+        if (cl.world && *cl.world != w) continue;
+        auto text = engine::Files::ReadText(cl.checkLevels + "/world" + std::to_string(w) + ".txt");
+        auto list = text ? LevelChecker::CheckWorld(w, *text) : std::vector<LevelFault>{};
+        if (!text || std::any_of(list.begin(), list.end(), [](const LevelFault& f) { return !f.warning; })) continue;
+        for (int l = 1; l <= LevelChecker::kLevels; ++l)
+            if (!cl.level || *cl.level == l) levels.push_back({w, l});
+    }
+    bool faulty = false;
+    if (!levels.empty()) {
+        cl.worldsDir = cl.checkLevels;
+        std::ostringstream solutions;  // the report says it in its own lines
+        ParSearch search(levels, solutions, {.everyWinOfPar = true, .printSolutions = false});
+        if (Search(cl, search, levels.front()) != 0 && search.results().size() != levels.size()) return 1;
+        LevelReport::Print(search.results(), std::cout);
+        faulty = std::any_of(search.results().begin(), search.results().end(), LevelReport::Faulty);
+    }
+    return faults || faulty ? 1 : 0;
 }
 
 }  // namespace
@@ -104,7 +138,7 @@ int main(int argc, char** argv) {
     }
     // A replay that cannot be read is bad input, not a fault of the scene data.
     if (!cl->engine.replay.empty() && !engine::ReplayScript().load(cl->engine.replay)) return 2;
-    if (!cl->checkLevels.empty()) return LevelChecker::CheckFolder(cl->checkLevels, std::cout) > 0 ? 1 : 0;
+    if (!cl->checkLevels.empty()) return CheckLevels(*cl);
     if (cl->solve) return Solve(*cl);
     if (cl->parWorld) return Par(*cl);
     engine::StartupTrace::Step("command line and data folders");

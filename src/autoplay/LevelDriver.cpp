@@ -25,7 +25,13 @@ Object* FindPenguin() {
 }  // namespace
 
 void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames) {
+    Begin(blocks, pacing, stuckAfter, delayFrames, SearchRules{});
+}
+
+void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames,
+                        SearchRules rules) {
     delayFrames_ = delayFrames;
+    rules_ = std::move(rules);
     blocks_ = blocks;
     pacing_ = pacing;
     stuckAfter_ = stuckAfter;
@@ -39,6 +45,7 @@ void LevelDriver::Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing
     landings_.clear();
     placed_.clear();
     penguin_ = nullptr;
+    goal_ = nullptr;
     block_ = nullptr;
 }
 
@@ -116,6 +123,7 @@ LevelDriver::Outcome LevelDriver::waitPanel(double now) {
     bool panelReady = blocks_.empty() || !SceneManager::current().FindObjectsOfType<PlayerItemImage_CS>().empty();
     if (framesInStep_ >= 3 + delayFrames_ && panelReady && penguin_) {
         penguinStartX_ = penguin_->transform().position().x;
+        noteKeptBlocks();
         next(Step::Place, now);
     } else if (now - stepTime_ > kPanelWait) {
         return finish(Outcome::Broken, penguin_ ? "the block panel has no icons" : "the level has no penguin");
@@ -123,9 +131,26 @@ LevelDriver::Outcome LevelDriver::waitPanel(double now) {
     return outcome_;
 }
 
+void LevelDriver::PlaceNext(const BlockPlacement& block, SearchRules rules) {
+    blocks_.push_back(block);
+    rules_ = std::move(rules);
+}
+
+// The blocks the level starts with (a retry's), in the order they were handed out.
+void LevelDriver::noteKeptBlocks() {
+    for (CubeMovement_SC* c : SceneManager::current().FindObjectsOfType<CubeMovement_SC>()) {
+        if (!c->IsPlaced()) continue;
+        Vec3 p = c->transform().position();
+        BlockPlacement cell{c->object().name(), static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+        landings_.push_back({cell, p, false, p, p, true});
+        placed_.push_back(&c->object());
+    }
+}
+
 // The next block's touches are queued, or, after the last block, the tap comes.
 LevelDriver::Outcome LevelDriver::place(Engine& e, double now) {
     if (next_ >= blocks_.size()) {
+        if (rules_.holdWhenPlaced) return Outcome::Held;
         next(Step::Tap, now);
         return outcome_;
     }
@@ -152,6 +177,10 @@ LevelDriver::Outcome LevelDriver::settle(double now) {
         return outcome_;
     }
     Object* b = block_.get();
+    if (rules_.endWhenHome) {
+        auto* cube = b ? b->GetComponent<CubeMovement_SC>() : nullptr;
+        if (!cube || !cube->IsOut()) return finish(Outcome::WentHome, blocks_[next_].kind + " went home");
+    }
     Landing landing{blocks_[next_], lastBlockPos_, b == nullptr, {}};
     if (b) {
         Vec3 p = b->transform().position();
@@ -172,6 +201,9 @@ LevelDriver::Outcome LevelDriver::settle(double now) {
 LevelDriver::Outcome LevelDriver::tap(Engine& e, double now) {
     if (now - stepTime_ < pacing_.beforeTap) return outcome_;
     if (!penguin_) return finish(Outcome::Broken, "the level has no penguin");
+    for (size_t i = 0; i < landings_.size() && i < placed_.size(); ++i)
+        if (Object* b = placed_[i].get()) landings_[i].settledAt = b->transform().position();
+    if (rules_.walkWanted && !rules_.walkWanted(*this)) return finish(Outcome::Declined, "");
     Vec3 at = penguin_->transform().position();
     queueTouch(e, now + pacing_.touchGap, TouchAction::Begin, at);
     queueTouch(e, now + 2 * pacing_.touchGap, TouchAction::End, at);
@@ -182,19 +214,32 @@ LevelDriver::Outcome LevelDriver::tap(Engine& e, double now) {
 // The penguin's body goes dynamic when the run starts.
 LevelDriver::Outcome LevelDriver::waitStart(double now) {
     RigidBody* body = penguin_ ? penguin_->GetComponent<RigidBody>() : nullptr;
-    if (body && !body->isKinematic()) next(Step::Walk, now);
+    if (body && !body->isKinematic()) {
+        next(Step::Walk, now);
+        lastPenguinPos_ = penguin_->transform().position();
+        penguinStillSince_ = now;
+        auto items = SceneManager::current().FindObjectsOfType<ItemObject_SC>();
+        if (!items.empty()) goal_ = &items.front()->object();
+    }
     else if (now - stepTime_ > kStartWait) return finish(Outcome::Broken, "the tap on the penguin did not start the run");
     return outcome_;
 }
 
 // Won when the goal item has its player; failed when the penguin stops kinematic.
+// The goal is looked up once, at the start of the walk: a search walks millions of frames.
 LevelDriver::Outcome LevelDriver::walk(double now) {
-    for (ItemObject_SC* item : SceneManager::current().FindObjectsOfType<ItemObject_SC>())
-        if (item->player()) return finish(Outcome::Won, "");
+    auto* item = goal_ ? goal_->GetComponent<ItemObject_SC>() : nullptr;
+    if (item && item->player()) return finish(Outcome::Won, "");
     Object* p = penguin_.get();
     if (!p) return finish(Outcome::Broken, "the scene went before the run ended");
     RigidBody* body = p->GetComponent<RigidBody>();
     if (body && body->isKinematic()) return finish(Outcome::Failed, "");
     if (now - stepTime_ > stuckAfter_) return finish(Outcome::Stuck, "");
+    if (rules_.stillFor > 0) {
+        Vec3 at = p->transform().position();
+        if ((at - lastPenguinPos_).length() > 1e-3f) penguinStillSince_ = now;
+        lastPenguinPos_ = at;
+        if (now - penguinStillSince_ > rules_.stillFor) return finish(Outcome::Stuck, "");
+    }
     return outcome_;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/Math.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/Ref.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ class Object;
 
 class LevelDriver {
 public:
-    enum class Outcome { Running, Won, Failed, Stuck, Broken };
+    // WentHome, Declined and Held come only from a search's rules (SearchRules).
+    enum class Outcome { Running, Won, Failed, Stuck, Broken, WentHome, Declined, Held };
     struct Pacing {
         double touchGap = 2.0 / 60;  // between two touch events
         int moveSteps = 2;           // moves of the finger from the icon to the cell
@@ -32,14 +34,33 @@ public:
         BlockPlacement released;
         engine::Vec3 restedAt;
         bool returned = false;
-        engine::Vec3 endedAt{};  // where it was when the attempt ended (the penguin may shove it)
+        engine::Vec3 endedAt{};    // where it was when the attempt ended (the penguin may shove it)
+        engine::Vec3 settledAt{};  // where it was at the tap (a later block may have moved it)
+        bool kept = false;         // in the level from the start: a retry's kept block, not placed
+    };
+
+    // What a search asks of an attempt beyond a player's: to give up as soon as the outcome
+    // is known to be of no use, since a search plays thousands of them.
+    struct SearchRules {
+        bool endWhenHome = false;  // a released block on its way home ends the attempt: WentHome
+        double stillFor = 0;       // a walking penguin that has not moved for this long is stuck (0: off)
+        // Asked once every block rests, before the tap; false ends the attempt: Declined.
+        std::function<bool(const LevelDriver&)> walkWanted;
+        // Once every block rests, wait (Held) for one more block instead of tapping: the
+        // attempt's world then stands where a longer attempt's stands before its last block.
+        bool holdWhenPlaced = false;
     };
 
     // Starts on a freshly loaded game scene.
     // `delayFrames` more frames before the first touch try the same attempt at another
     // phase of the physics steps.
+    // The blocks a retry keeps (KeptBlocks) are in the level from the start: they come first
+    // in landings(), as kept, and only `blocks` are placed.
     void Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter = 60, int delayFrames = 0);
+    void Begin(const std::vector<BlockPlacement>& blocks, Pacing pacing, double stuckAfter, int delayFrames, SearchRules rules);
     Outcome Frame(engine::Engine& e);
+    // A held attempt goes on with one more block and then the rules given.
+    void PlaceNext(const BlockPlacement& block, SearchRules rules);
 
     Outcome outcome() const { return outcome_; }
     const std::string& message() const { return message_; }
@@ -57,6 +78,7 @@ private:
     void next(Step s, double now);
     void queueTouch(engine::Engine& e, double at, TouchAction action, engine::Vec3 world);
     bool placeNext(engine::Engine& e);
+    void noteKeptBlocks();
     // One per step, in the order an attempt goes through them.
     Outcome waitPanel(double now);
     Outcome place(engine::Engine& e, double now);
@@ -68,16 +90,17 @@ private:
     std::vector<BlockPlacement> blocks_;
     Pacing pacing_;
     double stuckAfter_ = 60;
+    SearchRules rules_;
     Step step_ = Step::Done;
     Outcome outcome_ = Outcome::Running;
     std::string message_;
     size_t next_ = 0;
     int framesInStep_ = 0;
     int delayFrames_ = 0;
-    double stepTime_ = 0, startedAt_ = 0, endedAt_ = 0, stillSince_ = 0, touchesDoneAt_ = 0;
+    double stepTime_ = 0, startedAt_ = 0, endedAt_ = 0, stillSince_ = 0, touchesDoneAt_ = 0, penguinStillSince_ = 0;
     float penguinX_ = 0, penguinStartX_ = 0;
-    engine::Ref<engine::Object> block_, penguin_;
-    engine::Vec3 lastBlockPos_;
+    engine::Ref<engine::Object> block_, penguin_, goal_;
+    engine::Vec3 lastBlockPos_, lastPenguinPos_;
     std::vector<engine::Object*> blocksBefore_;
     std::vector<Landing> landings_;
     std::vector<engine::Ref<engine::Object>> placed_;

@@ -1,4 +1,5 @@
 #include "autoplay/ParSearch.h"
+#include "autoplay/SettledState.h"
 #include "core/KeptBlocks.h"
 #include "gameplay/ItemObject_SC.h"
 #include "gameplay/Player_SC.h"
@@ -17,17 +18,6 @@ using namespace engine;
 
 namespace {
 
-struct Size {
-    int w, h;
-};
-
-// The cells a block covers from its pivot, its bottom-left cell.
-Size SizeOf(const std::string& kind) {
-    if (kind == "P_Rectangle" || kind == "P_SmallTrapUpLeft" || kind == "P_SmallTrapUpRight") return {2, 1};
-    if (kind == "P_BigTrapUpLeft" || kind == "P_BigTrapUpRight") return {3, 2};
-    return {1, 1};
-}
-
 double WallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -36,69 +26,114 @@ double WallSeconds() {
 // A win counts when it repeats with the attempt started at other phases of the physics
 // steps (a frame is 1/60 s, a step 1/50 s).
 constexpr int kPhaseFrames[] = {0, 1, 2, 3, 4, 5};
-constexpr int kRepeats = 5;
+constexpr int kPhases = static_cast<int>(std::size(kPhaseFrames));
 constexpr float kShoveLimit = 0.25f;  // a block moved further than this by the walk was shoved
+constexpr double kStuckAfter = 30;    // game seconds of walking with no outcome
+// A walking penguin that stands still this long stands for good: it is pushed at a steady
+// force against what holds it, and the blocks are locked.
+constexpr double kStillFor = 3;
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+bool AnyShoved(const std::vector<LevelDriver::Landing>& landings) {
+    for (const LevelDriver::Landing& l : landings)
+        if (!l.returned && (l.endedAt - l.restedAt).length() > kShoveLimit) return true;
+    return false;
+}
+
+std::vector<std::string> KindsOf(const std::vector<BlockPlacement>& blocks) {
+    std::vector<std::string> kinds;
+    for (const BlockPlacement& b : blocks) kinds.push_back(b.kind);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+// `into` grows to hold as many of each kind as `kinds` has (both sorted).
+void Cover(std::vector<std::string>& into, const std::vector<std::string>& kinds) {
+    std::vector<std::string> out;
+    std::set_union(into.begin(), into.end(), kinds.begin(), kinds.end(), std::back_inserter(out));
+    into = std::move(out);
+}
+
+bool Covered(const std::vector<std::string>& by, const std::vector<std::string>& kinds) {
+    return std::includes(by.begin(), by.end(), kinds.begin(), kinds.end());
+}
+
+// The panel's blocks beyond those `needed` (sorted), in panel order.
+std::vector<std::string> Spare(const std::vector<std::string>& panel, std::vector<std::string> needed) {
+    std::vector<std::string> spare;
+    for (const std::string& kind : panel) {
+        auto it = std::find(needed.begin(), needed.end(), kind);
+        if (it != needed.end()) needed.erase(it);
+        else spare.push_back(kind);
+    }
+    return spare;
+}
 
 }  // namespace
 
 ParSearch::ParSearch(int world, std::vector<int> levels, std::ostream& out, int trialLimit)
-    : world_(world), levels_(std::move(levels)), out_(out), trialLimit_(trialLimit) {}
+    : ParSearch({}, out, Options{trialLimit}) {
+    for (int level : levels) levels_.push_back({world, level});
+}
+
+ParSearch::ParSearch(std::vector<LevelId> levels, std::ostream& out, Options options)
+    : levels_(std::move(levels)), out_(out), options_(options) {}
 
 void ParSearch::startLevel(Engine& e) {
-    solid_.clear();
-    kinds_.clear();
-    listSize_ = 0;
-    depth_ = 0;
-    queue_ = {Trial{}};  // the tap alone first
-    nextTrial_ = 0;
-    frontier_.clear();
-    nextFrontier_.clear();
-    seen_.clear();
+    trial_ = {};
+    checking_ = false;
+    phase_ = 0;
+    walked_.clear();
+    walkedCount_ = -1;
     trials_ = 0;
-    verified_ = 0;
     fragile_ = 0;
     shovedWins_ = 0;
+    best_.reset();
+    needed_.clear();
+    rawCount_ = -1;
+    rawShoved_ = rawFragile_ = 0;
+    rawNeeded_.clear();
     levelRead_ = false;
     wallStart_ = WallSeconds();
     load(e);
 }
 
 void ParSearch::load(Engine& e) {
+    const LevelId id = levels_[levelIndex_];
     if (DataReader_SC* reader = DataReader_SC::Instance()) {
-        reader->SetSelectedWorld(world_);
-        reader->SetSelectedLevel(levels_[levelIndex_]);
+        reader->SetSelectedWorld(id.world);
+        reader->SetSelectedLevel(id.level);
     }
     KeptBlocks::Forget();  // every trial starts from a full panel, not from the last fail's blocks
+    holding_ = false;
     e.scenes().RequestLoad(1);
     loading_ = true;
 }
 
 void ParSearch::readLevel() {
+    PlacementTree::Level level;
     for (auto& o : SceneManager::current().objects())
         if (o->alive() && o->tag() == "CubeBase") {
             Vec3 p = o->transform().position();
-            solid_.insert({Round(p.x), Round(p.y)});
+            level.solid.insert({Round(p.x), Round(p.y)});
         }
     auto players = SceneManager::current().FindObjectsOfType<Player_SC>();
     if (!players.empty()) {
         Vec3 p = players.front()->object().transform().position();
-        penguin_ = {Round(p.x), Round(p.y)};
+        level.penguin = {Round(p.x), Round(p.y)};
     }
     auto items = SceneManager::current().FindObjectsOfType<ItemObject_SC>();
     if (!items.empty()) {
         Vec3 p = items.front()->object().transform().position();
-        goal_ = {Round(p.x), Round(p.y)};
+        level.goal = {Round(p.x), Round(p.y)};
     }
     DataReader_SC* reader = DataReader_SC::Instance();
     auto list = reader ? reader->GetLevelObjects() : std::nullopt;
-    if (list) {
-        for (const std::string& entry : LevelText::BlockEntries(*list)) {
-            ++kinds_[entry];
-            ++listSize_;
-        }
-    }
+    if (list)
+        for (const std::string& entry : LevelText::BlockEntries(*list)) level.panel.push_back(entry);
+    tree_.Start(std::move(level));
+    trial_ = *tree_.Next();  // the tap alone, on the scene just loaded
     levelRead_ = true;
 }
 
@@ -115,167 +150,214 @@ void ParSearch::Frame(Engine& e) {
         scenePenguin_ = &players.front()->object();
         loading_ = false;
         if (!levelRead_) readLevel();
-        driver_.Begin(queue_[nextTrial_].blocks, LevelDriver::Fast(), 30, kPhaseFrames[verified_]);
+        begin();
         running_ = true;
         return;
     }
-    if (running_) {
-        if (driver_.Frame(e) == LevelDriver::Outcome::Running) return;
+    if (!running_) return;
+    const LevelDriver::Outcome o = driver_.Frame(e);
+    if (copySendsTo_ >= 0) {
+        if (o != LevelDriver::Outcome::Running) endCopy();
+        return;
+    }
+    if (o == LevelDriver::Outcome::Held) {
+        holding_ = true;
+        playChildren(e);
+    } else if (o != LevelDriver::Outcome::Running) {
         running_ = false;
-        record(e);
+        record(e, TrialOutcome::Of(driver_, ""));
     }
 }
 
-void ParSearch::record(Engine& e) {
-    ++trials_;
-    const Trial& t = queue_[nextTrial_++];
-    LevelDriver::Outcome o = driver_.outcome();
-    if (std::getenv("PENGUIN_PAR_TRACE")) {
-        std::string line = "  trial " + std::to_string(trials_) + " outcome " + std::to_string(int(o)) + " " + driver_.message() +
-                           " x " + std::to_string(driver_.penguinX()) + " t " + std::to_string(driver_.endedAt() - driver_.startedAt()) + ":";
-        for (const LevelDriver::Landing& l : driver_.landings())
-            line += " " + l.released.kind + "(" + std::to_string(l.released.x) + "," + std::to_string(l.released.y) + ")->" +
-                    (l.returned ? std::string("returned") : std::to_string(l.restedAt.x) + "," + std::to_string(l.restedAt.y));
-        out_ << line << std::endl;
+// A trial played whole: at a phase, to check a win, or every trial where the process
+// cannot be copied. Else the parent's blocks, held before the tap for its children.
+void ParSearch::begin() {
+    if (checking_) {
+        driver_.Begin(trial_.blocks, LevelDriver::Fast(), kStuckAfter, kPhaseFrames[phase_]);
+    } else if (!TrialOutcome::CanFork() || trial_.parent < 0) {
+        driver_.Begin(trial_.blocks, LevelDriver::Fast(), kStuckAfter, 0, searchRules());
+    } else {
+        LevelDriver::SearchRules hold;
+        hold.holdWhenPlaced = true;
+        driver_.Begin(tree_.parentOf(trial_).blocks, LevelDriver::Fast(), kStuckAfter, 0, hold);
     }
-    bool shoved = false;
-    for (const LevelDriver::Landing& l : driver_.landings())
-        if (!l.returned && (l.endedAt - l.restedAt).length() > kShoveLimit) shoved = true;
-    if (o == LevelDriver::Outcome::Won && shoved) {
-        // The penguin shoved a block into place: such wins hang on fine details of the
-        // contact and do not repeat reliably, so they set no par.
-        ++shovedWins_;
-        if (nextTrial_ < queue_.size()) load(e);
-        else nextDepth(e);
-        return;
-    }
-    if (o == LevelDriver::Outcome::Won) {
-        if (verified_ < kRepeats) {
-            ++verified_;
-            --nextTrial_;
-            load(e);
+}
+
+LevelDriver::SearchRules ParSearch::searchRules() {
+    LevelDriver::SearchRules rules;
+    rules.endWhenHome = true;
+    rules.stillFor = kStillFor;
+    rules.walkWanted = [this](const LevelDriver& d) { return walkWanted(d); };
+    return rules;
+}
+
+// Each child of the held parent in a copy of this process, from this very frame, in order.
+void ParSearch::playChildren(Engine& e) {
+    const int parent = trial_.parent;
+    for (;;) {
+        std::optional<TrialOutcome> outcome = TrialOutcome::Fork(copySendsTo_);
+        if (!outcome) {
+            // The copy: the trial's last block now, as a whole trial would place it now.
+            lastKey_.clear();
+            driver_.PlaceNext(trial_.blocks.back(), searchRules());
+            if (driver_.Frame(e) != LevelDriver::Outcome::Running) endCopy();
             return;
         }
-        verified_ = 0;
-        finishLevel(e, t.blocks);
-        return;
+        if (!outcome->settledKey.empty()) noteWalked(outcome->settledKey);
+        record(e, *outcome);
+        // On with the next trial of the same parent while its world is held here.
+        if (!holding_ || loading_ || trial_.parent != parent || finished_) return;
     }
-    if (verified_ > 0) {
-        // Won once, lost at another phase: no par to rely on, and nothing to build on.
-        verified_ = 0;
-        ++fragile_;
-        if (nextTrial_ < queue_.size()) load(e);
-        else nextDepth(e);
-        return;
-    }
-    bool returned = false;
-    Tried tried{t.blocks, {}, driver_.penguinX()};
-    for (const LevelDriver::Landing& l : driver_.landings()) {
-        returned = returned || l.returned;
-        tried.landed.push_back({l.released.kind, Round(l.restedAt.x), Round(l.restedAt.y)});
-    }
-    if (o != LevelDriver::Outcome::Broken && !returned) {
-        std::vector<std::string> keys;
-        for (const BlockPlacement& b : tried.landed) keys.push_back(b.kind + "@" + std::to_string(b.x) + "," + std::to_string(b.y));
-        std::sort(keys.begin(), keys.end());
-        std::string key;
-        for (auto& k : keys) key += k + ";";
-        if (seen_.insert(key).second) nextFrontier_.push_back(std::move(tried));
-    }
-    if (trials_ >= trialLimit_) {
-        finishLevel(e, std::nullopt);
-        return;
-    }
-    if (nextTrial_ < queue_.size()) load(e);
-    else nextDepth(e);
 }
 
-void ParSearch::nextDepth(Engine& e) {
-    ++depth_;
-    frontier_ = std::move(nextFrontier_);
-    nextFrontier_.clear();
-    queue_.clear();
-    nextTrial_ = 0;
-    if (depth_ <= listSize_)
-        for (const Tried& t : frontier_) expand(t);
-    if (queue_.empty()) {
-        finishLevel(e, std::nullopt);
-        return;
-    }
-    load(e);
+void ParSearch::endCopy() {
+    std::string key = driver_.outcome() == LevelDriver::Outcome::Declined ? "" : lastKey_;
+    TrialOutcome::EndCopy(copySendsTo_, TrialOutcome::Of(driver_, key));
 }
 
-void ParSearch::expand(const Tried& t) {
-    std::set<Cell> taken = solid_;
-    std::map<std::string, int> left = kinds_;
-    for (size_t i = 0; i < t.landed.size(); ++i) {
-        const BlockPlacement& b = t.landed[i];
-        Size s = SizeOf(b.kind);
-        for (int dx = 0; dx < s.w; ++dx)
-            for (int dy = 0; dy < s.h; ++dy) taken.insert({b.x + dx, b.y + dy});
-        --left[b.kind];
+// Once per settled state and count: a second trial that settles the same would walk the same.
+bool ParSearch::walkWanted(const LevelDriver& d) {
+    lastKey_ = SettledState::Key(d.landings());
+    return noteWalked(lastKey_);
+}
+
+bool ParSearch::noteWalked(const std::string& key) {
+    if (walkedCount_ != tree_.count()) {
+        walked_.clear();
+        walkedCount_ = tree_.count();
     }
-    // The penguin's path is settled up to where it failed: a new block must reach those columns.
-    const int reach = Round(t.failX) + 1;
-    for (auto& [kind, count] : left) {
-        if (count <= 0) continue;
-        Size s = SizeOf(kind);
-        for (int x = penguin_.x + 1; x + s.w - 1 <= 7; ++x) {
-            if (x > reach) break;
-            // Blocks in separate columns land the same in any order: keep them left to right.
-            if (!t.blocks.empty() && x < t.blocks.back().x) {
-                bool overlaps = false;
-                for (const BlockPlacement& b : t.blocks) {
-                    Size bs = SizeOf(b.kind);
-                    if (x <= b.x + bs.w - 1 && b.x <= x + s.w - 1) overlaps = true;
-                }
-                if (!overlaps) continue;
-            }
-            std::set<int> rows = {0};
-            for (const Cell& c : taken)
-                if (c.x >= x && c.x < x + s.w && c.y - s.h >= -5) rows.insert(c.y - s.h);
-            for (int y : rows) {
-                bool free = true, floor = false;
-                for (int dx = 0; dx < s.w; ++dx) {
-                    for (int dy = 0; dy < s.h; ++dy) {
-                        Cell c{x + dx, y + dy};
-                        if (taken.count(c) || (c.x == penguin_.x && c.y == penguin_.y) || (c.x == goal_.x && c.y == goal_.y)) free = false;
-                    }
-                    for (const Cell& c : taken)
-                        if (c.x == x + dx && c.y < y) floor = true;
-                }
-                if (!free || !floor) continue;
-                Trial next{t.blocks};
-                next.blocks.push_back({kind, x, y});
-                queue_.push_back(std::move(next));
-            }
+    return walked_.insert(key).second;
+}
+
+void ParSearch::trace(const TrialOutcome& t) const {
+    if (!std::getenv("PENGUIN_PAR_TRACE")) return;
+    std::string line = "  trial " + std::to_string(trials_) + (checking_ ? " phase " + std::to_string(phase_) : std::string()) +
+                       " outcome " + std::to_string(int(t.outcome)) + " " + t.message + " x " + std::to_string(t.penguinX) + " t " +
+                       std::to_string(t.seconds) + ":";
+    for (const LevelDriver::Landing& l : t.landings)
+        line += " " + l.released.kind + "(" + std::to_string(l.released.x) + "," + std::to_string(l.released.y) + ")->" +
+                (l.returned ? std::string("returned") : std::to_string(l.restedAt.x) + "," + std::to_string(l.restedAt.y));
+    out_ << line << std::endl;
+}
+
+void ParSearch::record(Engine& e, const TrialOutcome& t) {
+    ++trials_;
+    trace(t);
+    const bool shoved = AnyShoved(t.landings);
+    if (checking_) recordCheck(e, t, shoved);
+    else recordSearch(e, t, shoved);
+}
+
+// A win played whole at phase phase_.
+void ParSearch::recordCheck(Engine& e, const TrialOutcome& t, bool shoved) {
+    const bool won = t.outcome == LevelDriver::Outcome::Won;
+    if (won && !shoved && ++phase_ < kPhases) {
+        load(e);
+        return;
+    }
+    checking_ = false;
+    if (won && !shoved) {
+        if (!best_) best_ = trial_.blocks;
+        Cover(needed_, KindsOf(trial_.blocks));
+        if (!options_.everyWinOfPar) tree_.EndCount();
+    } else if (won) {
+        ++shovedWins_;  // the penguin shoved a block into place: such wins set no par
+        noteWin(true, false);
+    } else {
+        ++fragile_;  // won once, lost at another phase: no par to rely on, and nothing to build on
+        noteWin(false, true);
+    }
+    nextTrial(e);
+}
+
+// The trial at the first phase (0); a win is checked at the others.
+void ParSearch::recordSearch(Engine& e, const TrialOutcome& t, bool shoved) {
+    const LevelDriver::Outcome o = t.outcome;
+    if (o == LevelDriver::Outcome::Won && shoved) {
+        ++shovedWins_;
+        noteWin(true, false);
+    } else if (o == LevelDriver::Outcome::Won) {
+        checking_ = true;
+        phase_ = 1;
+        load(e);
+        return;
+    } else if (o == LevelDriver::Outcome::Failed || o == LevelDriver::Outcome::Stuck) {
+        PlacementTree::Settled state;
+        state.blocks = trial_.blocks;
+        bool returned = false;
+        for (const LevelDriver::Landing& l : t.landings) {
+            returned = returned || l.returned;
+            state.landed.push_back({l.released.kind, Round(l.restedAt.x), Round(l.restedAt.y)});
         }
+        state.failX = t.penguinX;
+        if (!returned) tree_.Failed(std::move(state));
     }
+    if (trials_ >= options_.trialLimit) {
+        finishLevel(e);
+        return;
+    }
+    nextTrial(e);
 }
 
-void ParSearch::finishLevel(Engine& e, std::optional<std::vector<BlockPlacement>> win) {
+// A win that does not count, kept for the report when no clean win comes.
+void ParSearch::noteWin(bool shoved, bool fragile) {
+    if (rawCount_ < 0) rawCount_ = tree_.count();
+    if (rawCount_ != tree_.count()) return;
+    rawShoved_ += shoved;
+    rawFragile_ += fragile;
+    Cover(rawNeeded_, KindsOf(trial_.blocks));
+}
+
+void ParSearch::nextTrial(Engine& e) {
+    const int count = tree_.count();
+    for (;;) {
+        const PlacementTree::Trial* t = tree_.Next();
+        if (!t || (best_ && tree_.count() > static_cast<int>(best_->size()))) break;
+        // Past the first win of par, only a trial with a block no win has used yet can tell more.
+        if (best_ && Covered(needed_, KindsOf(t->blocks))) continue;
+        const bool sameWorld = holding_ && !checking_ && tree_.count() == count && t->parent == trial_.parent;
+        trial_ = *t;
+        if (!sameWorld) load(e);  // else playChildren goes on with it from the held world
+        return;
+    }
+    finishLevel(e);
+}
+
+void ParSearch::finishLevel(Engine& e) {
+    const LevelId id = levels_[levelIndex_];
     Result r;
-    r.level = levels_[levelIndex_];
+    r.world = id.world;
+    r.level = id.level;
     r.trials = trials_;
     r.fragile = fragile_;
     r.shoved = shovedWins_;
     r.seconds = WallSeconds() - wallStart_;
-    r.limitReached = !win && trials_ >= trialLimit_;
-    char head[160];
-    if (win) {
+    r.limitReached = !best_ && trials_ >= options_.trialLimit;
+    const std::vector<std::string>& panel = tree_.level().panel;
+    if (best_) {
+        r.par = static_cast<int>(best_->size());
+        r.spare = Spare(panel, needed_);
+    } else if (rawCount_ >= 0) {
+        r.par = rawCount_;
+        r.onlyShoved = rawFragile_ == 0;
+        r.onlyByTiming = !r.onlyShoved;
+        r.spare = Spare(panel, rawNeeded_);
+    }
+    char head[200];
+    if (best_) {
         LevelSolution s;
         s.level = r.level;
-        s.par = static_cast<int>(win->size());
-        s.blocks = *win;
+        s.par = *r.par;
+        s.blocks = *best_;
         s.tap = true;
         r.best = s;
         std::snprintf(head, sizeof head, "world %d level %d: par %d, %d trials (%d wins by a shoved block, %d unrepeatable), %.1f s",
-                      world_, r.level, *s.par, r.trials, r.shoved, r.fragile, r.seconds);
-        out_ << head << "\n" << s.Format() << std::flush;
+                      id.world, r.level, *s.par, r.trials, r.shoved, r.fragile, r.seconds);
+        if (options_.printSolutions) out_ << head << "\n" << s.Format() << std::flush;
     } else {
-        std::snprintf(head, sizeof head, "world %d level %d: %s, %d trials, %.1f s", world_, r.level,
+        std::snprintf(head, sizeof head, "world %d level %d: %s, %d trials, %.1f s", id.world, r.level,
                       r.limitReached ? "no win within the trial limit" : "no win with the whole block list", r.trials, r.seconds);
-        out_ << head << std::endl;
+        if (options_.printSolutions) out_ << head << std::endl;
         exitCode_ = 1;
     }
     results_.push_back(r);

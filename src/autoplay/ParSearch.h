@@ -1,15 +1,18 @@
 #pragma once
 // penguin --par W L: the fewest blocks of a level's block list that win it, found by playing
-// placements in the real game headless, breadth first by the number of blocks. A released
-// block drops down its column, so only the column and the landing order are tried, with a
-// release cell under an overhang where one exists; configurations that land the same are
-// tried once, and a new block must reach the columns the penguin walked before it failed.
-// A win counts when it repeats at every phase of the physics steps and no block was shoved
-// out of its place by the penguin.
+// placements in the real game headless, in the order of PlacementTree.
+//
+// A trial starts from the world its parent stood in at its tap (TrialOutcome::Fork): the
+// parent's blocks are placed once for all its children. A trial ends as soon as it is of no
+// use: its block goes home (the world is its parent's), the blocks settle as an earlier
+// trial's did (SettledState), or the penguin stands still. A win counts when it repeats,
+// played whole from the scene's start, at every phase of the physics steps, and no block
+// was shoved out of its place.
 #include "autoplay/LevelDriver.h"
+#include "autoplay/PlacementTree.h"
+#include "autoplay/TrialOutcome.h"
 #include "level/LevelSolution.h"
 #include "platform/scene/Ref.h"
-#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -18,48 +21,59 @@
 
 class ParSearch {
 public:
+    struct Options {
+        int trialLimit = 3000;
+        // Go on through the count of par for the other wins of it (the report's spare blocks).
+        bool everyWinOfPar = false;
+        bool printSolutions = true;
+    };
+    struct LevelId {
+        int world = 0, level = 0;
+    };
     ParSearch(int world, std::vector<int> levels, std::ostream& out, int trialLimit = 3000);
+    ParSearch(std::vector<LevelId> levels, std::ostream& out, Options options);
     void Frame(engine::Engine& e);
     bool finished() const { return finished_; }
     int exitCode() const { return exitCode_; }
 
     struct Result {
-        int level = 0;
-        std::optional<LevelSolution> best;  // none: nothing up to the whole block list won
+        int world = 0, level = 0;
+        std::optional<LevelSolution> best;  // none: nothing up to the whole block list won cleanly
         int trials = 0;
-        int fragile = 0;  // placements that won once but not at another phase
-        int shoved = 0;   // wins in which the penguin shoved a block out of its place
+        int fragile = 0;     // placements that won once but not at another phase
+        int shoved = 0;      // wins in which the penguin shoved a block out of its place
         double seconds = 0;  // wall-clock time of the search
         bool limitReached = false;
+        // The report's view. Without a clean win: the fewest blocks of any win, and why
+        // none of them counts.
+        std::optional<int> par;
+        bool onlyShoved = false, onlyByTiming = false;
+        std::vector<std::string> spare;  // panel blocks that no win of par uses, in panel order
     };
     const std::vector<Result>& results() const { return results_; }
 
 private:
-    struct Trial {
-        std::vector<BlockPlacement> blocks;
-    };
-    struct Tried {
-        std::vector<BlockPlacement> blocks;
-        std::vector<BlockPlacement> landed;  // where each came to rest
-        float failX = 0;
-    };
-    struct Cell {
-        int x, y;
-        bool operator<(const Cell& o) const { return x != o.x ? x < o.x : y < o.y; }
-    };
     void startLevel(engine::Engine& e);
     void readLevel();
     void load(engine::Engine& e);
-    void record(engine::Engine& e);
-    void expand(const Tried& t);
-    void nextDepth(engine::Engine& e);
-    void finishLevel(engine::Engine& e, std::optional<std::vector<BlockPlacement>> win);
+    void begin();
+    LevelDriver::SearchRules searchRules();
+    void playChildren(engine::Engine& e);
+    [[noreturn]] void endCopy();
+    void record(engine::Engine& e, const TrialOutcome& t);
+    void recordCheck(engine::Engine& e, const TrialOutcome& t, bool shoved);
+    void recordSearch(engine::Engine& e, const TrialOutcome& t, bool shoved);
+    void nextTrial(engine::Engine& e);
+    void noteWin(bool shoved, bool fragile);
+    bool walkWanted(const LevelDriver& d);
+    bool noteWalked(const std::string& key);
+    void trace(const TrialOutcome& t) const;
+    void finishLevel(engine::Engine& e);
 
-    int world_;
-    std::vector<int> levels_;
+    std::vector<LevelId> levels_;
     size_t levelIndex_ = 0;
     std::ostream& out_;
-    int trialLimit_;
+    Options options_;
     LevelDriver driver_;
     engine::Ref<engine::Object> scenePenguin_;
     bool loading_ = false, running_ = false, levelRead_ = false;
@@ -67,19 +81,23 @@ private:
     int exitCode_ = 0;
 
     // The level being searched.
-    std::set<Cell> solid_;  // level blocks
-    Cell penguin_{0, 0}, goal_{0, 0};
-    std::map<std::string, int> kinds_;  // the block list: name -> how many
-    int listSize_ = 0;
-    int depth_ = 0;
-    std::vector<Trial> queue_;
-    size_t nextTrial_ = 0;
-    std::vector<Tried> frontier_, nextFrontier_;
-    std::set<std::string> seen_;
+    PlacementTree tree_;
+    PlacementTree::Trial trial_;
+    bool checking_ = false;  // playing the trial whole, at phase phase_
+    int phase_ = 0;
+    bool holding_ = false;   // the world of trial_.parent stands ready for its children
+    int copySendsTo_ = -1;   // in a copy of the process: where its outcome goes
+    std::set<std::string> walked_;
+    std::string lastKey_;  // of the trial being walked  // settled states the penguin has walked from, this count
+    int walkedCount_ = -1;
     int trials_ = 0;
-    int verified_ = 0;  // repeats of the current win at other phases
-    int fragile_ = 0;   // wins that did not repeat
+    int fragile_ = 0;
     int shovedWins_ = 0;
     double wallStart_ = 0;
+    std::optional<std::vector<BlockPlacement>> best_;
+    std::vector<std::string> needed_;  // blocks of the clean wins of par (as many of a kind as one uses)
+    // The first count with a win of any kind, and how its wins fell short.
+    int rawCount_ = -1, rawShoved_ = 0, rawFragile_ = 0;
+    std::vector<std::string> rawNeeded_;
     std::vector<Result> results_;
 };

@@ -91,6 +91,9 @@ void Solver::Frame(Engine& e) {
         end(e, 1, "level " + std::to_string(playing_) + ": stuck, no outcome within 60 s of the tap");
         return;
     case LevelDriver::Outcome::Broken:
+    case LevelDriver::Outcome::WentHome:  // a player's attempt has no search rules: neither comes
+    case LevelDriver::Outcome::Declined:
+    case LevelDriver::Outcome::Held:
         end(e, 1, "level " + std::to_string(playing_) + ": " + driver_.message());
         return;
     }

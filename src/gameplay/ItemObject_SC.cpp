@@ -1,7 +1,7 @@
 #include "gameplay/ItemObject_SC.h"
 #include "audio/Sc_SoundManager.h"
 #include "gameplay/AttemptRecord.h"
-#include "gameplay/StoryCurtain.h"
+#include "gameplay/AttemptHandOver.h"
 #include "gameplay/WinReward.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelBuilder_SC.h"
@@ -91,10 +91,10 @@ void ItemObject_SC::OnCollisionEnter(const Collision& collision) {
     }
     if (collider) collider->setEnabled(false);
     if (Sc_SoundManager* sounds = Sc_SoundManager::Instance()) sounds->PlaySound("WinJingle");
-    StartSequence(SwapLevel());
+    SwapLevel();
 }
 
-Sequence ItemObject_SC::SwapLevel() {
+void ItemObject_SC::SwapLevel() {
     Player = FindWithTag("Player");
     const Vec3 at = transform().position();
     if (Player) {
@@ -106,11 +106,10 @@ Sequence ItemObject_SC::SwapLevel() {
     if (AnimationVictory) Instantiate(AnimationVictory, transform().position(), transform().rotation());
     else Log::Error("ItemObject_SC on \"" + object().path() + "\": no victory effect (AnimationVictory)");
 
-    co_await WaitReal(2);
-    CloseStoryCurtain("ItemObject_SC");
-    co_await WaitReal(2);
-    AdvanceLevel();
-    Scenes::Load(1);
+    StartSequence(HandOverAttempt(2, "ItemObject_SC", [this] {
+        AdvanceLevel();
+        Scenes::Load(1);
+    }));
 }
 
 void ItemObject_SC::AdvanceLevel() {

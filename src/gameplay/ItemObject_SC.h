@@ -33,7 +33,9 @@ protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
-    engine::Sequence SwapLevel();
+    // The goal sequence: the item rises with the victory effect, then the hand-over to
+    // the next level.
+    void SwapLevel();
     void AdvanceLevel();
 
     engine::RigidBody* rigidbody = nullptr;

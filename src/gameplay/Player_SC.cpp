@@ -6,7 +6,8 @@
 #include "core/SingletonEventSystem_SC.h"
 #include "gameplay/FailColour.h"
 #include "gameplay/PlacedBlocks.h"
-#include "gameplay/StoryCurtain.h"
+#include "gameplay/AttemptHandOver.h"
+#include "progress/ItemPlayer_SC.h"
 #include "platform/anim/Animator.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -194,11 +195,13 @@ Sequence Player_SC::CheckHitCube() {
 
 bool Player_SC::EndAttempt() {
     if (!isPlay || gameOver) return false;
-    FailStop(0);
+    // The player asked for the level again: no picture on the way back.
+    if (ItemPlayer_SC* progress = ItemPlayer_SC::Instance()) progress->openOnLevel = true;
+    FailStop(0, true);
     return true;
 }
 
-void Player_SC::FailStop(float curtainDelay) {
+void Player_SC::FailStop(float curtainDelay, bool hurried) {
     // Once an attempt: every frame without ground leaves a fall check pending, and a restart
     // can come while they are; none of them may turn a win into a fail or close the curtain
     // again (it would start over from halfway and the level would come back under it).
@@ -212,15 +215,8 @@ void Player_SC::FailStop(float curtainDelay) {
     PlacedBlocks::KeepForRetry();
     if (DataReader_SC* reader = DataReader_SC::Instance())
         AttemptRecord::Failed(reader->getSelectedWorld(), reader->getSelectedLevel());
-    StartSequence(SwapLevel(curtainDelay));
-}
-
-Sequence Player_SC::SwapLevel(float curtainDelay) {
     ShowOutcome("Fail");
-    co_await WaitReal(curtainDelay);
-    CloseStoryCurtain("Player_SC");
-    co_await WaitReal(2);
-    Scenes::Load(1);
+    StartSequence(HandOverAttempt(curtainDelay, "Player_SC", [] { Scenes::Load(1); }, hurried));
 }
 
 Sequence Player_SC::DelayVictory() {

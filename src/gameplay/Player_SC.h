@@ -30,8 +30,9 @@ public:
     bool Started() const { return isPlay || gameOver; }
     // Won or failed: the curtain is on its way and nothing more can be done in this attempt.
     bool Over() const { return gameOver; }
-    // Ends a running attempt at once as a fail does, with the curtain closing straight
-    // away. False when there is no running attempt to end (before the run, after its end).
+    // Ends a running attempt at once as a fail does, with the curtain shut in a quarter
+    // second and the level back with no picture. False when there is no running attempt to
+    // end (before the run, after its end).
     bool EndAttempt();
 
 protected:
@@ -50,7 +51,9 @@ private:
     void SwapAnimation(const std::string& name);
     // "Victory" and "Fail": the last parameter goes false, LastAnimation stays.
     void ShowOutcome(const std::string& name);
-    void FailStop(float curtainDelay = 1);
+    // The fail: the outcome shown, the curtain `curtainDelay` real seconds later (at once
+    // and quick when hurried), then the same level again.
+    void FailStop(float curtainDelay = 1, bool hurried = false);
     void PlaySound(const std::string& name);
     void StopSound(const std::string& name);
 
@@ -59,7 +62,6 @@ private:
     engine::Sequence DelayGoingUp();
     engine::Sequence DelayGoingDown();
     engine::Sequence DelayVictory();
-    engine::Sequence SwapLevel(float curtainDelay);
 
     float speed = 0;
     float maxSpeed = 0;

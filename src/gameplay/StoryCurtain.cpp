@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-void CloseStoryCurtain(const std::string& caller) {
+void CloseStoryCurtain(const std::string& caller, std::optional<float> seconds) {
     Object* canvas = FindWithTag("WordCanvas");
     if (!canvas) {
         Log::Error(caller + ": no object tagged \"WordCanvas\"; the curtain stays open");
@@ -17,5 +17,6 @@ void CloseStoryCurtain(const std::string& caller) {
         Log::Error(caller + ": \"" + canvas->path() + "\" has no Animation_SC to close the curtain");
         return;
     }
-    story->AnimationSixCloseLevel();
+    if (seconds) story->CloseCurtainIn(*seconds);
+    else story->AnimationSixCloseLevel();
 }

@@ -26,6 +26,9 @@ public:
     std::vector<bool> boolItemDifficultyNormal;
     std::vector<bool> boolItemDifficultyHight;
     bool startAnimation = false;
+    // The next load of the game scene opens straight on the level, with no story picture
+    // (set by a restart during a walk; the load clears it).
+    bool openOnLevel = false;
 
 protected:
     void Start() override;

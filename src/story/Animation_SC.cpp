@@ -1,4 +1,5 @@
 #include "story/Animation_SC.h"
+#include "core/MoveOnTap.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -57,13 +58,25 @@ void Animation_SC::Start() {
         return;
     }
     ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
-    if (progress && progress->startAnimation) {
-        StartSequence(SwitchAnimation(Random::Range(0, 5)));
+    if (progress && progress->openOnLevel) {
+        // A restart: the player asked for the level again, not for a picture.
+        progress->openOnLevel = false;
+        if (Object* panel = picturePanel()) panel->SetActive(false);
         return;
     }
+    if (progress && progress->startAnimation) {
+        shownPicture = Random::Range(0, 5);
+        StartSequence(SwitchAnimation(shownPicture));
+        return;
+    }
+    shownPicture = 6;
     setActive(pictureGroup(6));
     Invoke("AnimationSeven", 0.7f);
     if (progress) progress->startAnimation = true;
+}
+
+void Animation_SC::Update() {
+    if (shownPicture >= 0 && TappedToMoveOn()) HidePictureNow();
 }
 
 // --- The scene tree -----------------------------------------------------------
@@ -154,9 +167,20 @@ Sequence Animation_SC::SwitchAnimation(int randomNumber) {
 Sequence Animation_SC::DisableGameobject(int disableAnimation) {
     co_await WaitReal(2.0);
     if (Object* group = pictureGroup(disableAnimation)) group->SetActive(false);
+    if (disableAnimation == shownPicture) shownPicture = -1;
     // A curtain closed meanwhile stays up until the scene loads again.
     Object* curtain = pictureGroup(5);
     if (curtain && curtain->activeSelf()) co_return;
+    if (Object* panel = picturePanel()) panel->SetActive(false);
+}
+
+void Animation_SC::HidePictureNow() {
+    // Its slide and its hiding were due later; the intro's delayed slide checks for itself.
+    StopAllSequences();
+    if (Object* group = pictureGroup(shownPicture)) group->SetActive(false);
+    shownPicture = -1;
+    Object* curtain = pictureGroup(5);
+    if (curtain && curtain->activeSelf()) return;
     if (Object* panel = picturePanel()) panel->SetActive(false);
 }
 
@@ -181,8 +205,10 @@ void Animation_SC::AnimationOne() {
 
 void Animation_SC::AnimationTwo() {
     Vec2 s = panelSize();
-    slide(rectOf(Animation_Two, 0, "Animation_Two"), 5, [&](Vec2 p) { return Vec2{-s.x, p.y}; });
-    slide(rectOf(Animation_Two, 1, "Animation_Two"), 5, [&](Vec2 p) { return Vec2{s.x, p.y}; });
+    // Two seconds like the others, so that the halves are off the screen when the group
+    // goes (a slower slide left a strip of each half that vanished at once).
+    slide(rectOf(Animation_Two, 0, "Animation_Two"), 2, [&](Vec2 p) { return Vec2{-s.x, p.y}; });
+    slide(rectOf(Animation_Two, 1, "Animation_Two"), 2, [&](Vec2 p) { return Vec2{s.x, p.y}; });
     StartSequence(DisableGameobject(1));
 }
 
@@ -213,6 +239,7 @@ void Animation_SC::AnimationFive() {
 }
 
 void Animation_SC::AnimationSeven() {
+    if (shownPicture != 6) return;  // a tap hid the intro before its slide
     Vec2 s = panelSize();
     slide(rectOf({Animation_Seven}, 0, "Animation_Seven"), 2, [&](Vec2 p) { return Vec2{p.x, s.y}; });
     StartSequence(DisableGameobject(6));
@@ -220,16 +247,27 @@ void Animation_SC::AnimationSeven() {
 
 // --- The curtain ----------------------------------------------------------------
 
-void Animation_SC::AnimationSixCloseLevel() {
+void Animation_SC::AnimationSixCloseLevel() { CloseCurtainIn(2); }
+
+void Animation_SC::CloseCurtainIn(float seconds) {
     setActive(picturePanel());
     setActive(pictureGroup(5));
-    if (RectTransform* half = rectOf(Animation_Six, 0, "Animation_Six")) Tween::Pivot(half, {0, 0.5f}, 2);
-    if (RectTransform* half = rectOf(Animation_Six, 1, "Animation_Six")) Tween::Pivot(half, {1, 0.5f}, 2);
+    const Vec2 shut[2] = {{0, 0.5f}, {1, 0.5f}};
+    for (size_t i = 0; i < 2; ++i) {
+        // Two tweens on one half would both write it every frame, the slow one last.
+        Tween::Cancel(curtainTweens[i]);
+        curtainTweens[i] = 0;
+        if (RectTransform* half = rectOf(Animation_Six, i, "Animation_Six"))
+            curtainTweens[i] = Tween::Pivot(half, shut[i], seconds);
+    }
 }
 
 // --- The ending -----------------------------------------------------------------
 
 void Animation_SC::AnimationEight() {
+    // The level behind is empty (no tenth level is built): the ending slides in over the
+    // shut curtain, as the win that led here left it.
+    CloseCurtainIn(0);
     Object* group = pictureGroup(7);
     setActive(group);
     int w = selectedWorld();

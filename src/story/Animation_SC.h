@@ -1,13 +1,16 @@
 #pragma once
 // The story pictures of the game scene: dresses the eight picture groups for the selected
 // world, opens each load with the intro, a random transition or the world's ending, and
-// closes the curtain when an attempt ends.
+// closes the curtain when an attempt ends. A tap while the intro or a transition shows
+// hides it at once; a load asked to open on the level (a restart) shows none. The ending
+// slides in over the curtain, shut from the first frame, so the empty level never shows.
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Sequence.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Tween.h"
 #include <string>
 #include <vector>
 
@@ -17,16 +20,22 @@ public:
 
     // Shows the picture panel and the curtain group and closes the two halves.
     void AnimationSixCloseLevel();
+    // The same in `seconds`, from wherever the halves are (a hurried close overtakes a
+    // slow one).
+    void CloseCurtainIn(float seconds);
     // Shows the closing card of the ending (child 2 of group 8).
     void SwapImageFinal();
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void SetImageForWorld();
     engine::Sequence SwitchAnimation(int randomNumber);
     engine::Sequence DisableGameobject(int disableAnimation);
+    // Hides the intro or transition now, and what was due to move or hide it later.
+    void HidePictureNow();
     void AnimationOne();
     void AnimationTwo();
     void AnimationThree();
@@ -63,4 +72,7 @@ private:
     std::vector<engine::Sprite*> backgroundAnimationSix;
     std::vector<engine::Sprite*> backgroundAnimationSeven;
     std::vector<engine::Sprite*> backgroundAnimationEight;
+
+    int shownPicture = -1;  // panel child of the intro or transition on screen, else -1
+    engine::TweenId curtainTweens[2] = {0, 0};
 };

@@ -22,7 +22,8 @@ void BackKey_SC::Update() {
 
 void BackKey_SC::Back(UiMenu_SC& m) {
     m.ButtonPress();
-    if (Shown(m.panelDeleteSave)) m.OpenPanelDeleteSaveGame(true);
+    if (Shown(m.panelQuit)) m.OpenPanelQuit(true);
+    else if (Shown(m.panelDeleteSave)) m.OpenPanelDeleteSaveGame(true);
     else if (Shown(m.infoPanel)) m.OpenInfo(true);
     else if (Shown(m.PanelWord)) {
         m.OpenClosePanelWord(true);

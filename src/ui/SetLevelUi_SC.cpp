@@ -1,4 +1,5 @@
 #include "ui/SetLevelUi_SC.h"
+#include "core/MoveOnTap.h"
 
 #include "level/DataReader_SC.h"
 #include "platform/base/Files.h"
@@ -154,6 +155,8 @@ void SetLevelUi_SC::AnimationSwapLevel() {
 }
 
 Sequence SetLevelUi_SC::SwapLevel() {
-    co_await WaitReal(2);
+    // The centre button's animation is only a show: a tap on the touch-blocking panel
+    // loads the level at once.
+    co_await WaitRealOr(2, TappedToMoveOn);
     Scenes::Load(kGameScene);
 }

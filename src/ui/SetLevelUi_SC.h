@@ -3,7 +3,7 @@
 // button, its own background, left and right steps between worlds 1 to 5, and nine level
 // buttons opened by the progress file, each won one with the stars of its fewest blocks,
 // and the world's stars in all. Choosing the world starts the game scene after the
-// centre button's animation.
+// centre button's animation, or at once on a tap.
 #include "platform/anim/ClipPlayer.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

@@ -4,6 +4,8 @@
 #include "platform/app/Application.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Tween.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/LevelRecords.h"
@@ -12,7 +14,6 @@
 using namespace engine;
 
 namespace {
-const Vec2 kPlayTarget{0, -125};
 const Vec2 kImageOnePivot{0, 0.5f};
 // 1.001 rather than 1: the right picture stops a hair past the edge it slides to.
 const Vec2 kImageTwoPivot{1.001f, 0.5f};
@@ -29,6 +30,7 @@ void UiMenu_SC::Describe(Fields<UiMenu_SC>& f) {
      .field("panelDeleteSave", &UiMenu_SC::panelDeleteSave)
      .field("loadingPanel", &UiMenu_SC::loadingPanel)
      .field("confermationImage", &UiMenu_SC::confermationImage)
+     .field("panelQuit", &UiMenu_SC::panelQuit)
      .field("Player", &UiMenu_SC::Player)
      .field("ButtonPlay", &UiMenu_SC::ButtonPlay)
      .field("ImageOne", &UiMenu_SC::ImageOne)
@@ -37,6 +39,7 @@ void UiMenu_SC::Describe(Fields<UiMenu_SC>& f) {
      .operation("OpenClosePanelHome", &UiMenu_SC::OpenClosePanelHome)
      .operation("OpenInfo", &UiMenu_SC::OpenInfo)
      .operation("OpenPanelDeleteSaveGame", &UiMenu_SC::OpenPanelDeleteSaveGame)
+     .operation("OpenPanelQuit", &UiMenu_SC::OpenPanelQuit)
      .operation("DeleteSaveGame", &UiMenu_SC::DeleteSaveGame)
      .operation("ExitGame", &UiMenu_SC::ExitGame)
      .operation("ButtonPress", &UiMenu_SC::ButtonPress)
@@ -53,18 +56,30 @@ void UiMenu_SC::OnDisable() {
     if (Sc_SoundManager* sound = Sc_SoundManager::Instance()) sound->StopSound("StartMenu");
 }
 
+// The pictures slide in from the sides; the play button stays where the scene put it, so
+// that a finger on its way to it never finds it moving.
 Sequence UiMenu_SC::AnimationStart() {
     ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
     if (holder && !holder->initGame) {
         co_await Wait(10);
-        Tween::AnchoredPosition(ButtonPlay.get(), kPlayTarget, 4, Ease::InOutBack);
+        // One penguin at a time: the pictures bring the story's penguin, so they come in
+        // once the greeting penguin has walked out of view (or been put away).
+        while (GreeterInView()) co_await Wait(0.05);
         Tween::Pivot(ImageOne.get(), kImageOnePivot, 4);
         Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 4);
         co_return;
     }
-    Tween::AnchoredPosition(ButtonPlay.get(), kPlayTarget, 0);
     Tween::Pivot(ImageOne.get(), kImageOnePivot, 0);
     Tween::Pivot(ImageTwo.get(), kImageTwoPivot, 0);
+}
+
+bool UiMenu_SC::GreeterInView() const {
+    Object* player = Player.get();
+    Camera* camera = Camera::main();
+    if (!player || !player->activeInHierarchy() || !camera) return false;
+    // its left edge, a cell and a bit behind its centre at the menu's scale
+    const Vec3 back = camera->WorldToScreenPoint(player->transform().position() - Vec3{1.2f, 0, 0});
+    return back.x < Camera::screenSize().x;
 }
 
 void UiMenu_SC::HidePlayer() {
@@ -93,6 +108,8 @@ void UiMenu_SC::OpenInfo(bool close) {
 
 void UiMenu_SC::OpenPanelDeleteSaveGame(bool close) { SetActive(panelDeleteSave, !close); }
 
+void UiMenu_SC::OpenPanelQuit(bool close) { SetActive(panelQuit, !close); }
+
 void UiMenu_SC::OpenLoadingSave(bool close) {
     if (!close) {
         SetActive(loadingPanel, true);
@@ -116,15 +133,24 @@ void UiMenu_SC::DeleteSaveGame() {
     }
     // The stars go with the progress: a level locked again shows none.
     LevelRecords::Delete();
+    // The question is answered: it goes, so that nothing but the waiting row stands
+    // between the player and the menu.
+    SetActive(panelDeleteSave, false);
     StartSequence(LoadingCircle());
     if (existed)
         if (ItemPlayer_SC* holder = ItemPlayer_SC::Instance()) holder->ResetVariable();
 }
 
 Sequence UiMenu_SC::LoadingCircle() {
-    co_await Wait(3);
-    SetActive(confermationImage, true);
-    co_await Wait(1);
+    // The file is gone already and the wait is only a show: the first touch ends it, and
+    // goes on to what it touched (the waiting panel does not take touches).
+    bool touched = false;
+    auto touch = [&touched] { return touched = Input::GetMouseButtonDown(0); };
+    co_await WaitOr(3, touch);
+    if (!touched) {
+        SetActive(confermationImage, true);
+        co_await WaitOr(1, touch);
+    }
     OpenLoadingSave(true);
     SetActive(confermationImage, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: its music, the opening layout, its panels, deleting the progress, mute,
-// the tap sound of its buttons and quitting. The handlers that take `close` open their
-// panel when given false and close it when given true.
+// the tap sound of its buttons and quitting (after a question). The handlers that take
+// `close` open their panel when given false and close it when given true.
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
@@ -18,8 +18,9 @@ public:
     engine::Ref<engine::Object> panelDeleteSave;
     engine::Ref<engine::Object> loadingPanel;
     engine::Ref<engine::Object> confermationImage;
+    engine::Ref<engine::Object> panelQuit;  // asks before the game quits
     engine::Ref<engine::Object> Player;  // the greeting penguin; may be empty
-    engine::Ref<engine::RectTransform> ButtonPlay;
+    engine::Ref<engine::RectTransform> ButtonPlay;  // stays where the scene puts it
     engine::Ref<engine::RectTransform> ImageOne;
     engine::Ref<engine::RectTransform> ImageTwo;
 
@@ -27,6 +28,7 @@ public:
     void OpenClosePanelHome(bool close);
     void OpenInfo(bool close);
     void OpenPanelDeleteSaveGame(bool close);
+    void OpenPanelQuit(bool close);
     void DeleteSaveGame();
     void ExitGame();
     void ButtonPress();
@@ -40,6 +42,8 @@ private:
     void OpenLoadingSave(bool close);
     // Hides the greeting penguin and puts the layout in its final place.
     void HidePlayer();
+    // Whether the greeting penguin is out and any of it still on screen.
+    bool GreeterInView() const;
     engine::Sequence AnimationStart();
     engine::Sequence LoadingCircle();
 };

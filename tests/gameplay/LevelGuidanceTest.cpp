@@ -292,6 +292,16 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
                     EXPECT_LT(Difference(shown.at(p), hidden.at(p)), 0.02f) << path << " draws outside itself at " << p.x << ", " << p.y;
                 }
         }
+        // The label is a glossy plate like the buttons', not a flat box: down its left end,
+        // clear of the words, it runs from the gloss through the plate to its rim's shade.
+        const Rect label = OnScreen(*RectOf(kLabel));
+        float lightest = 0, darkest = 3;
+        for (float y = label.min.y + 2; y < label.max().y - 2; y += 1) {
+            const Color c = shown.at({label.min.x + label.size.x * 0.06f, y});
+            lightest = std::max(lightest, c.r + c.g + c.b);
+            darkest = std::min(darkest, c.r + c.g + c.b);
+        }
+        EXPECT_GT(lightest - darkest, 0.6f) << "the label plate's shades, lightest to darkest";
     }
 }
 

@@ -167,7 +167,8 @@ TEST(WalkerOutcome, AFailedAttemptFailsOnce) {
         bool restartOverTheGap;  // the restart button's end of the attempt at the first miss
         double closedAfter;      // real seconds from the fail to the shut curtain
     };
-    for (Case c : {Case{"fall", false, 3.0}, Case{"restart over a gap", true, 2.0}}) {
+    // A restart shuts the curtain in a quarter second.
+    for (Case c : {Case{"fall", false, 3.0}, Case{"restart over a gap", true, 0.25}}) {
         SCOPED_TRACE(c.name);
         WalkerLevel level({"........", "........", "........", "........", "P.......", "###.####"}, {}, kTap);
         ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().isPlay() && !level.probe().bHitCube(); }, 8));

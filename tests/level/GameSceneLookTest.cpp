@@ -11,6 +11,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -190,7 +191,9 @@ TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
         int edge = pic.mean(col + 0.5f + slant.x, rowY + slant.y, 0.01f)[0];
         EXPECT_GT(inside - edge, 40) << "grid line after column " << col;
     }
-    EXPECT_GT(pic.share(penguinCell.first, penguinCell.second, dark), 0.2f) << "the penguin's dark body";
+    // The story's penguin shows mostly its white front; its dark back and head still fill
+    // more than a tenth of its cell.
+    EXPECT_GT(pic.share(penguinCell.first, penguinCell.second, dark), 0.12f) << "the penguin's dark body";
     EXPECT_LT(pic.share(free.back().first, free.back().second, dark), 0.01f) << "nothing dark in an empty cell";
     EXPECT_GT(pic.share(goalCell.first, goalCell.second, gold), 0.05f) << "the golden fish";
     auto frame = pic.mean(-0.7f, -2.5f);
@@ -214,6 +217,44 @@ void WithPlacedBlock(int world, const char* block, const std::function<void(cons
     w.stepFrames(2);
     ASSERT_TRUE(w.engine().services().screenshot(png));
     look(Picture::Load(png, *Camera::main()), Camera::main());
+}
+
+// The live object at a path of names, as "Penguin/Model/Body".
+engine::Object* ByPath(const std::string& path) {
+    for (auto& o : engine::SceneManager::current().objects())
+        if (o->alive() && o->path() == path) return o.get();
+    return nullptr;
+}
+
+// The penguin's colour where a part of it faces the camera: of the screen pixels the middles
+// of its camera-facing triangles land on, the one of middle lightness (a few lie under other
+// parts, the eyes on the mask, or in the shade of its lower side). Cheeks are told from the
+// white mask they lie on by their vertex colour.
+std::array<int, 3> PartColour(const Picture& pic, const Camera& cam, engine::Object& part, int pinkVertices) {
+    auto* f = part.GetComponent<engine::MeshFilter>();
+    if (!f || !f->mesh()) return {-1, -1, -1};
+    const engine::Mat4 m = part.transform().localToWorld();
+    std::vector<std::array<int, 3>> seen;
+    const auto& vertices = f->mesh()->vertices();
+    const auto& indices = f->mesh()->indices();
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const engine::Vertex &va = vertices[indices[t]], &vb = vertices[indices[t + 1]], &vc = vertices[indices[t + 2]];
+        const bool pink = va.color.b < 0.9f;
+        if (pinkVertices >= 0 && pink != (pinkVertices == 1)) continue;
+        const Vec3 a = m.transformPoint(va.position), b = m.transformPoint(vb.position), c = m.transformPoint(vc.position);
+        const Vec3 at = (a + b + c) * (1.0f / 3), normal = (m.transformPoint(va.position + va.normal * 0.01f) - a) * 100;
+        if (normal.z > -0.8f * normal.length()) continue;  // not facing the camera (which looks along +z)
+        const Vec3 s = cam.WorldToScreenPoint(at + cam.obliqueOffset(cam.WorldToScreenPoint(at).z));  // drawn slanted by depth
+        const int x = int(s.x), y = pic.h - 1 - int(s.y);
+        if (x < 0 || y < 0 || x >= pic.w || y >= pic.h) continue;
+        const unsigned char* q = &pic.rgb[(size_t(y) * pic.w + x) * 3];
+        seen.push_back({q[0], q[1], q[2]});
+    }
+    if (seen.empty()) return {-1, -1, -1};
+    auto light = [](const std::array<int, 3>& c) { return 299 * c[0] + 587 * c[1] + 114 * c[2]; };
+    std::nth_element(seen.begin(), seen.begin() + long(seen.size() / 2), seen.end(),
+                     [&](const auto& p, const auto& q) { return light(p) < light(q); });
+    return seen[seen.size() / 2];
 }
 
 TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
@@ -241,10 +282,9 @@ TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     ASSERT_TRUE(w.engine().services().screenshot(png));
 
     Picture pic = Picture::Load(png, *Camera::main());
-    auto bodyPx = pic.mean(-0.17f, -4.1f, 0.03f), headPx = pic.mean(-0.11f, -3.68f, 0.03f);
-    EXPECT_GT(bodyPx[2], 140) << "the body is blue: " << bodyPx[0] << "," << bodyPx[1] << "," << bodyPx[2];
-    EXPECT_LT(bodyPx[0], 80);
-    EXPECT_TRUE(dark(headPx)) << "the head stays dark: " << headPx[0] << "," << headPx[1] << "," << headPx[2];
+    // The body's dark shows round the white belly, the head's above the mask and behind it.
+    EXPECT_GT(pic.share(0, -4, [](std::array<int, 3> p) { return p[2] > 140 && p[0] < 80; }), 0.04f) << "the body is blue";
+    EXPECT_GT(pic.share(0, -3.7f, dark), 0.04f) << "the head stays dark";
     EXPECT_EQ(head->drawnMaterial().color, head->sharedMaterial()->color);
     EXPECT_NEAR(head->sharedMaterial()->color.b, 0.18f, 1e-4f) << "the shared material is untouched";
 }
@@ -331,7 +371,7 @@ TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
     EXPECT_EQ(naming("sprites/tiles/no_such_tile.png"), 1);
     Picture pic = Picture::Load(png, *Camera::main());
     EXPECT_FALSE(blockFace(pic.mean(1, -5))) << "the meshless blocks draw nothing";
-    EXPECT_GT(pic.share(0, -4, dark), 0.2f) << "the penguin still draws";
+    EXPECT_GT(pic.share(0, -4, dark), 0.12f) << "the penguin still draws";
     auto tile = pic.mean(3.25f, -2.25f);
     EXPECT_GT(tile[0], 200) << "untextured tiles draw in their colour";
     std::filesystem::remove_all(root);
@@ -410,7 +450,7 @@ TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
         };
         count(engine::FindWithTag("Player")->transform());
         std::cout << "[ figures  ] the penguin: " << triangles << " triangles\n";
-        EXPECT_LT(triangles, 2500u);
+        EXPECT_LT(triangles, 4000u);
 
         ASSERT_TRUE(w.engine().services().screenshot(png));
         Picture pic = Picture::Load(png, *Camera::main());
@@ -418,11 +458,77 @@ TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
         float white = pic.share(0, -4, [](std::array<int, 3> p) { return p[0] > 225 && p[1] > 225 && p[2] > 215 && p[2] - p[0] < 20; });
         float orange = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, {255, 153, 26}); });
         float scarf = pic.share(0, -4, [&](std::array<int, 3> p) { return near(p, c.scarf); });
-        EXPECT_GT(pic.share(0, -4, dark), 0.15f) << "the dark back and head";
+        EXPECT_GT(pic.share(0, -4, dark), 0.12f) << "the dark back and head";
         EXPECT_GT(white, 0.05f) << "the white face and belly";
         EXPECT_GT(orange, 0.004f) << "beak and feet";
         EXPECT_GT(scarf, 0.02f) << "the scarf";
     }
+}
+
+// Each world's level looks like its story pictures. The grid's frame is the world's own
+// material: the mean colour of its border differs from every other world's by at least 15
+// (CIEDE2000). The penguin is the pictures' penguin: its mask, belly, beak, cheeks and
+// scarf, where they face the camera, within 10 of the colours of the story's penguin
+// (sprites/story/penguin_w<k>.png, drawn with its feet at (128, 236), 2.1 pixels a unit
+// of its drawing).
+TEST(GameSceneLook, EachWorldsFrameIsItsOwnAndThePenguinWearsThePicturesColours) {
+    struct Part {
+        const char* name;
+        const char* path;  // under the penguin's Model
+        int pink;          // cheeks: 1, the mask without them: 0, else -1
+        float px, py;      // in the story penguin's drawing
+    } parts[] = {{"mask", "Body/Head/Face", 0, 30, -74}, {"cheek", "Body/Head/Face", 1, -11, -64},
+                 {"belly", "Body/Belly", -1, 5, -30},    {"beak", "Body/Head/Beak", -1, 11, -66},
+                 {"scarf", "Body/Scarf", -1, -24, -53}};
+    std::vector<std::array<int, 3>> borders;
+    for (int world = 1; world <= 5; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        std::string png = temp("world-look.png");
+        TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
+        ASSERT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        ASSERT_TRUE(w.engine().services().screenshot(png));
+        Camera& cam = *Camera::main();
+        Picture pic = Picture::Load(png, cam);
+
+        // The frame's border (0.4 wide round the grid, at depth 0.55): its top and left strips.
+        Vec3 slant = cam.obliqueOffset(cam.WorldToScreenPoint({0, 0, 0.55f}).z);
+        std::array<long, 3> sum{};
+        int n = 0;
+        auto add = [&](float x, float y) {
+            auto c = pic.mean(x + slant.x, y + slant.y, 0.1f);
+            for (int k = 0; k < 3; ++k) sum[k] += c[k];
+            ++n;
+        };
+        for (float x = 0; x <= 7; x += 0.5f) add(x, 0.7f), add(x, -5.7f);
+        for (float y = -5; y <= 0; y += 0.5f) add(-0.7f, y), add(7.7f, y);
+        borders.push_back({int(sum[0] / n), int(sum[1] / n), int(sum[2] / n)});
+        std::cout << "[ figures  ] world " << world << " frame: " << borders.back()[0] << "," << borders.back()[1] << "," << borders.back()[2] << "\n";
+
+        int pw = 0, ph = 0, channels = 0;
+        unsigned char* story = stbi_load(engine::Assets::Resolve("sprites/story/penguin_w" + std::to_string(world) + ".png").c_str(), &pw, &ph,
+                                         &channels, 3);
+        ASSERT_TRUE(story) << "the story's penguin";
+        for (const Part& part : parts) {
+            engine::Object* o = ByPath("Penguin/Model/" + std::string(part.path));
+            ASSERT_TRUE(o) << part.path;
+            auto shown = PartColour(pic, cam, *o, part.pink);
+            const int x = int(128 + 2.1f * part.px), y = int(236 + 2.1f * part.py);
+            const unsigned char* q = story + (size_t(y) * pw + x) * 3;
+            std::array<int, 3> drawn{q[0], q[1], q[2]};
+            const double difference = DeltaE2000(shown, drawn);
+            std::cout << "[ figures  ] world " << world << " " << part.name << ": " << shown[0] << "," << shown[1] << "," << shown[2]
+                      << " against the picture's " << drawn[0] << "," << drawn[1] << "," << drawn[2] << ", CIEDE2000 " << difference << "\n";
+            EXPECT_LT(difference, 10) << part.name;
+        }
+        stbi_image_free(story);
+    }
+    for (size_t a = 0; a < borders.size(); ++a)
+        for (size_t b = a + 1; b < borders.size(); ++b)
+            EXPECT_GE(DeltaE2000(borders[a], borders[b]), 15) << "the frames of worlds " << a + 1 << " and " << b + 1 << ": " << borders[a][0]
+                                                              << "," << borders[a][1] << "," << borders[a][2] << " and " << borders[b][0] << ","
+                                                              << borders[b][1] << "," << borders[b][2];
 }
 
 // The world is drawn multisampled where the graphics offer it: along a ramp's slanted edge
@@ -443,6 +549,7 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
             m->color = {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
         };
         for (engine::Object* tile : w.findAll("Tile")) flat(tile->GetComponent<engine::MeshRenderer>(), tileColour);
+        w.engine().services().drawing().setEdgeSmoothing(false);  // multisampling alone (one sample: none)
         engine::Object* ramp = engine::Instantiate(engine::Assets::Get<engine::Template>("P_TriangleLeft"), Vec3{5, -4, 0}, engine::Quat{});
         w.stepFrames(1);  // its start dresses it for the world
         flat(ramp->GetComponent<engine::MeshRenderer>(), red);
@@ -479,6 +586,61 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
     if (many == 1) GTEST_SKIP() << "these graphics offer no multisampling";
     EXPECT_GE(many, 2);
     EXPECT_GT(smooth, 0.6) << "multisampled: the edge is smooth";
+}
+
+// Without multisampling (a software rasterizer, one sample a pixel) the world's edges are
+// smoothed by a post pass: across the penguin's curved outline the pixels take colours
+// between its body's and the tile's, where with smoothing turned off (--samples 1) each is
+// one or the other. Body and tiles are made flat colours so that only the edge mixes them;
+// the penguin stands in the middle of a cell, away from the grid's lines.
+TEST(GameSceneLook, ThePenguinsOutlineIsSmoothAtOneSample) {
+    const std::array<int, 3> red{230, 30, 30}, tileColour{240, 247, 255};
+    auto outlineMixes = [&](bool smoothing) {
+        TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png"), "--samples", "1"}});
+        EXPECT_TRUE(w.started());
+        w.stepFrames(3);
+        hideStoryPictures();
+        engine::DrawPart& drawing = w.engine().services().drawing();
+        EXPECT_EQ(drawing.samples(), 1);
+        EXPECT_TRUE(drawing.edgeSmoothing()) << "on by default at one sample";
+        drawing.setEdgeSmoothing(smoothing);
+        auto flat = [](engine::Object* o, std::array<int, 3> c) {
+            engine::Material* m = o->GetComponent<engine::MeshRenderer>()->material();
+            m->texture = nullptr;
+            m->lit = false;
+            m->color = {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
+        };
+        for (engine::Object* tile : w.findAll("Tile")) flat(tile, tileColour);
+        for (const char* part : {"Body", "Body/Head", "Body/FlipperNear", "Body/FlipperFar", "Body/Scarf"})
+            flat(ByPath("Penguin/Model/" + std::string(part)), red);
+        engine::FindWithTag("Player")->transform().setPosition({3.15f, -4, 0});
+        w.stepFrames(1);
+        std::string png = temp("outline.png");
+        EXPECT_TRUE(w.engine().services().screenshot(png));
+        Picture pic = Picture::Load(png, *Camera::main());
+        // Rows across the left of the body, below the scarf: from the tile rightwards into the
+        // body, the pixels between the last tile-coloured one and the first body-coloured one.
+        int mixed = 0, rows = 0;
+        for (float y = -4.35f; y <= -4.0f; y += 1 / pic.unit, ++rows) {
+            float x = 2.62f;
+            while (x < 3.1f && distance(pic.at(x, y), tileColour) < 40) x += 1 / pic.unit;
+            for (; x < 3.1f && distance(pic.at(x, y), red) >= 40; x += 1 / pic.unit) {
+                auto p = pic.at(x, y);
+                double t = 0, len = 0;
+                for (int c = 0; c < 3; ++c) {
+                    t += double(p[c] - tileColour[c]) * (red[c] - tileColour[c]);
+                    len += double(red[c] - tileColour[c]) * (red[c] - tileColour[c]);
+                }
+                mixed += t / len > 0.1 && t / len < 0.9;
+            }
+        }
+        return double(mixed) / rows;
+    };
+    const double smooth = outlineMixes(true), plain = outlineMixes(false);
+    std::cout << "[ figures  ] across the penguin's outline at one sample, mixed pixels a row: " << smooth << " smoothed, " << plain
+              << " not\n";
+    EXPECT_LT(plain, 0.2) << "unsmoothed: the outline is a staircase";
+    EXPECT_GT(smooth, 0.6) << "smoothed: the outline is soft";
 }
 
 // During the run the tiles are put away; the grid still shows its cells, light and

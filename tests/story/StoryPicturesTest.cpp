@@ -37,7 +37,11 @@ TEST(StoryPictures, EachWorldDressesEveryGroupAndItsEnding) {
         EXPECT_EQ(s.sprite(8), "w1_ending") << "the ending is dressed only when it shows";
 
         s.reload(world, 10);
-        EXPECT_EQ(s.shownGroups(), std::vector<int>{8});
+        // Over the curtain, shut from the first frame: no empty level shows as it slides in.
+        EXPECT_EQ(s.shownGroups(), (std::vector<int>{6, 8}));
+        EXPECT_EQ(s.rect(6, 0)->pivot(), Vec2(0, 0.5f));
+        EXPECT_EQ(s.rect(6, 1)->pivot(), Vec2(1, 0.5f));
+        EXPECT_EQ(s.sprite(6, 0), spriteFor(world, 6, 0));
         EXPECT_EQ(s.sprite(8), spriteFor(world, 8, 0));
         bool finale = world == 5;
         EXPECT_EQ(StoryProbe::childOf(s.group(8), 0)->activeSelf(), !finale) << "the banner of worlds 1 to 4";
@@ -91,7 +95,7 @@ TEST(StoryPictures, IntroOnTheFirstLoadThenTransitionsTheEndingLeavesTheFlag) {
     for (bool flag : {true, false}) {
         StoryProbe::progress()->startAnimation = flag;
         s.reload(2, 10);
-        EXPECT_EQ(s.shownGroups(), std::vector<int>{8});
+        EXPECT_EQ(s.shownGroups(), (std::vector<int>{6, 8})) << "the ending over the shut curtain";
         EXPECT_EQ(StoryProbe::progress()->startAnimation, flag);
         s.stepToReal(10);
         EXPECT_TRUE(s.shown(8)) << "nothing hides the ending";
@@ -124,9 +128,9 @@ TEST(StoryPictures, SlidesAndHidingsFollowTheirClocks) {
     };
     const Case cases[] = {
         {7, 1, 0.7, 2.7, 2},   {7, 0.5f, 1.4, 3.4, 4},  // the intro waits 0.7 s of game time
-        {1, 1, 0.5, 2.5, 2},   {2, 1, 0.5, 2.5, 5},     {3, 1, 0.5, 2.5, 2},
+        {1, 1, 0.5, 2.5, 2},   {2, 1, 0.5, 2.5, 2},     {3, 1, 0.5, 2.5, 2},
         {4, 1, 0.5, 2.5, 2},   {5, 1, 0.5, 2.5, 2},
-        {1, 0.5f, 0.5, 2.5, 4}, {2, 0.5f, 0.5, 2.5, 10},  // transitions wait in real time
+        {1, 0.5f, 0.5, 2.5, 4}, {2, 0.5f, 0.5, 2.5, 4},  // transitions wait in real time
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("group " + std::to_string(c.group) + " at time scale " + std::to_string(c.timeScale));
@@ -161,7 +165,11 @@ TEST(StoryPictures, SlidesAndHidingsFollowTheirClocks) {
         s.stepToReal(c.hidden + 0.05);
         EXPECT_FALSE(s.group(c.group)->activeSelf());
         EXPECT_FALSE(s.panel()->activeSelf());
-        if (c.slideSeconds > 2) {
+        if (c.timeScale == 1) {
+            // Every piece has left the screen by the time its group goes: no strip of the
+            // picture vanishes at once.
+            for (int i = 0; i < n; ++i) EXPECT_GT(progress(i), 0.95f) << "hidden before it slid out, image " << i;
+        } else {
             for (int i = 0; i < n; ++i) EXPECT_LT(progress(i), 0.9f) << "hidden while still sliding, image " << i;
         }
         s.stepToReal(c.slideStarts + c.slideSeconds + 0.05);

@@ -108,16 +108,18 @@ std::array<float, 3> CheckLevel(TestWorld& w, const ScreenPicture& shot, int wor
     EXPECT_GT(tiles, 10);
     EXPECT_EQ(matching, tiles) << "cells that show their tile";
 
-    // The penguin: its cell is on screen and mostly its dark coat.
+    // The penguin: its cell is on screen, its dark coat round its white front.
     Vec2 a = Drawn(shot, {penguin.x - 0.3f, penguin.y - 0.4f, 0}), b = Drawn(shot, {penguin.x + 0.3f, penguin.y + 0.4f, 0});
     EXPECT_TRUE(Inside(shot, a) && Inside(shot, b));
-    int dark = 0, all = 0;
+    int dark = 0, white = 0, all = 0;
     for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y)
         for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x, ++all) {
             auto c = shot.at(x, y);
             dark += std::max({c[0], c[1], c[2]}) < 80;
+            white += std::min({c[0], c[1], c[2]}) > 235;
         }
-    EXPECT_GT(dark, all / 4) << "the penguin's coat at its cell";
+    EXPECT_GT(dark, all / 10) << "the penguin's coat at its cell";
+    EXPECT_GT(white, all / 5) << "the penguin's white front at its cell";
 
     // The block panel is on screen and each icon shows its block's picture.
     auto* panel = w.find("BlockPanel")->GetComponent<engine::RectTransform>();

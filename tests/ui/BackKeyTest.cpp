@@ -69,7 +69,9 @@ TEST(BackKey, InTheMenuClosesThePanelOnTopOrQuits) {
         {"the delete question", [](UiMenu_SC& m) { m.OpenPanelDeleteSaveGame(false); }, {"Canvas/PanelHome"},
          {"Canvas/PanelDeleteSave"}, false},
         {"while deleting: nothing", [](UiMenu_SC& m) { m.OpenPanelDeleteSaveGame(false); m.DeleteSaveGame(); },
-         {"Canvas/PanelDeleteSave", "Canvas/LoadingPanel"}, {}, false},
+         {"Canvas/LoadingPanel"}, {"Canvas/PanelDeleteSave"}, false},
+        {"the quit question: stay", [](UiMenu_SC& m) { m.OpenPanelQuit(false); }, {"Canvas/PanelHome"},
+         {"Canvas/PanelQuit"}, false},
         {"while a world loads: nothing", [](UiMenu_SC& m) { m.OpenClosePanelWord(false); m.OpenClosePanelHome(true);
                                                             menu::Get<SetLevelUi_SC>("Canvas/PanelWord")->SetWord(); },
          {"Canvas/PanelWord", "Canvas/BlockTouchPanel"}, {"Canvas/PanelHome"}, false},

@@ -39,8 +39,9 @@ TEST(DeleteProgress, WaitingPanelThenConfirmationThenNothingLeft) {
         double after;  // seconds after the tap on "yes"
         bool loading, confirmation, question;
     };
-    const Moment moments[] = {{0.2, true, false, true}, {2.9, true, false, true}, {3.2, true, true, true},
-                              {4.0, true, true, true}, {4.3, false, false, false}};
+    // The question, answered, goes at once.
+    const Moment moments[] = {{0.2, true, false, false}, {2.9, true, false, false}, {3.2, true, true, false},
+                              {4.0, true, true, false}, {4.3, false, false, false}};
     for (const Moment& m : moments) {
         menu::StepTo(w, yes + m.after);
         const std::string at = std::to_string(m.after) + " s after yes";
@@ -138,9 +139,23 @@ bool Overlap(std::pair<Vec2, Vec2> a, std::pair<Vec2, Vec2> b) {
 }
 }  // namespace
 
-// While the progress is deleted the question stays under the waiting panel: its spinner and
-// its words stay on screen and clear of the question's text and buttons on every shape.
-TEST(DeleteProgress, TheWaitingSpinnerAndWordsLeaveTheQuestionReadable) {
+// A tap on PLAY while "Deleting..." shows ends the wait and opens the world panel: the
+// deletion is done by then, and the wait takes no touch.
+TEST(DeleteProgress, ATapOnPlayDuringTheWaitPlays) {
+    TestWorld w({.extraArgs = {"--replay", menu::ReplayFile({{1.5, menu::kDelete}, {2.0, menu::kDeleteYes},
+                                                             {2.6, menu::kPlayAtStart}})}});
+    ASSERT_TRUE(w.started());
+    menu::StepTo(w, 2.5);
+    ASSERT_TRUE(Shown("Canvas/LoadingPanel"));
+    EXPECT_FALSE(Files::Exists(SaveSystem_SC::SavePath()));
+    menu::StepTo(w, 2.8);
+    EXPECT_TRUE(Shown("Canvas/PanelWord")) << "the tap reached PLAY";
+    EXPECT_FALSE(Shown("Canvas/LoadingPanel") || Shown("Canvas/ConfirmationImage") || Shown("Canvas/PanelDeleteSave"));
+}
+
+// While the progress is deleted the spinner and its words stay on screen, clear of each
+// other and of the confirmation mark that follows them, on every shape.
+TEST(DeleteProgress, TheWaitingSpinnerAndWordsStayClearOfTheMark) {
     for (const char* size : {"1280x720", "2340x1080", "1024x768"}) {
         SCOPED_TRACE(size);
         TestWorld w({.extraArgs = {"--size", size}});
@@ -150,17 +165,15 @@ TEST(DeleteProgress, TheWaitingSpinnerAndWordsLeaveTheQuestionReadable) {
         menuUi->OpenPanelDeleteSaveGame(false);
         menuUi->DeleteSaveGame();
         w.stepFrames(2);
-        ASSERT_TRUE(Shown("Canvas/LoadingPanel") && Shown("Canvas/PanelDeleteSave"));
+        ASSERT_TRUE(Shown("Canvas/LoadingPanel"));
         const Vec2 screen = engine::UiCamera::ScreenSize();
-        const std::string card = "Canvas/PanelDeleteSave/Card/";
         for (const char* waiting : {"Canvas/LoadingPanel/Spinner", "Canvas/LoadingPanel/Wait"}) {
             auto r = ScreenRect(waiting);
             EXPECT_GE(r.first.x, 0) << waiting;
             EXPECT_GE(r.first.y, 0) << waiting;
             EXPECT_LE(r.second.x, screen.x) << waiting;
             EXPECT_LE(r.second.y, screen.y) << waiting;
-            for (const char* part : {"Question", "Detail", "ButtonYes", "ButtonNo"})
-                EXPECT_FALSE(Overlap(r, ScreenRect(card + part))) << waiting << " over " << part;
+            EXPECT_FALSE(Overlap(r, ScreenRect("Canvas/ConfirmationImage"))) << waiting << " under the mark";
         }
         EXPECT_FALSE(Overlap(ScreenRect("Canvas/LoadingPanel/Spinner"), ScreenRect("Canvas/LoadingPanel/Wait")));
     }

@@ -14,7 +14,7 @@ namespace menu {
 using engine::Vec2;
 
 // Screen pixels, origin bottom left, of the menu scene's buttons at 1280 x 720.
-inline const Vec2 kPlayAtStart{640, 350}, kPlay{640, 235};
+inline const Vec2 kPlayAtStart{640, 350};  // the play button stays there
 inline const Vec2 kInfo{66, 654}, kDelete{172, 654}, kMute{1108, 654}, kQuit{1214, 654};
 inline const Vec2 kDeleteYes{520, 250}, kDeleteNo{760, 250}, kInfoClose{1034, 594};
 inline const Vec2 kWorldHome{150, 622}, kWorldCenter{640, 430}, kWorldLeft{350, 430}, kWorldRight{930, 430};

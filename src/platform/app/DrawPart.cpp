@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeSmoother.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/GlFunctions.h"
 #include "platform/render/GraphicsDevice.h"
@@ -48,6 +49,7 @@ struct DrawPart::State {
     bool watching = false;
     int drawCalls = 0;
     double drawnShare = 0;
+    bool smoothing = false;  // the world's edges smoothed by a post pass, once the first frame is shown
 };
 
 namespace {
@@ -144,6 +146,10 @@ bool DrawPart::open() {
         if (state->target->samplesWanted() > 1 && state->target->bind(int(screen.x), int(screen.y)) &&
             state->target->samples() > 1)
             state->keeper = State::Keeper::Target;
+        // Without multisampling (a software rasterizer, or one sample asked for) the world's
+        // edges are smoothed by a post pass instead: from the frame after the first shown
+        // one, so that the first picture waits for no second program.
+        state->smoothing = state->target->samples() <= 1;
         RenderTarget::BindWindow();
         if (!s.headless) {
             SDL_AddEventWatch(WatchWindow, state.get());
@@ -278,6 +284,10 @@ int DrawPart::drawChanges(bool paced) {
     if (!kept) state->damage.forget();  // the next frame is drawn whole again
     // One pass over the frame for each rectangle, each clipped to it; a whole frame unclipped.
     const bool whole = changed.whole(w, h);
+    // A smoothed edge blends pixels up to the smoother's reach away: a change also changes
+    // how the pixels that far round it are smoothed, so they are drawn again with it.
+    if (!whole && r.edgeSmoothing())
+        for (PixelRect& rect : changed.rects) rect = rect.grownBy(EdgeSmoother::kReach).clippedTo(PixelRect::Of(w, h));
     int drawCalls = 0;
     for (const PixelRect& rect : changed.rects) {
         r.setScissor(whole ? nullptr : &rect);
@@ -302,6 +312,14 @@ void DrawPart::draw() {
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
 
 double DrawPart::lastDrawnShare() const { return state->drawnShare; }
+bool DrawPart::edgeSmoothing() const { return state->smoothing; }
+void DrawPart::setEdgeSmoothing(bool on) {
+    state->smoothing = on;
+    if (state->renderer && state->renderer->edgeSmoothing() != on) {
+        state->renderer->setEdgeSmoothing(on);
+        state->damage.forget();
+    }
+}
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
 
@@ -310,7 +328,9 @@ bool DrawPart::screenshot(const std::string& path) {
         Log::Error("Screenshot not taken, no graphics device: " + path);
         return false;
     }
-    // Drawn afresh and whole, then read from the window's buffer.
+    // Drawn afresh and whole, as the frames after the first shown one are, then read from
+    // the window's buffer.
+    state->renderer->setEdgeSmoothing(state->smoothing);
     drawFrame();
     if (state->keeper == State::Keeper::Target && !state->target->copyToWindow()) {
         state->damage.forget();
@@ -356,6 +376,10 @@ void DrawPart::waitForNextFrame() {
     }
     state->unshown = state->exposed = false;
     state->lastShown = now;
+    if (state->smoothing && !state->renderer->edgeSmoothing()) {
+        state->renderer->setEdgeSmoothing(true);
+        state->damage.forget();  // the next frame draws the whole picture smoothed
+    }
 }
 
 }  // namespace engine

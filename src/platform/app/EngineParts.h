@@ -46,6 +46,11 @@ struct DrawPart {
     int lastDrawCalls() const;  // of the last drawn frame
     double lastDrawnShare() const;  // of the screen's pixels the last drawn frame drew again
     int samples() const;        // a pixel of the drawn picture (1: no multisampling)
+    // Whether the world's edges are smoothed by a post pass, as they are by default where the
+    // picture has one sample a pixel (from the frame after the first shown one); set, it
+    // holds from the next frame drawn, which is drawn whole.
+    bool edgeSmoothing() const;
+    void setEdgeSmoothing(bool on);
     bool screenshot(const std::string& path);
     float realFrameSeconds();
     void waitForNextFrame();

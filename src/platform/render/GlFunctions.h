@@ -14,6 +14,7 @@
     X(GenTextures, GENTEXTURES) X(DeleteTextures, DELETETEXTURES)                        \
     X(BindTexture, BINDTEXTURE) X(ActiveTexture, ACTIVETEXTURE)                          \
     X(TexImage2D, TEXIMAGE2D) X(TexParameteri, TEXPARAMETERI)                            \
+    X(CopyTexSubImage2D, COPYTEXSUBIMAGE2D)                                              \
     X(GenerateMipmap, GENERATEMIPMAP)                                                    \
     X(GenBuffers, GENBUFFERS) X(DeleteBuffers, DELETEBUFFERS) X(BindBuffer, BINDBUFFER)  \
     X(BufferData, BUFFERDATA) X(BufferSubData, BUFFERSUBDATA)                            \
@@ -21,7 +22,7 @@
     X(BindVertexArray, BINDVERTEXARRAY)                                                  \
     X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY)                                  \
     X(VertexAttribPointer, VERTEXATTRIBPOINTER)                                          \
-    X(DrawElements, DRAWELEMENTS)                                                        \
+    X(DrawElements, DRAWELEMENTS) X(DrawArrays, DRAWARRAYS)                              \
     X(CreateShader, CREATESHADER) X(ShaderSource, SHADERSOURCE)                          \
     X(CompileShader, COMPILESHADER) X(GetShaderiv, GETSHADERIV)                          \
     X(GetShaderInfoLog, GETSHADERINFOLOG) X(DeleteShader, DELETESHADER)                  \
@@ -30,7 +31,7 @@
     X(GetProgramiv, GETPROGRAMIV) X(GetProgramInfoLog, GETPROGRAMINFOLOG)                \
     X(DeleteProgram, DELETEPROGRAM) X(UseProgram, USEPROGRAM)                            \
     X(GetUniformLocation, GETUNIFORMLOCATION) X(Uniform1i, UNIFORM1I)                    \
-    X(Uniform3f, UNIFORM3F) X(Uniform4f, UNIFORM4F)                                      \
+    X(Uniform2f, UNIFORM2F) X(Uniform3f, UNIFORM3F) X(Uniform4f, UNIFORM4F)              \
     X(UniformMatrix3fv, UNIFORMMATRIX3FV) X(UniformMatrix4fv, UNIFORMMATRIX4FV)       \
     X(Scissor, SCISSOR) X(GenFramebuffers, GENFRAMEBUFFERS)                              \
     X(DeleteFramebuffers, DELETEFRAMEBUFFERS) X(BindFramebuffer, BINDFRAMEBUFFER)        \

@@ -161,6 +161,7 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
         return;
     }
     drawCalls_ = 0;
+    meshArea_ = {};
     if (!ready()) return;
     pass_ = Pass::World;
     gl::Viewport(0, 0, device_.drawableWidth(), device_.drawableHeight());
@@ -220,6 +221,7 @@ void Renderer::beginOverlay(float width, float height) {
         return;
     }
     flushQuads(true);
+    smoothWorldEdges();
     pass_ = Pass::Overlay;
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_DEPTH_BUFFER_BIT);  // the interface never hides behind the world
@@ -227,10 +229,28 @@ void Renderer::beginOverlay(float width, float height) {
     applyCamera(Mat4::identity(), overlayProjection(width, height));
 }
 
+void Renderer::smoothWorldEdges() {
+    if (!smoothing_ || pass_ != Pass::World) return;
+    PixelRect area = meshArea_;
+    if (scissorOn_) area = area.clippedTo(scissor_);
+    meshArea_ = {};
+    if (area.empty() || !smoother_.apply(area, device_.drawableWidth(), device_.drawableHeight())) return;
+    ++drawCalls_;
+    // The world's state again, as begin() left it.
+    shader_.use();
+    gl::Enable(GL_BLEND);
+    gl::Enable(GL_DEPTH_TEST);
+    if (scissorOn_) {
+        gl::Enable(GL_SCISSOR_TEST);
+        gl::Scissor(scissor_.x0, scissor_.y0, scissor_.width(), scissor_.height());
+    }
+}
+
 void Renderer::end() {
     if (pass_ == Pass::None) return;
     if (!tracingFrame_) {
         flushQuads(true);
+        smoothWorldEdges();
         if (scissorOn_) gl::Disable(GL_SCISSOR_TEST);
     }
     pass_ = Pass::None;
@@ -310,7 +330,10 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     if (pass_ == Pass::None) return;
     PixelRect rect;
     DrawNote n;
-    if (tracingFrame_ || scissorOn_) {
+    // Lit meshes are the solid things (blocks, the penguin, the goal) whose slanted and
+    // curved edges step; the unlit ones are flat tiles square to the screen.
+    const bool smoothed = smoothing_ && pass_ == Pass::World && material.lit;
+    if (tracingFrame_ || scissorOn_ || smoothed) {
         const Bounds& b = mesh.bounds();
         const Vec3 corners[8] = {{b.min.x, b.min.y, b.min.z}, {b.max.x, b.min.y, b.min.z}, {b.min.x, b.max.y, b.min.z},
                                  {b.max.x, b.max.y, b.min.z}, {b.min.x, b.min.y, b.max.z}, {b.max.x, b.min.y, b.max.z},
@@ -331,6 +354,7 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
         return;
     }
     if (clipped(rect)) return;
+    if (smoothed) meshArea_ = meshArea_.united(rect);
     flushQuads();
     unsigned vao = mesh.vertexArray();
     if (!vao || (material.texture && material.texture->arriving())) return;

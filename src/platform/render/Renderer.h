@@ -14,6 +14,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/EdgeSmoother.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include <memory>
@@ -80,6 +81,11 @@ public:
     const DirectionalLight& light() const { return light_; }
     // GL draw calls since begin().
     int drawCalls() const { return drawCalls_; }
+    // From the next begin() on, the world's lit meshes get their edges smoothed by a post
+    // pass once the world is drawn, over the part of the screen they cover (for pictures of
+    // one sample a pixel); the interface, drawn after, stays sharp.
+    void setEdgeSmoothing(bool on) { smoothing_ = on; }
+    bool edgeSmoothing() const { return smoothing_; }
 
 private:
     enum class Pass { None, World, Overlay };
@@ -128,6 +134,11 @@ private:
     void noteTexture(const Texture* texture, Vec2 drawn);
     bool scissorOn_ = false, wantScissor_ = false;  // this frame's, and the next one's
     PixelRect scissor_, wantedScissor_;
+    // Smooths the meshes' edges drawn so far, over meshArea_, and sets the world's draw state again.
+    void smoothWorldEdges();
+    bool smoothing_ = false;
+    EdgeSmoother smoother_;
+    PixelRect meshArea_;  // the screen the world's meshes cover, this pass
 };
 
 }  // namespace engine

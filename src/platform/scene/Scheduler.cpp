@@ -9,8 +9,8 @@ Scheduler* g_current = nullptr;
 Scheduler& Scheduler::current() { return *g_current; }
 void Scheduler::SetCurrent(Scheduler* s) { g_current = s; }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) const {
-    Scheduler::current().suspendCurrent(h, seconds, real);
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+    Scheduler::current().suspendCurrent(h, seconds, real, std::move(sooner));
 }
 
 Scheduler::~Scheduler() { clear(); }
@@ -24,18 +24,19 @@ void Scheduler::clear() {
 void Scheduler::start(Component* owner, Sequence seq) {
     Sequence::Handle h = seq.release();
     if (!h) return;
-    entries_.push_back(Entry{owner, h, {}, 0, false, Time::frameCount(), false, false});
+    entries_.push_back(Entry{owner, h, {}, 0, false, {}, Time::frameCount(), false, false});
     run(std::prev(entries_.end()));
 }
 
 void Scheduler::call(Component* owner, double seconds, std::function<void()> fn) {
-    entries_.push_back(Entry{owner, {}, std::move(fn), Time::time() + seconds, false, Time::frameCount(), false, false});
+    entries_.push_back(Entry{owner, {}, std::move(fn), Time::time() + seconds, false, {}, Time::frameCount(), false, false});
 }
 
-void Scheduler::suspendCurrent(std::coroutine_handle<>, double seconds, bool real) {
+void Scheduler::suspendCurrent(std::coroutine_handle<>, double seconds, bool real, std::function<bool()> sooner) {
     if (!hasRunning_) return;
     Entry& e = *running_;
     e.real = real;
+    e.sooner = std::move(sooner);
     e.wake = (real ? Time::realtime() : Time::time()) + seconds;
     e.sinceFrame = Time::frameCount();
 }
@@ -83,7 +84,8 @@ void Scheduler::resumeDue() {
         if (cur->stopped) continue;
         if (cur->sinceFrame >= frame) continue;
         double now = cur->real ? Time::realtime() : Time::time();
-        if (now + 1e-9 < cur->wake) continue;
+        if (now + 1e-9 < cur->wake && !(cur->sooner && cur->sooner())) continue;
+        cur->sooner = nullptr;
         run(cur);
     }
     entries_.remove_if([](Entry& e) {

@@ -26,7 +26,7 @@ public:
     ~Scheduler();
 
     // Used by the Wait awaiter.
-    void suspendCurrent(std::coroutine_handle<> h, double seconds, bool real);
+    void suspendCurrent(std::coroutine_handle<> h, double seconds, bool real, std::function<bool()> sooner = {});
 
 private:
     struct Entry {
@@ -35,6 +35,7 @@ private:
         std::function<void()> fn;
         double wake = 0;
         bool real = false;
+        std::function<bool()> sooner;  // wakes the wait before its time when it holds
         long sinceFrame = 0;
         bool stopped = false;
         bool running = false;

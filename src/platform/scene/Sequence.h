@@ -1,7 +1,9 @@
 #pragma once
 // Timed sequences: a behaviour's member function returning Sequence runs until it awaits
 // Wait(seconds) (scaled game time) or WaitReal(seconds) (real time), and is resumed by the
-// scheduler in the frame's sequence step once that time has passed.
+// scheduler in the frame's sequence step once that time has passed. WaitOr and WaitRealOr
+// (seconds, sooner) also resume in the first sequence step in which sooner() holds (asked
+// once a step from the frame after the wait began, while the time has not yet passed).
 //
 //   Sequence Door::CloseLater() {
 //       co_await Wait(0.15f);
@@ -10,6 +12,7 @@
 //   ...StartSequence(CloseLater());
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -43,11 +46,14 @@ private:
 struct WaitAwaiter {
     double seconds;
     bool real;
+    std::function<bool()> sooner{};
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const;
+    void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
 };
 inline WaitAwaiter Wait(double seconds) { return {seconds, false}; }
 inline WaitAwaiter WaitReal(double seconds) { return {seconds, true}; }
+inline WaitAwaiter WaitOr(double seconds, std::function<bool()> sooner) { return {seconds, false, std::move(sooner)}; }
+inline WaitAwaiter WaitRealOr(double seconds, std::function<bool()> sooner) { return {seconds, true, std::move(sooner)}; }
 
 }  // namespace engine

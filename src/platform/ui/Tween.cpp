@@ -23,4 +23,8 @@ TweenId Tween::Pivot(RectTransform* rect, Vec2 target, float seconds, Ease ease)
     return start(rect, TweenProperty::Pivot, target, seconds, ease);
 }
 
+void Tween::Cancel(TweenId id) {
+    if (id != 0 && TweenSystem::hasCurrent()) TweenSystem::current().Cancel(id);
+}
+
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     // Duration 0 (or less) sets the target at once and returns 0.
     static TweenId AnchoredPosition(RectTransform* rect, Vec2 target, float seconds, Ease ease = Ease::Default);
     static TweenId Pivot(RectTransform* rect, Vec2 target, float seconds, Ease ease = Ease::Default);
+    // Stops a running tween where it is (nothing for 0 or a finished one).
+    static void Cancel(TweenId id);
 };
 
 }  // namespace engine

@@ -215,6 +215,44 @@ TEST(Lifecycle, TimedSequencesWaitInScaledOrRealTime) {
     EXPECT_EQ(take(), (Lines{"a.scaled.end"}));
 }
 
+namespace {
+Sequence PlainWait(bool real, double seconds) {
+    if (real) co_await WaitReal(seconds);
+    else co_await Wait(seconds);
+    Calls().push_back("plain.end");
+}
+// Waits `seconds` (real or scaled) or until *cut holds; notes its end as "<name>.end".
+Sequence WaitOrCut(std::string name, bool real, double seconds, const bool* cut) {
+    auto sooner = [cut] { return *cut; };
+    if (real) co_await WaitRealOr(seconds, sooner);
+    else co_await WaitOr(seconds, sooner);
+    Calls().push_back(name + ".end");
+}
+}  // namespace
+
+// A wait with a condition ends in the step its condition first holds, from the frame after
+// it began; when the condition never holds it ends in the very frame a plain wait does.
+TEST(Lifecycle, AWaitWithAConditionEndsWhenItHoldsOrAsAPlainOne) {
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "real time" : "game time");
+        EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a") + "}]}"}});
+        ASSERT_TRUE(f.start());
+        f.frames(1);
+        Recorder* a = f.engine().scenes().Find("a")->GetComponent<Recorder>();
+        bool never = false, soon = true;
+        a->StartSequence(PlainWait(real, 0.5));
+        a->StartSequence(WaitOrCut("never", real, 0.5, &never));
+        a->StartSequence(WaitOrCut("soon", real, 0.5, &soon));  // holds from the start
+        take();
+        f.frames(1);
+        EXPECT_EQ(take(), (Lines{"soon.end"})) << "asked from the next frame on";
+        f.frames(28);
+        EXPECT_TRUE(take().empty());
+        f.frames(1);
+        EXPECT_EQ(take(), (Lines{"plain.end", "never.end"})) << "the same frame, in the order the waits began";
+    }
+}
+
 TEST(Lifecycle, DeactivationEndsSequencesButNotDelayedCalls) {
     EngineFixture f({{"scenes/A.json", "{\"name\": \"A\", \"objects\": [" + obj("a", ", \"waitScaled\": 0.2") + "}]}"}});
     ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);

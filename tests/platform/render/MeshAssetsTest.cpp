@@ -74,9 +74,9 @@ TEST(MeshAssets, GoalItemsAndPenguinPartsHaveTheirPlaceAndSize) {
         {"goal_fish", {}, 0.72f, true},        {"goal_pinecone", {}, 0.72f, true},
         {"goal_shell", {}, 0.72f, true},       {"goal_cactusflower", {}, 0.72f, true},
         {"goal_star", {}, 0.72f, true},        {"penguin_body", -0.46f, 0.82f, false},
-        {"penguin_belly", {}, 0.62f, true},    {"penguin_head", 0.0f, 0.42f, false},
-        {"penguin_beak", {}, 0.16f, false},    {"penguin_eye", {}, 0.11f, false},
-        {"penguin_flipper", {}, 0.34f, false}, {"penguin_foot", 0.0f, 0.23f, false},
+        {"penguin_belly", {}, 0.76f, false},   {"penguin_head", -0.22f, 0.7f, false},
+        {"penguin_beak", {}, 0.16f, false},    {"penguin_eye", {}, 0.14f, false},
+        {"penguin_flipper", {}, 0.38f, false}, {"penguin_foot", -0.005f, 0.27f, false},
     };
     for (const Case& c : cases) {
         auto mesh = loadAsset(c.name);
@@ -91,7 +91,7 @@ TEST(MeshAssets, GoalItemsAndPenguinPartsHaveTheirPlaceAndSize) {
     }
     auto body = loadAsset("penguin_body");
     ASSERT_TRUE(body);
-    EXPECT_NEAR(body->bounds().size().y, 0.8f, 0.01f) << "the body is 0.8 high";
+    EXPECT_NEAR(body->bounds().size().y, 0.76f, 0.01f) << "the body is 0.76 high, the head over it";
 }
 
 TEST(MeshAssets, EveryFaceTurnsOutwards) {

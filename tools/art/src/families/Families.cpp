@@ -3,6 +3,7 @@
 #include "AppIconFamily.h"
 #include "BackgroundFamily.h"
 #include "EffectFamily.h"
+#include "FrameFamily.h"
 #include "GuideFamily.h"
 #include "IconFamily.h"
 #include "InterfaceFamily.h"
@@ -18,6 +19,7 @@ void Families::writeAll(ArtBook& book) {
     BackgroundFamily::write(book);
     MenuFamily::write(book);
     InterfaceFamily::write(book);
+    FrameFamily::write(book);
     IconFamily::write(book);
     TileFamily::write(book);
     PlayerBlockFamily::write(book);

@@ -204,21 +204,28 @@ Svg hintTap() {
     return svg;
 }
 
-Svg frame() {
-    Svg svg(1100, 850);
-    const double b = 50, r = 40;
-    const Rgb wood = Rgb::hex(0x9fd3f2);
-    // a ring-shaped border: outer rounded rectangle minus the inner grid area
-    const std::string ring = "M" + num(0) + " " + num(r) + " " +
-                             PathBuilder().quad(0, 0, r, 0).line(1100 - r, 0).quad(1100, 0, 1100, r).line(1100, 850 - r)
-                                 .quad(1100, 850, 1100 - r, 850).line(r, 850).quad(0, 850, 0, 850 - r).close().str() +
-                             PathBuilder().move(b, b).line(b, 850 - b).line(1100 - b, 850 - b).line(1100 - b, b).close().str();
-    svg.path(ring, fill(svg.linear(0, 0, 0, 850, {{0, wood.lighter(0.3)}, {1, wood.darker(0.1)}})));
-    svg.rect(b, b, 1100 - 2 * b, 850 - 2 * b, outline(wood.darker(0.35), 6));
-    svg.rect(6, 6, 1088, 838, outline("#ffffff", 6, 0.8), r - 4);
-    for (double x : {b / 2, 1100 - b / 2})
-        for (double y : {b / 2, 850 - b / 2}) svg.circle(x, y, 9, fill("#ffffff"));
-    // no marks on the border: the grid's lines end at its inner edge
+// The block panel: a glossy tray in the buttons' blue, 3.4 x 7.2 grid units at 200 pixels a
+// unit, with a sunken slot under each of the panel's eight places (its layout's cells: two
+// columns 1.65 apart about the middle, rows 1.65 apart from 0.2 below the top), so the
+// blocks sit in the tray rather than float on a pale sheet.
+Svg tray() {
+    const double W = 680, H = 1440;
+    Svg svg(W, H);
+    const Rgb rim = colors::uiBlue, inside = Rgb::hex(0xd2e6f8);
+    svg.rect(8, 18, W - 16, H - 24, fill("#0b1a2e", 0.22), 60);
+    svg.rect(8, 8, W - 16, H - 24, fill(rim.darker(0.25)), 60);
+    svg.rect(8, 4, W - 16, H - 24, fill(svg.linear(0, 4, 0, H, {{0, rim.lighter(0.3)}, {1, rim}})), 60);
+    svg.rect(22, 18, W - 44, H - 52, fill(svg.linear(0, 18, 0, H - 34, {{0, "#ffffff"}, {1, inside}})), 48);
+    svg.rect(14, 10, W - 28, H - 40, outline("#ffffff", 5, 0.8), 54);
+    const double slot = 284;
+    for (int row = 0; row < 4; ++row)
+        for (double cx : {W / 2 - 165, W / 2 + 165}) {
+            const double cy = 40 + 150 + row * 330, x = cx - slot / 2, y = cy - slot / 2;
+            svg.rect(x, y, slot, slot, fill(svg.linear(0, y, 0, y + slot, {{0, Rgb::hex(0xc9def2)}, {1, Rgb::hex(0xdcebf8)}})), 40);
+            // the sunken look: a shade along the top inside, a light lip along the bottom
+            svg.rect(x + 4, y + 4, slot - 8, 22, fill(rim.darker(0.4), 0.18), 18);
+            svg.rect(x, y, slot, slot, outline("#ffffff", 4, 0.9), 40);
+        }
     return svg;
 }
 
@@ -263,10 +270,10 @@ void InterfaceFamily::write(ArtBook& book) {
     book.add("ui/btn_level.png", levelButton());
     book.add("ui/lock.png", lock());
     book.add("ui/panel.png", panel());
+    book.add("ui/tray.png", tray());
     book.add("ui/confirm.png", confirm());
     book.add("ui/loading.png", loading());
     book.add("ui/hint_tap.png", hintTap());
-    book.add("ui/frame.png", frame());
 }
 
 }  // namespace art

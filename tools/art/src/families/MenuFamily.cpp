@@ -67,10 +67,11 @@ Svg menuRight() {
     const Palette& p = paletteFor(1);
     Iceberg::floe(svg, 420, 612, 220, p, 1.0);
     GoldenFish::draw(svg, 420, 588, 70, 6);
-    // fish leaping out of the sea in arcs, with a splash
-    GoldenFish::draw(svg, 200, 440, 110, -35);
-    GoldenFish::draw(svg, 480, 330, 90, 30);
-    GoldenFish::draw(svg, 300, 230, 70, -10);
+    // fish leaping out of the sea in arcs, with a splash; none at the height of the menu
+    // penguin's face (about y 250 to 400 here), which walks out behind this picture
+    GoldenFish::draw(svg, 200, 480, 110, -35);
+    GoldenFish::draw(svg, 470, 185, 80, 30);
+    GoldenFish::draw(svg, 310, 95, 70, -10);
     for (auto [x, y, r] : {std::tuple{150.0, 600.0, 10.0}, {120.0, 570.0, 7.0}, {180.0, 560.0, 8.0}}) svg.circle(x, y, r, fill("#ffffff", 0.9));
     waves(svg, 640, 640, 720, p);
     return svg;

@@ -54,6 +54,10 @@ void boards(Svg& svg, const Look& l) {
         svg.path(PathBuilder().move(rng.uniform(4, 20), gy).quad(64, gy + rng.uniform(-3, 3), rng.uniform(100, 124), gy).str(),
                  outline(l.line, 1.6, 0.45));
     }
+}
+
+// World 3's sign: a rope ring.
+void lifeRing(Svg& svg) {
     svg.circle(S / 2, S / 2, 26, outline("#f4e7c8", 9));
     svg.circle(S / 2, S / 2, 26, outline("#b89a64", 2, 0.7));
 }
@@ -61,16 +65,19 @@ void boards(Svg& svg, const Look& l) {
 // World 4: blue glazed tiles with a white four-petal flower.
 void glazed(Svg& svg, const Look& l) {
     svg.rect(0, 0, S, S, fill(svg.radial(S / 2, S / 2, S * 0.75, {{0, l.face.lighter(0.12)}, {1, l.face.darker(0.1)}})));
-    const double m = S / 2;
-    for (int k = 0; k < 4; ++k) {
-        double a = k * M_PI / 2;
-        double px = m + 24 * std::cos(a), py = m + 24 * std::sin(a);
-        svg.ellipse(px, py, 15, 15, fill("#ffffff", 0.92));
-    }
-    svg.circle(m, m, 11, fill("#ffd24a"));
     for (auto [x, y] : {std::pair{0.0, 0.0}, {S, 0.0}, {S, S}, {0.0, S}})
         svg.circle(x, y, 20, fill(l.line.lighter(0.55), 0.9));
     svg.rect(10, 10, S - 20, S - 20, outline("#ffffff", 3, 0.55), 10);
+}
+
+// World 4's sign: a white four-petal flower.
+void flower(Svg& svg) {
+    const double m = S / 2;
+    for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2;
+        svg.ellipse(m + 24 * std::cos(a), m + 24 * std::sin(a), 15, 15, fill("#ffffff", 0.92));
+    }
+    svg.circle(m, m, 11, fill("#ffd24a"));
 }
 
 // Light on the top and left edges, shade on the others, and a white seam so side by side
@@ -95,7 +102,7 @@ const Look& look(int world) {
 }
 }  // namespace
 
-void PlayerBlockFamily::drawCell(Svg& svg, int world) {
+void PlayerBlockFamily::drawCell(Svg& svg, int world, bool withSign) {
     const Look& l = look(world);
     switch (world) {
         case 1: crate(svg, l); break;
@@ -104,8 +111,16 @@ void PlayerBlockFamily::drawCell(Svg& svg, int world) {
         case 4: glazed(svg, l); break;
         default: crystal(svg, l, true); break;
     }
+    if (withSign) drawSign(svg, world);
     rim(svg, l);
 }
+
+void PlayerBlockFamily::drawSign(Svg& svg, int world) {
+    if (world == 3) lifeRing(svg);
+    else if (world == 4) flower(svg);
+}
+
+double PlayerBlockFamily::signRadius(int world) { return world == 3 ? 31 : world == 4 ? 39 : 0; }
 
 Rgb PlayerBlockFamily::seam(int world) { return look(world).line; }
 

@@ -4,6 +4,8 @@
 #include "EndingOverlays.h"
 #include "EndingPictures.h"
 #include "IntroPictures.h"
+#include "Palette.h"
+#include "Penguin.h"
 #include "TransitionPictures.h"
 
 namespace art {
@@ -29,6 +31,19 @@ std::vector<std::string> StoryFamily::worldPictureNames(int k) {
     return names;
 }
 
+// The story's penguin on its own, standing turned three-quarters to the right in the
+// world's scarf: what the game's 3D penguin is matched against (its proportions on the
+// contact sheet, its colours in a test). Its feet at (128, 236), 210 pixels tall.
+static Svg PenguinAlone(int world) {
+    Svg svg(256, 256);
+    PenguinLook look;
+    look.scarf = paletteFor(world).accent;
+    look.turn = 1;
+    look.shadow = false;
+    Penguin::draw(svg, Pose::Standing, 128, 236, 210, look);
+    return svg;
+}
+
 void StoryFamily::write(ArtBook& book) {
     for (int k = 1; k <= 5; ++k) {
         // group 1: the lower-left triangle slides down-right, the upper-right one up-left
@@ -50,6 +65,7 @@ void StoryFamily::write(ArtBook& book) {
         book.addCut(name(k, "curtain_1"), curtain, W / 2, 0, W / 2, H);
         book.add(name(k, "intro"), IntroPictures::draw(k));
         book.add(name(k, "ending"), EndingPictures::draw(k));
+        book.add("story/penguin_w" + std::to_string(k) + ".png", PenguinAlone(k));
     }
     book.add("story/ending_next.png", EndingOverlays::worldComplete());
     book.add("story/level_complete.png", EndingOverlays::levelComplete());
