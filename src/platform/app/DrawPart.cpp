@@ -17,7 +17,6 @@
 #include "platform/input/Input.h"
 #include "platform/input/SdlEvents.h"
 #include "platform/render/Camera.h"
-#include "platform/render/EdgeSmoother.h"
 #include "platform/render/FrameDamage.h"
 #include "platform/render/GlFunctions.h"
 #include "platform/render/GraphicsDevice.h"
@@ -284,10 +283,10 @@ int DrawPart::drawChanges(bool paced) {
     if (!kept) state->damage.forget();  // the next frame is drawn whole again
     // One pass over the frame for each rectangle, each clipped to it; a whole frame unclipped.
     const bool whole = changed.whole(w, h);
-    // A smoothed edge blends pixels up to the smoother's reach away: a change also changes
-    // how the pixels that far round it are smoothed, so they are drawn again with it.
-    if (!whole && r.edgeSmoothing())
-        for (PixelRect& rect : changed.rects) rect = rect.grownBy(EdgeSmoother::kReach).clippedTo(PixelRect::Of(w, h));
+    // The smoothing pass runs inside each rectangle only (Renderer::smoothWorldEdges). It
+    // reads a few pixels beyond it, which a change does not alter; a smoothed pixel just
+    // outside a change is not smoothed again, which a frame drawn whole tells apart by a
+    // level or two at most (GameSceneLook's walk drawn in parts).
     int drawCalls = 0;
     for (const PixelRect& rect : changed.rects) {
         r.setScissor(whole ? nullptr : &rect);
@@ -336,6 +335,14 @@ bool DrawPart::screenshot(const std::string& path) {
         state->damage.forget();
         drawFrame();
         state->target->copyToWindow();
+    }
+    return state->device->screenshot(path);
+}
+
+bool DrawPart::screenshotAsKept(const std::string& path) {
+    if (!state->device || state->keeper != State::Keeper::Target || !state->target->copyToWindow()) {
+        Log::Error("Screenshot not taken, no kept picture: " + path);
+        return false;
     }
     return state->device->screenshot(path);
 }

@@ -52,6 +52,9 @@ struct DrawPart {
     bool edgeSmoothing() const;
     void setEdgeSmoothing(bool on);
     bool screenshot(const std::string& path);
+    // The picture as the frames drawn so far left it, nothing drawn again (headless: the
+    // kept target), so that what was drawn in parts can be held to a frame drawn whole.
+    bool screenshotAsKept(const std::string& path);
     float realFrameSeconds();
     void waitForNextFrame();
     Engine& engine;

@@ -96,7 +96,7 @@ bool EdgeSmoother::apply(const PixelRect& area, int width, int height) {
     const PixelRect inside = area.clippedTo(PixelRect::Of(width, height));
     if (inside.empty() || !ready(width, height)) return false;
     // The samples reach up to eight pixels along an edge: copy that much round the area.
-    const PixelRect read = inside.grownBy(kReach + 1).clippedTo(PixelRect::Of(width, height));
+    const PixelRect read = PixelRect{inside.x0 - 9, inside.y0 - 9, inside.x1 + 9, inside.y1 + 9}.clippedTo(PixelRect::Of(width, height));
     gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, read.x0, read.y0, read.x0, read.y0, read.width(), read.height());
     gl::Disable(GL_BLEND);
     gl::Disable(GL_DEPTH_TEST);

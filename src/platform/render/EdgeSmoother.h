@@ -12,9 +12,6 @@ namespace engine {
 
 class EdgeSmoother {
 public:
-    // How far from a pixel, in pixels, the samples that smooth it reach.
-    static constexpr int kReach = 8;
-
     EdgeSmoother() = default;
     ~EdgeSmoother();
     EdgeSmoother(const EdgeSmoother&) = delete;

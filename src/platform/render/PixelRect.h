@@ -25,8 +25,6 @@ struct PixelRect {
         PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
         return r.empty() ? PixelRect{} : r;
     }
-    // Wider by `by` pixels on every side (nothing stays nothing).
-    PixelRect grownBy(int by) const { return empty() ? PixelRect{} : PixelRect{x0 - by, y0 - by, x1 + by, y1 + by}; }
     bool operator==(const PixelRect&) const = default;
 };
 
