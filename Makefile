@@ -20,10 +20,10 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The par search of all 45 levels, a process a level, JOBS at a time; prints each level's find
-# in the solution file's form, in level order (`penguin --par W L` searches one).
+# The par search of all 45 levels in one process, a thread a level, JOBS at a time; prints each
+# level's find in the solution file's form, in level order (`penguin --par W L` searches one).
 par: build
-	bash scripts/par-all.sh $(BUILD)/penguin $(JOBS)
+	./$(BUILD)/penguin --par 0 0 --jobs $(JOBS)
 
 # Every test of the engine and the game built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # in a build folder of its own, at -O1; the generated assets come from the plain build, the

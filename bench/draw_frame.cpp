@@ -33,7 +33,7 @@ struct Level {
         args.insert(args.end(), {"--screenshot", shot, "--size", "1280x720"});
         world = std::make_unique<TestWorld>(TestWorld::Options{.world = 1, .level = 1, .extraArgs = args});
         if (!world->started()) state.SkipWithError("the game did not start");
-        world->stepSeconds(6);  // past the level's opening pictures
+        world->seconds(6);  // past the level's opening pictures
         drawing = &world->engine().services().drawing();
         drawing->drawFrame();  // textures and meshes sent once
         engine::gl::Finish();
@@ -56,7 +56,7 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     Level level(state);
     double cpu0 = processCpuMs();
     for (auto _ : state) {
-        level.world->stepFrames(1);
+        level.world->frames(1);
         level.drawing->drawChanges();
         engine::gl::Finish();
     }
@@ -95,16 +95,16 @@ void BM_MainMenuOpeningFrame(benchmark::State& state) {
     for (auto& o : engine::SceneManager::current().objects())
         if (o->path() == "Canvas/PanelHome/ImageOne") picture = o->GetComponent<engine::RectTransform>();
     if (!picture) state.SkipWithError("no picture to slide in");
-    world.stepSeconds(10);
+    world.seconds(10);
     const engine::Vec2 held = picture ? picture->pivot() : engine::Vec2{};
-    while (picture && picture->pivot() == held && engine::Time::time() < 40) world.stepFrames(1);
+    while (picture && picture->pivot() == held && engine::Time::time() < 40) world.frames(1);
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();
     const bool whole = state.range(0) != 0;
     double cpu0 = processCpuMs();
     for (auto _ : state) {
-        world.stepFrames(1);
+        world.frames(1);
         if (whole) drawing.drawFrame();
         else drawing.drawChanges();
         engine::gl::Finish();

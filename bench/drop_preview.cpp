@@ -32,7 +32,7 @@ template <class Each> void WithHeldBlock(benchmark::State& state, Each each) {
     std::string hold = HoldFile();
     {
         TestWorld world{{.worlds = {{1, kBusyLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", hold}}};
-        world.stepSeconds(1.0);
+        world.seconds(1.0);
         CubeMovement_SC* block = nullptr;
         for (CubeMovement_SC* b : engine::SceneManager::current().FindObjectsOfType<CubeMovement_SC>())
             if (b->IsHeld()) block = b;

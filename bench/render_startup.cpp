@@ -98,7 +98,7 @@ void BM_MenuFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         TestWorld world(TestWorld::Options{.extraArgs = {"--screenshot", shot, "--size", "1280x720"}});
         if (!world.started()) state.SkipWithError("the game did not start");
-        world.stepFrames(1);
+        world.frames(1);
         world.engine().services().drawing().drawFrame();
         engine::gl::Finish();
     }

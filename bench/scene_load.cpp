@@ -5,10 +5,10 @@
 
 static void BM_GameSceneLoadAndBuild(benchmark::State& state) {
     TestWorld w({.world = 1, .level = 1});
-    w.stepFrames(2);
+    w.frames(2);
     for (auto _ : state) {
         w.scenes().LoadNow(1);
-        w.stepFrames(1);  // the builder builds before its first frame
+        w.frames(1);  // the builder builds before its first frame
     }
     state.counters["objects"] = static_cast<double>(w.scenes().objects().size());
 }
@@ -20,10 +20,10 @@ static void BM_GameSceneLoadWithLongBlockList(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) list += "P_Square,";
     TestWorld w({.worlds = {{1, LevelTextOf({"........", "........", "........", "........", "P......G", "########"}, list)}},
                  .world = 1, .level = 1});
-    w.stepFrames(2);
+    w.frames(2);
     for (auto _ : state) {
         w.scenes().LoadNow(1);
-        w.stepFrames(1);
+        w.frames(1);
     }
 }
 BENCHMARK(BM_GameSceneLoadWithLongBlockList)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -31,7 +31,7 @@ BENCHMARK(BM_GameSceneLoadWithLongBlockList)->Arg(10000)->Unit(benchmark::kMilli
 static void BM_MainMenuStartup(benchmark::State& state) {
     for (auto _ : state) {
         TestWorld w;
-        w.stepFrames(1);
+        w.frames(1);
         benchmark::DoNotOptimize(w.started());
     }
 }

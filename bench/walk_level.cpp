@@ -40,7 +40,7 @@ struct RunningLevel {
     TestWorld world{{.worlds = {{1, kFullLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", tap}}};
     engine::Ref<engine::Object> penguin;
     RunningLevel() {
-        world.stepSeconds(1.0);  // tapped and walking
+        world.seconds(1.0);  // tapped and walking
         penguin = engine::Ref<engine::Object>(&world.get<Player_SC>()->object());
     }
     ~RunningLevel() { std::filesystem::remove_all(std::filesystem::path(tap).parent_path()); }
@@ -76,7 +76,7 @@ void BM_RunningLevelFrame(benchmark::State& state) {
             level = start();
             state.ResumeTiming();
         }
-        level->world.stepFrames(1);
+        level->world.frames(1);
     }
 }
 BENCHMARK(BM_RunningLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -202,9 +202,9 @@ void BM_WholeAttempt(benchmark::State& state) {
         TestWorld world({.worlds = {{1, kFullLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", tap}});
         auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
-        world.stepFrames(2);
+        world.frames(2);
         engine::Ref<engine::Object> first(&world.get<Player_SC>()->object());
-        world.stepUntil([&] { return !first; }, 30);
+        world.until([&] { return !first; }, 30);
         cpu += ThreadCpuSeconds() - cpuStart;
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += engine::Time::time();

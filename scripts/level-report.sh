@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The levels' report, one tab-separated line a level: world, level, par (none: no win),
 # trials, spare (blocks offered beyond the par), shoved, timing, seconds. Made from the par
-# search of each level in a process of its own (scripts/par-all.sh), so the trials are a
-# fresh game's. shoved: "yes" when every win of the par needs a block shoved out of its cell
+# search of each level in a game of its own (penguin --par 0 0, a thread a level), so the
+# trials are a fresh game's. shoved: "yes" when every win of the par needs a block shoved out of its cell
 # (the search counts only wins without a shove, so a par it prints always has one: "no");
 # timing: "yes" when a win of the par did not repeat at another phase of the physics steps.
 # usage: scripts/level-report.sh PENGUIN [JOBS] > assets/solutions/report.tsv
 set -uo pipefail
 here=$(dirname "$0")
 assets=$(realpath "$here/../assets/worlds")
-"$here/par-all.sh" "$1" "${2:-4}" | awk -v worlds="$assets" '
+"$1" --par 0 0 --jobs "${2:-4}" | awk -v worlds="$assets" '
   function offered(w, l,    file, text, n, pieces, lines, i, k, fields, count) {
     file = worlds "/world" w ".txt"; text = ""
     while ((getline line < file) > 0) text = text line "\n"

@@ -36,7 +36,9 @@ const char* CommandLine::Usage() {
            "                        a line each: par, trials, spare blocks, won only shoved or by timing, seconds\n"
            "  --solve W             play world W's solutions from level 1 to its ending; exit 1 if a level is not won\n"
            "  --from-menu           with --solve: no shortcut; level 1 of world W is chosen in the menu (by hand or --replay)\n"
-           "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine), headless\n"
+           "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine,\n"
+           "                        W 0: every world), headless, the levels side by side on threads\n"
+           "  --jobs N              with --par: levels searched at once (default: one a core)\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
            "  --trace-startup       print the steps of the start, with their milliseconds, to standard error\n"
@@ -115,22 +117,27 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.solve = static_cast<int>(n);
         } else if (a == "--par") {
             if (!value(v)) return std::nullopt;
-            if (!wholeNumber(v, n) || n < 1 || n > 5) { error = "--par: not a world from 1 to 5: " + v; return std::nullopt; }
+            if (!wholeNumber(v, n) || n < 0 || n > 5) { error = "--par: not a world from 0 to 5: " + v; return std::nullopt; }
+            cl.par = true;
             cl.parWorld = static_cast<int>(n);
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n) || n < 0 || n > 9) { error = "--par: not a level from 0 to 9: " + v; return std::nullopt; }
             cl.parLevel = static_cast<int>(n);
+        } else if (a == "--jobs") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 256) { error = "--jobs: not a count from 1 to 256: " + v; return std::nullopt; }
+            cl.jobs = static_cast<int>(n);
         }
         else {
             error = "unknown option: " + a;
             return std::nullopt;
         }
     }
-    if (cl.solve && cl.parWorld) {
+    if (cl.solve && cl.par) {
         error = "--solve and --par do not go together";
         return std::nullopt;
     }
-    if ((cl.solve || cl.parWorld) && cl.world) {
+    if ((cl.solve || cl.par) && cl.world) {
         error = "--solve and --par choose their own levels; leave out --world and --level";
         return std::nullopt;
     }

@@ -14,7 +14,9 @@ struct CommandLine {
     bool report = false;              // --report: with --check-levels, search each level too
     int solve = 0;                    // --solve W: play world W's solutions
     bool fromMenu = false;            // --from-menu: --solve waits for level 1 chosen in the menu
-    int parWorld = 0, parLevel = 0;   // --par W L: search the fewest blocks (L 0: every level)
+    bool par = false;                 // --par W L: search the fewest blocks
+    int parWorld = 0, parLevel = 0;   // W 0: every world, L 0: every level
+    int jobs = 0;                     // --jobs N: levels searched at once (0: one a core)
     std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
     std::string worldsDir;            // --worlds DIR: the world files ("" = bundled)
     std::string assetsDir;            // --assets DIR: the game's data folder ("" = found; see AssetFolders)

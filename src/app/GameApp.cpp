@@ -1,16 +1,12 @@
 #include "app/GameApp.h"
 #include "app/GameTypes.h"
-#include "gameplay/AttemptRecord.h"
-#include "core/KeptBlocks.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/StartupTrace.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
-    RegisterGameTypes();
-    AttemptRecord::Reset();
-    KeptBlocks::Forget();  // a new run of the game carries nothing
+    RegisterGameTypes();  // a new run carries nothing over: its engine's context is new
     cl_.engine.title = "Penguin Path";
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";

@@ -42,12 +42,12 @@
 #include "platform/app/EngineTypes.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <mutex>
+
 using engine::TypeRegistry;
 
-void RegisterGameTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+namespace {
+void registerAll() {
     engine::RegisterEngineTypes();
 
     // Shared singletons and events
@@ -97,4 +97,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<DeleteThis>("DeleteThis");
     // Audio
     TypeRegistry::Register<Sc_SoundManager>("Sc_SoundManager");
+}
+}  // namespace
+
+// Once per process, whichever thread starts a game first: the registry is read-only after.
+void RegisterGameTypes() {
+    static std::once_flag once;
+    std::call_once(once, registerAll);
 }

@@ -3,11 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "autoplay/LevelReport.h"
+#include "autoplay/ParRunner.h"
 #include "autoplay/ParSearch.h"
 #include "level/SolutionFile.h"
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 #include "platform/base/Platform.h"
 #include "platform/base/StartupTrace.h"
 #include "platform/input/ReplayScript.h"
@@ -18,6 +20,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -71,14 +74,38 @@ int Search(CommandLine cl, ParSearch& search, const ParSearch::LevelId& first) {
     return rc;
 }
 
+// One level's search in a headless game of its own, on the calling thread.
+int SearchLevel(CommandLine cl, ParRunner::Level at, std::ostream& out) {
+    cl.engine.headless = true;
+    // Wins write the progress file: never the player's own, and a folder for each level.
+    std::string base = cl.engine.dataDir.empty()
+                           ? (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string()
+                           : cl.engine.dataDir;
+    cl.engine.dataDir = base + "/level-" + std::to_string(at.world) + "-" + std::to_string(at.level);
+    cl.world = at.world;
+    cl.level = at.level;
+    // The game's own lines go with the level's find, not between the lines of other levels.
+    engine::Log::SetConsoleQuiet(true);
+    engine::Log::SetSink([&out](engine::LogLevel, const std::string& line) { out << line << "\n"; });
+    ParSearch search(at.world, {at.level}, out);
+    int rc = RunDriven(cl, search, "search");
+    std::error_code ec;
+    std::filesystem::remove_all(cl.engine.dataDir, ec);
+    return rc;
+}
+
 int Par(const CommandLine& cl) {
-    std::vector<int> levels;
-    if (cl.parLevel == 0)
-        for (int l = 1; l <= 9; ++l) levels.push_back(l);
-    else
-        levels.push_back(cl.parLevel);
-    ParSearch search(cl.parWorld, levels, std::cout);
-    return Search(cl, search, {cl.parWorld, levels.front()});
+    std::vector<ParRunner::Level> levels;
+    for (int w = cl.parWorld ? cl.parWorld : 1; w <= (cl.parWorld ? cl.parWorld : 5); ++w)
+        for (int l = cl.parLevel ? cl.parLevel : 1; l <= (cl.parLevel ? cl.parLevel : 9); ++l) levels.push_back({w, l});
+    int jobs = cl.jobs > 0 ? cl.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int rc = ParRunner::Run(levels, jobs, [&cl](ParRunner::Level at, std::ostream& out) { return SearchLevel(cl, at, out); },
+                            std::cout);
+    if (cl.engine.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid())), ec);
+    }
+    return rc;
 }
 
 // The checker's faults, then the search's line for each level of the worlds without faults
@@ -140,7 +167,7 @@ int main(int argc, char** argv) {
     if (!cl->engine.replay.empty() && !engine::ReplayScript().load(cl->engine.replay)) return 2;
     if (!cl->checkLevels.empty()) return CheckLevels(*cl);
     if (cl->solve) return Solve(*cl);
-    if (cl->parWorld) return Par(*cl);
+    if (cl->par) return Par(*cl);
     engine::StartupTrace::Step("command line and data folders");
     GameApp app(*cl);
     if (!app.Start()) return 3;

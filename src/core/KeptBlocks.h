@@ -3,6 +3,7 @@
 // that a retry starts where the last one ended. It lasts for the run of the application
 // only (never in the progress file); leaving to the menu forgets it, and each attempt
 // takes what the last one kept.
+#include "platform/base/Context.h"
 #include "platform/base/Math.h"
 #include <string>
 #include <vector>
@@ -19,9 +20,13 @@ public:
     static std::vector<KeptBlock> Take(int world, int level);
     static void Forget();
     // How many are kept for that level, leaving them kept.
-    static size_t Count(int world, int level) { return world == s_world && level == s_level ? s_blocks.size() : 0; }
+    static size_t Count(int world, int level) { return world == kept().world && level == kept().level ? kept().blocks.size() : 0; }
 
 private:
-    static inline int s_world = 0, s_level = 0;
-    static inline std::vector<KeptBlock> s_blocks;
+    // The bound context's: each simulation keeps its own.
+    struct Store {
+        int world = 0, level = 0;
+        std::vector<KeptBlock> blocks;
+    };
+    static Store& kept() { return engine::Context::current().slot<Store>(); }
 };

@@ -71,10 +71,10 @@ TEST_P(TapAlone, DoesNotWinTheLevel) {
     LevelId id = GetParam();
     TestWorld world({.world = id.world, .level = id.level});
     ASSERT_TRUE(world.started());
-    ASSERT_TRUE(world.stepUntil([&] { return engine::Time::frameCount() >= 3; }, 1));
+    ASSERT_TRUE(world.until([&] { return engine::Time::frameCount() >= 3; }, 1));
     LevelDriver driver;
     driver.Begin({}, LevelDriver::Fast(), 30);
-    world.stepUntil([&] { return driver.Frame(world.engine()) != LevelDriver::Outcome::Running; }, 40);
+    world.until([&] { return driver.Frame(world.engine()) != LevelDriver::Outcome::Running; }, 40);
     EXPECT_EQ(driver.outcome(), LevelDriver::Outcome::Failed) << driver.message() << " at x " << driver.penguinX();
 }
 

@@ -94,16 +94,16 @@ protected:
 TEST_F(SoundManagerTest, PlayIsHeardAndRestartsStopSilences) {
     Mix mix;
     manager().PlaySound("Tone");
-    world.stepSeconds(0.6);
+    world.seconds(0.6);
     EXPECT_GT(mix.loudness(0.05, 0.55), kHeard);
     manager().PlaySound("Tone");  // already playing: from the beginning again
-    world.stepSeconds(0.6);
+    world.seconds(0.6);
     EXPECT_TRUE(source(0).isPlaying()) << "1.2 s after the first play of a 1 s clip";
     EXPECT_NEAR(source(0).time(), 0.6, 0.02);
 
     manager().StopSound("Tone");
     const double stopped = mix.now();
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     EXPECT_FALSE(source(0).isPlaying());
     EXPECT_LT(mix.loudness(stopped + 0.02, mix.now()), kSilent);
     manager().StopSound("Tone");  // not playing: no effect, nothing logged
@@ -113,13 +113,13 @@ TEST_F(SoundManagerTest, PlayIsHeardAndRestartsStopSilences) {
 TEST_F(SoundManagerTest, MuteSilencesTheMixWhileTheMusicGoesOn) {
     Mix mix;
     manager().PlaySound("Swell");
-    world.stepSeconds(1.0);
+    world.seconds(1.0);
     const double firstHalfSecond = mix.loudness(0.0, 0.5);
 
     manager().Mute();
     EXPECT_TRUE(manager().GetIsMute());
     const double muted = mix.now();
-    world.stepSeconds(1.0);
+    world.seconds(1.0);
     EXPECT_LT(mix.loudness(muted + 0.02, mix.now()), kSilent);
     EXPECT_TRUE(source(2).isPlaying()) << "muting stops no source";
 
@@ -129,7 +129,7 @@ TEST_F(SoundManagerTest, MuteSilencesTheMixWhileTheMusicGoesOn) {
     ASSERT_TRUE(manager().SoundsArray[2].Mixer.mixer->getFloat("Master", &master));
     EXPECT_EQ(master, 0.0f) << "unmuted is 0 dB, not the authored -6 dB";
     const double unmuted = mix.now();
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     EXPECT_NEAR(source(2).time(), 2.5, 0.03) << "further on, not from the start";
     // The clip grows louder over its length: 2 s in it is far above its first half second.
     EXPECT_GT(mix.loudness(unmuted + 0.02, mix.now()), 3 * firstHalfSecond);
@@ -143,10 +143,10 @@ TEST_F(SoundManagerTest, InterruptCutsALoopAfterScaledTime) {
     engine::Time::setTimeScale(0.5f);
     Mix mix;
     manager().PlaySoundInterrupt("Hum", 0.5f);
-    world.stepSeconds(0.9);
+    world.seconds(0.9);
     EXPECT_TRUE(source(1).isPlaying());
     EXPECT_GT(mix.loudness(0.05, 0.9), kHeard) << "a 0.5 s loop goes round";
-    world.stepSeconds(0.7);
+    world.seconds(0.7);
     EXPECT_FALSE(source(1).isPlaying());
     EXPECT_LT(mix.loudness(1.05, mix.now()), kSilent);
     engine::Time::setTimeScale(1.0f);
@@ -158,13 +158,13 @@ TEST_F(SoundManagerTest, HeadlessSoundsKeepTheirTimeWithoutAMix) {
     ASSERT_TRUE(engine::Audio::system().isQuiet());
     manager().PlaySound("Tone");
     manager().PlaySoundInterrupt("Hum", 1.3f);
-    world.stepSeconds(0.95);
+    world.seconds(0.95);
     EXPECT_TRUE(source(0).isPlaying());
     EXPECT_NEAR(source(1).time(), 0.45, 0.02) << "the 0.5 s loop goes round";
-    world.stepSeconds(0.1);
+    world.seconds(0.1);
     EXPECT_FALSE(source(0).isPlaying()) << "a 1 s clip is over";
     EXPECT_TRUE(source(1).isPlaying());
-    world.stepSeconds(0.3);
+    world.seconds(0.3);
     EXPECT_FALSE(source(1).isPlaying()) << "the timed stop fell due at 1.3 s";
     EXPECT_TRUE(engine::Audio::system().captured().empty());
 }
@@ -173,14 +173,14 @@ TEST_F(SoundManagerTest, HeadlessSoundsKeepTheirTimeWithoutAMix) {
 TEST_F(SoundManagerTest, FirstOfTwoInterruptsStopsTheSound) {
     Mix mix;
     manager().PlaySoundInterrupt("Hum", 1.0f);
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     manager().PlaySoundInterrupt("Hum", 1.0f);
     EXPECT_EQ(source(1).time(), 0.0);
-    world.stepSeconds(0.45);
+    world.seconds(0.45);
     EXPECT_TRUE(source(1).isPlaying());
-    world.stepSeconds(0.1);
+    world.seconds(0.1);
     EXPECT_FALSE(source(1).isPlaying()) << "the first stop fell due at 1 s";
-    world.stepSeconds(0.6);
+    world.seconds(0.6);
     EXPECT_LT(mix.loudness(1.05, mix.now()), kSilent);
     EXPECT_EQ(world.engine().scheduler().pending(), 0u) << "the second stop has run too";
 }
@@ -218,7 +218,7 @@ TEST_F(SoundManagerTest, MissingOrBrokenClipIsReportedOnceAndStaysSilent) {
     Mix mix;
     manager().PlaySound("Missing");
     manager().PlaySound("Broken");
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     EXPECT_LT(mix.loudness(0.0, mix.now()), kSilent);
     EXPECT_TRUE(world.errors().empty()) << "the entries exist; only their clips are empty";
 }
@@ -233,7 +233,7 @@ TEST_F(SoundManagerTest, SceneLoadsStopNoSoundAndTheMenuCopyGoes) {
     Mix mix;
 
     world.scenes().LoadNow(1);
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     world.scenes().LoadNow(0);
     Sc_SoundManager* copy = nullptr;
     for (auto& o : world.scenes().objects())
@@ -241,17 +241,17 @@ TEST_F(SoundManagerTest, SceneLoadsStopNoSoundAndTheMenuCopyGoes) {
     ASSERT_NE(copy, nullptr) << "the copy is marked for destruction";
     EXPECT_EQ(copy->object().GetComponents<engine::AudioSource>().size(), entries);
     EXPECT_EQ(Sc_SoundManager::Instance(), first);
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     ASSERT_EQ(world.findAll("SoundManager").size(), 1u);
     EXPECT_EQ(first->object().GetComponents<engine::AudioSource>().size(), entries);
     EXPECT_TRUE(manager().GetIsMute());
     EXPECT_LT(mix.loudness(0.02, mix.now()), kSilent);
 
     manager().Mute();
-    world.stepSeconds(0.5);
+    world.seconds(0.5);
     EXPECT_TRUE(source(1).isPlaying());
     EXPECT_GT(mix.loudness(1.02, 1.48), kHeard);
-    world.stepSeconds(0.6);
+    world.seconds(0.6);
     EXPECT_FALSE(source(1).isPlaying()) << "the timed stop outlived the loads";
     EXPECT_LT(mix.loudness(2.05, mix.now()), kSilent);
 }
@@ -268,10 +268,10 @@ TEST(SoundManagerData, TheMenuHoldsTheSevenNamedSounds) {
     const Case cases[] = {{"StartMenu", true, "Music"}, {"Tap", false, "Effects"},   {"MainSong", true, "Music"},
                           {"Pick", false, "Effects"},   {"Release", false, "Effects"}, {"Steps", true, "Effects"},
                           {"PenguinCry", false, "Effects"}};
-    world.stepFrames(1);  // the menu starts its music before its first frame
+    world.frames(1);  // the menu starts its music before its first frame
     for (const Case& c : cases) m->StopSound(c.name);
     Mix mix;
-    world.stepSeconds(0.2);
+    world.seconds(0.2);
     EXPECT_LT(mix.loudness(0.02, mix.now()), kSilent);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,7 +282,7 @@ TEST(SoundManagerData, TheMenuHoldsTheSevenNamedSounds) {
         EXPECT_EQ(it->Mixer.name, c.group);
         const double from = mix.now();
         m->PlaySound(c.name);
-        world.stepSeconds(std::min(1.0, it->Clip->length()));
+        world.seconds(std::min(1.0, it->Clip->length()));
         EXPECT_GT(mix.loudness(from, mix.now()), 0.01);
         m->StopSound(c.name);
     }

@@ -62,7 +62,7 @@ TEST(Solve, TheFiveWorldsInTurnCollectAllFortyFiveItems) {
     std::filesystem::remove_all(taps);
     TestWorld after({.dataDir = data});
     ASSERT_TRUE(after.started());
-    after.stepFrames(2);
+    after.frames(2);
     ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isLoadedFromFile());

@@ -106,11 +106,11 @@ TEST_F(EventHubTest, DestroyedSubscriberIsNeverCalled) {
     Block* victim = block("victim");
     block("last");
     engine::Destroy(&early->object());
-    world.stepFrames(1);
+    world.frames(1);
     engine::Destroy(&now->object());
     killer->once = [victim] { engine::Destroy(&victim->object()); };
     EXPECT_EQ(raise(), (Calls{"killer.DisableBlock", "last.DisableBlock"}));
-    world.stepFrames(1);
+    world.frames(1);
     EXPECT_EQ(raise(), (Calls{"killer.DisableBlock", "last.DisableBlock"}));
 }
 
@@ -147,13 +147,13 @@ TEST_F(PersistentHubTest, SubscribersOfAnEarlierSceneAreNeverCalled) {
 TEST(EventHubData, GameSceneHubLivesAndDiesWithTheScene) {
     TestWorld world({.world = 1, .level = 1});
     ASSERT_TRUE(world.started());
-    world.stepFrames(2);
+    world.frames(2);
     ASSERT_EQ(engine::Scenes::ActiveName(), "Game");
     SingletonEventSystem_SC* hub = SingletonEventSystem_SC::Instance();
     ASSERT_NE(hub, nullptr);
     EXPECT_FALSE(hub->object().persistent());
     world.scenes().RequestLoad(0);
-    world.stepFrames(1);
+    world.frames(1);
     EXPECT_EQ(SingletonEventSystem_SC::Instance(), nullptr);
 }
 

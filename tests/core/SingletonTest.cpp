@@ -33,7 +33,7 @@ TEST(Singleton, PersistentInstanceSurvivesAndCopiesDestroyThemselves) {
     ASSERT_NE(first, nullptr);
     for (int scene : {1, 0, 1}) {
         w.scenes().RequestLoad(scene);
-        w.stepFrames(1);
+        w.frames(1);
         EXPECT_EQ(Probe_SC::Instance(), first);
         EXPECT_EQ(w.findAll("P").size(), 1u);
     }
@@ -47,10 +47,10 @@ TEST(Singleton, NonPersistentInstanceGoesWithItsScene) {
     TestWorld w({.assetRoot = fixture(probe("P", false, 1), "")});
     ASSERT_NE(Probe_SC::Instance(), nullptr);
     w.scenes().RequestLoad(1);
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_EQ(Probe_SC::Instance(), nullptr);
     w.scenes().RequestLoad(0);
-    w.stepFrames(1);
+    w.frames(1);
     ASSERT_NE(Probe_SC::Instance(), nullptr);
     EXPECT_EQ(Probe_SC::Instance()->value, 1) << "the new object registers itself";
 }
@@ -60,10 +60,10 @@ TEST(Singleton, TwoInOneSceneLogsAndKeepsTheFirstNotPersistent) {
     ASSERT_NE(Probe_SC::Instance(), nullptr);
     EXPECT_EQ(Probe_SC::Instance()->value, 1);
     EXPECT_EQ(w.count("Multiple instances of Probe_SC found", engine::LogLevel::Error), 1);
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_TRUE(w.findAll("B").empty()) << "the second destroys itself in its own step";
     w.scenes().RequestLoad(1);
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_EQ(Probe_SC::Instance(), nullptr) << "registered through the error path, it is not persistent";
 }
 

@@ -61,9 +61,9 @@ Dumped Dump(TestWorld& world) {
 bool SceneReloaded(TestWorld& world, Ref<Object>& penguin, double within) {
     if (!penguin) penguin = FindWithTag("Player");
     Ref<Object> before = penguin;
-    bool ok = world.stepUntil([&] { return !before.get() && FindWithTag("Player"); }, within);
+    bool ok = world.until([&] { return !before.get() && FindWithTag("Player"); }, within);
     penguin = FindWithTag("Player");
-    world.stepFrames(3);  // the first frames of the new attempt
+    world.frames(3);  // the first frames of the new attempt
     return ok;
 }
 
@@ -82,7 +82,7 @@ TEST(AttemptButtons, ARetryKeepsThePlacedBlocksAndClearSendsThemHome) {
     s.touches = Touches().drag(0.3, IconSlot(1), {2, -1}).drag(1.0, IconSlot(0), {4, -1.2f}).tap(2.2, {0, -3}).text + Press(11, "ButtonClear");
     BlockLevel level(s);
     const std::multimap<std::string, Vec2> placed = {{"P_Square", {2, -3}}, {"P_Rectangle", {4, -3}}};
-    level.world().stepSeconds(2.1);
+    level.world().seconds(2.1);
     EXPECT_EQ(Dump(level.world()).blocks, placed) << "the fixture's placements";
     Ref<Object> penguin;
     ASSERT_TRUE(SceneReloaded(level.world(), penguin, 8)) << "the wall failed the run";
@@ -92,12 +92,12 @@ TEST(AttemptButtons, ARetryKeepsThePlacedBlocksAndClearSendsThemHome) {
     EXPECT_EQ(back.icons, 2);
     EXPECT_EQ(back.iconsShown, 0) << "their icons are used";
     for (CubeMovement_SC* b : level.blocks()) EXPECT_TRUE(b->IsPlaced()) << "settled, not held or falling";
-    level.world().stepSeconds(1);
+    level.world().seconds(1);
     EXPECT_EQ(Dump(level.world()).blocks, placed) << "they stay where they came back";
     ASSERT_TRUE(level.world().find("ButtonClear")->activeSelf());
 
-    level.world().stepSeconds(11.5 - Time::time());
-    ASSERT_TRUE(level.world().stepUntil([&] { return level.blocks().empty(); }, 3)) << "clear sent them home";
+    level.world().seconds(11.5 - Time::time());
+    ASSERT_TRUE(level.world().until([&] { return level.blocks().empty(); }, 3)) << "clear sent them home";
     Dumped cleared = Dump(level.world());
     EXPECT_TRUE(cleared.blocks.empty());
     EXPECT_EQ(cleared.iconsShown, 2);
@@ -130,14 +130,14 @@ TEST(AttemptButtons, NothingIsCarriedAfterAWinOrTheMenu) {
         s.grid = kFloor;
         s.touches = Touches().drag(0.3, IconSlot(0), {2, -1}).tap(1.5, {0, -3}).text;
         BlockLevel level(s);
-        ASSERT_TRUE(level.world().stepUntil([] { return KeptBlocks::Count(1, 1) == 1; }, 6)) << "failed with the block kept";
+        ASSERT_TRUE(level.world().until([] { return KeptBlocks::Count(1, 1) == 1; }, 6)) << "failed with the block kept";
         level.world().find("ButtonHome")->GetComponent<Button>()->Press();
-        level.world().stepFrames(2);
+        level.world().frames(2);
         ASSERT_EQ(level.world().scenes().activeSceneIndex(), 0);
         DataReader_SC::Instance()->SetSelectedWorld(1);
         DataReader_SC::Instance()->SetSelectedLevel(1);
         level.world().scenes().LoadNow(1);
-        level.world().stepFrames(3);
+        level.world().frames(3);
         Dumped again = Dump(level.world());
         EXPECT_TRUE(again.blocks.empty());
         EXPECT_EQ(again.iconsShown, 1);
@@ -155,9 +155,9 @@ TEST(AttemptButtons, RestartEmptiesTheGridOrEndsTheRunAtOnce) {
         s.blockList = kTwoBlocks;
         s.touches = Touches().drag(0.3, IconSlot(1), {2, -1}).drag(1.0, IconSlot(0), {4, -1.2f}).text + Press(2.5, "ButtonRestart");
         BlockLevel level(s);
-        level.world().stepSeconds(2.4);
+        level.world().seconds(2.4);
         ASSERT_EQ(Dump(level.world()).blocks.size(), 2u);
-        ASSERT_TRUE(level.world().stepUntil([&] { return level.blocks().empty(); }, 3));
+        ASSERT_TRUE(level.world().until([&] { return level.blocks().empty(); }, 3));
         EXPECT_TRUE(Dump(level.world()).blocks.empty());
         EXPECT_EQ(Dump(level.world()).iconsShown, 2);
         EXPECT_FALSE(level.world().get<Player_SC>() == nullptr);
@@ -169,10 +169,10 @@ TEST(AttemptButtons, RestartEmptiesTheGridOrEndsTheRunAtOnce) {
         s.touches = Touches().drag(0.3, IconSlot(0), {6, -1}).tap(1.5, {0, -3}).text + Press(2.0, "ButtonRestart");
         BlockLevel level(s);
         Ref<Object> penguin = FindWithTag("Player");
-        ASSERT_TRUE(level.world().stepUntil([&] { return Time::time() > 2.1; }, 3));
+        ASSERT_TRUE(level.world().until([&] { return Time::time() > 2.1; }, 3));
         double pressedAt = Time::realtime();
         EXPECT_LT(penguin->transform().position().x, 3) << "far from the wall it would meet";
-        level.world().stepFrames(1);
+        level.world().frames(1);
         EXPECT_FALSE(level.world().find("ButtonRestart")->activeSelf()) << "nothing to restart under the closing curtain";
         EXPECT_FALSE(level.world().find("ButtonFast")->activeSelf());
         EXPECT_TRUE(level.world().find("ButtonMute")->activeSelf());
@@ -185,7 +185,7 @@ TEST(AttemptButtons, RestartEmptiesTheGridOrEndsTheRunAtOnce) {
         SCOPED_TRACE("the ending");
         TestWorld w({.world = 1, .level = 10});
         ASSERT_TRUE(w.started());
-        w.stepSeconds(1);
+        w.seconds(1);
         EXPECT_FALSE(w.find("ButtonRestart")->activeSelf()) << "no attempt under the ending's pictures";
         EXPECT_TRUE(w.find("ButtonHome")->activeSelf());
     }
@@ -209,18 +209,18 @@ TEST(AttemptButtons, UndoTakesBackTheLastPlacedBlockAtEachPress) {
         if (c.fail) t.tap(2.2, {0, -3});
         s.touches = t.text + Press(c.firstPress, "ButtonUndo") + Press(c.firstPress + 1, "ButtonUndo");
         BlockLevel level(s);
-        level.world().stepSeconds(2.1);
+        level.world().seconds(2.1);
         if (c.fail) {
             Ref<Object> penguin;
             ASSERT_TRUE(SceneReloaded(level.world(), penguin, 8)) << "the wall failed the run";
         }
-        level.world().stepSeconds(c.firstPress - 0.2 - Time::time());
+        level.world().seconds(c.firstPress - 0.2 - Time::time());
         ASSERT_EQ(Dump(level.world()).blocks.size(), 2u);
         ASSERT_TRUE(level.world().find("ButtonUndo")->activeSelf()) << "blocks are out";
-        level.world().stepSeconds(0.9);
+        level.world().seconds(0.9);
         EXPECT_EQ(Dump(level.world()).blocks, (std::multimap<std::string, Vec2>{{"P_Square", {2, -3}}})) << "the rectangle, placed last, went home";
         EXPECT_EQ(Dump(level.world()).iconsShown, 1);
-        level.world().stepSeconds(1);
+        level.world().seconds(1);
         EXPECT_TRUE(Dump(level.world()).blocks.empty()) << "then the square";
         EXPECT_EQ(Dump(level.world()).iconsShown, 2);
         EXPECT_FALSE(level.world().find("ButtonUndo")->activeSelf()) << "nothing left to take back";

@@ -32,7 +32,7 @@ bool Playing(const std::string& sound) {
 
 // Steps until the block of that kind is let go (the frame of the release) and returns it.
 CubeMovement_SC* StepToRelease(BlockLevel& level, const std::string& kind = "P_Square", double within = 2) {
-    bool ok = level.world().stepUntil([&] { return level.block(kind) && !Held(level.block(kind)); }, within);
+    bool ok = level.world().until([&] { return level.block(kind) && !Held(level.block(kind)); }, within);
     return ok ? level.block(kind) : nullptr;
 }
 
@@ -40,7 +40,7 @@ CubeMovement_SC* StepToRelease(BlockLevel& level, const std::string& kind = "P_S
 // shows again. `lowestY` gets the lowest height it had on its way.
 bool StepUntilHome(BlockLevel& level, float* lowestY = nullptr, const std::string& kind = "P_Square", double within = 6) {
     float lowest = 1e9f;
-    bool gone = level.world().stepUntil([&] {
+    bool gone = level.world().until([&] {
         CubeMovement_SC* b = level.block(kind);
         if (b) lowest = std::min(lowest, BlockLevel::at(b).y);
         return !b;
@@ -88,7 +88,7 @@ TEST(DraggableBlock, EveryKindDropsSettlesAndCarriesThePenguinToTheGoal) {
         s.blockList = std::string("#,") + c.kind + ",";
         s.touches = Touches().drag(0.3, kIcon, c.release).tap(1.8, c.penguin).text;
         BlockLevel level(s);
-        level.world().stepSeconds(0.32);
+        level.world().seconds(0.32);
         ASSERT_NE(level.block(), nullptr);
         EXPECT_TRUE(Playing("Pick"));
         CubeMovement_SC* block = StepToRelease(level, c.kind);
@@ -96,9 +96,9 @@ TEST(DraggableBlock, EveryKindDropsSettlesAndCarriesThePenguinToTheGoal) {
         EXPECT_TRUE(Playing("Release"));
         Vec3 snapped = BlockLevel::at(block);
         EXPECT_EQ(snapped, (Vec3{c.release.x, c.release.y, 0})) << "snapped to its cell";
-        level.world().stepSeconds(0.1);
+        level.world().seconds(0.1);
         EXPECT_NEAR(BlockLevel::at(block).y, snapped.y - kFallPerTenth, 0.02f) << "5 units a second";
-        ASSERT_TRUE(level.world().stepUntil([&] { return Settled(block); }, 1.5));
+        ASSERT_TRUE(level.world().until([&] { return Settled(block); }, 1.5));
         Vec3 rest = BlockLevel::at(block);
         EXPECT_NEAR(rest.x, c.rest.x, 0.02f);
         EXPECT_NEAR(rest.y, c.rest.y, 0.02f) << "on the block below";
@@ -106,7 +106,7 @@ TEST(DraggableBlock, EveryKindDropsSettlesAndCarriesThePenguinToTheGoal) {
         EXPECT_LT(Tilt(block), 0.5f) << "upright";
 
         float goalY = GoalItem()->transform().position().y;
-        ASSERT_TRUE(level.world().stepUntil([&] { return GoalItem() && GoalItem()->transform().position().y > goalY + 1; }, 12))
+        ASSERT_TRUE(level.world().until([&] { return GoalItem() && GoalItem()->transform().position().y > goalY + 1; }, 12))
             << "the penguin never reached the goal item";
         EXPECT_TRUE(level.world().logged(c.kind)) << "walked on it";
         EXPECT_NEAR(BlockLevel::at(block).x, c.rest.x, 0.05f) << "the walk did not shove it";
@@ -168,13 +168,13 @@ TEST(DraggableBlock, ReleaseSnapsInsideTheAreaOrSendsTheBlockHome) {
         }
         if (c.extra == Extra::Tip25 || c.extra == Extra::Tip15) {
             auto* rb = block->object().GetComponent<RigidBody>();
-            ASSERT_TRUE(level.world().stepUntil([&] { return !rb->freezeRotation(); }, 1)) << "the landing contact";
+            ASSERT_TRUE(level.world().until([&] { return !rb->freezeRotation(); }, 1)) << "the landing contact";
             block->transform().setRotation(Quat::euler(0, 0, c.extra == Extra::Tip25 ? 25.0f : 15.0f));
             rb->setFreezeRotation(true);
         }
         if (c.then == Then::Stays) {
-            ASSERT_TRUE(level.world().stepUntil([&] { return Settled(block); }, 1.5));
-            level.world().stepSeconds(0.5);
+            ASSERT_TRUE(level.world().until([&] { return Settled(block); }, 1.5));
+            level.world().seconds(0.5);
             ASSERT_EQ(level.block(), block);
             EXPECT_NEAR(BlockLevel::at(block).x, c.cell.x, 0.02f);
             EXPECT_NEAR(BlockLevel::at(block).y, c.cell.y, 0.02f);
@@ -200,22 +200,22 @@ TEST(DraggableBlock, TheRunStartLocksBlocksButNotTheOneHeld) {
                     .end(2.2, {5, -1})
                     .text;
     BlockLevel level(s);
-    level.world().stepSeconds(0.55);
+    level.world().seconds(0.55);
     CubeMovement_SC* block = level.block();
     ASSERT_NE(block, nullptr);
     Vec3 still = BlockLevel::at(block);
-    level.world().stepSeconds(0.05);
+    level.world().seconds(0.05);
     EXPECT_EQ(BlockLevel::at(block), still) << "a stationary finger";
     SingletonEventSystem_SC::Instance()->MovePlayer();
     EXPECT_FALSE(BlockLevel::probe(block).canPlayerMoveBlock());
-    level.world().stepSeconds(0.15);
+    level.world().seconds(0.15);
     EXPECT_NEAR(BlockLevel::at(block).x, 3, 1e-3f) << "still follows the finger";
     EXPECT_NEAR(BlockLevel::at(block).z, -2, 1e-3f) << "a unit nearer the camera than at its icon";
     ASSERT_EQ(StepToRelease(level), block);
     EXPECT_EQ(BlockLevel::at(block), (Vec3{3, -2, 0}));
-    ASSERT_TRUE(level.world().stepUntil([&] { return Settled(block); }, 1.5));
+    ASSERT_TRUE(level.world().until([&] { return Settled(block); }, 1.5));
     Vec3 placed = BlockLevel::at(block);
-    level.world().stepSeconds(1.5);
+    level.world().seconds(1.5);
     EXPECT_FALSE(Held(block)) << "the touch on it picked nothing up";
     EXPECT_NEAR(BlockLevel::at(block).x, placed.x, 1e-3f);
     EXPECT_NEAR(BlockLevel::at(block).y, placed.y, 1e-3f);
@@ -241,20 +241,20 @@ TEST(DraggableBlock, PickingUpWhileSettling) {
         CubeMovement_SC* block = StepToRelease(level, c.kind);
         ASSERT_NE(block, nullptr);
         auto* rb = block->object().GetComponent<RigidBody>();
-        ASSERT_TRUE(level.world().stepUntil([&] { return !rb->freezeRotation(); }, 1)) << "the landing contact";
+        ASSERT_TRUE(level.world().until([&] { return !rb->freezeRotation(); }, 1)) << "the landing contact";
         double contactAt = Time::time();
-        ASSERT_TRUE(level.world().stepUntil([&] { return Held(block); }, 0.4)) << "picked up again";
+        ASSERT_TRUE(level.world().until([&] { return Held(block); }, 0.4)) << "picked up again";
         EXPECT_LT(Time::time() - contactAt, 0.5);
         EXPECT_TRUE(Playing("Pick"));
         if (!c.settlesWhileHeld) { EXPECT_EQ(BlockLevel::probe(block).collisionMesh(), Assets::Get<Mesh>("meshes/cube.obj")); }
-        level.world().stepSeconds(contactAt + 0.55 - Time::time());
+        level.world().seconds(contactAt + 0.55 - Time::time());
         ASSERT_TRUE(Held(block));
         EXPECT_EQ(BlockLevel::probe(block).isLanded(), c.settlesWhileHeld);
         EXPECT_EQ(BlockLevel::probe(block).velocityChecker(), !c.settlesWhileHeld);
         ASSERT_EQ(StepToRelease(level, c.kind), block);
         EXPECT_FALSE(BlockLevel::probe(block).isLanded()) << "the release clears it";
         float y0 = BlockLevel::at(block).y;
-        level.world().stepSeconds(0.1);
+        level.world().seconds(0.1);
         float fell = y0 - BlockLevel::at(block).y;
         if (c.settlesWhileHeld) EXPECT_LT(fell, 0.2f) << "gravity from rest, not the forced speed";
         else EXPECT_NEAR(fell, kFallPerTenth, 0.02f);
@@ -294,17 +294,17 @@ TEST(DraggableBlock, AMouseAloneMovesNoBlock) {
     BlockLevel level(s);
     CubeMovement_SC* block = StepToRelease(level);
     ASSERT_NE(block, nullptr);
-    ASSERT_TRUE(level.world().stepUntil([&] { return Settled(block); }, 1.5));
+    ASSERT_TRUE(level.world().until([&] { return Settled(block); }, 1.5));
     Vec3 placed = BlockLevel::at(block);
     Camera* camera = Camera::main();
     Vec3 on = camera->WorldToScreenPoint(placed), away = camera->WorldToScreenPoint({5, -1, 0});
     Input::Queue({InputEvent::Kind::MouseMove, 0, {on.x, on.y}});
     Input::Queue({InputEvent::Kind::MouseDown, 0, {on.x, on.y}});
-    level.world().stepFrames(2);
+    level.world().frames(2);
     Input::Queue({InputEvent::Kind::MouseMove, 0, {away.x, away.y}});
-    level.world().stepFrames(2);
+    level.world().frames(2);
     Input::Queue({InputEvent::Kind::MouseUp, 0, {away.x, away.y}});
-    level.world().stepFrames(2);
+    level.world().frames(2);
     EXPECT_FALSE(Held(block));
     EXPECT_NEAR(BlockLevel::at(block).x, placed.x, 1e-3f);
     EXPECT_NEAR(BlockLevel::at(block).y, placed.y, 1e-3f);
@@ -319,7 +319,7 @@ TEST(DraggableBlock, ALevelSolvedEndToEnd) {
     s.touches = Touches().drag(0.3, IconSlot(1), {2, -2}).drag(1.0, IconSlot(0), {4, -2}).tap(2.4, {0, -3}).text;
     BlockLevel level(s);
     float goalY = GoalItem()->transform().position().y;
-    ASSERT_TRUE(level.world().stepUntil([&] { return GoalItem() && GoalItem()->transform().position().y > goalY + 1; }, 14));
+    ASSERT_TRUE(level.world().until([&] { return GoalItem() && GoalItem()->transform().position().y > goalY + 1; }, 14));
     EXPECT_TRUE(level.world().logged("P_Square"));
     EXPECT_TRUE(level.world().logged("P_TriangleLeft"));
 }
@@ -342,21 +342,21 @@ TEST(DraggableBlock, AReturnEndsAtTheIconsRow) {
         BlockLevel level(s);
         level.world().find("Returner")->GetComponent<BoxCollider>()->setEnabled(false);
         bool wasHeld = false;
-        ASSERT_TRUE(level.world().stepUntil([&] {
+        ASSERT_TRUE(level.world().until([&] {
             CubeMovement_SC* b = level.block();
             wasHeld = wasHeld || (b && Held(b));
             return wasHeld && (!b || !Held(b));
         }, 1));
         EXPECT_EQ(level.block() == nullptr, c.goneAtRelease);
         bool seenInIconRow = false;
-        ASSERT_TRUE(level.world().stepUntil([&] {
+        ASSERT_TRUE(level.world().until([&] {
             CubeMovement_SC* b = level.block();
             if (b) seenInIconRow = seenInIconRow || RoundHalfEven(BlockLevel::at(b).y) == RoundHalfEven(kIcon.y);
             return !b;
         }, 2));
         EXPECT_FALSE(seenInIconRow) << "gone in the frame it reached the row";
         EXPECT_TRUE(level.icons()[0]->activeSelf());
-        ASSERT_TRUE(level.world().stepUntil([&] { return level.block() != nullptr; }, 3)) << "handed out anew";
+        ASSERT_TRUE(level.world().until([&] { return level.block() != nullptr; }, 3)) << "handed out anew";
     }
 }
 
@@ -366,7 +366,7 @@ TEST(DraggableBlock, OverTheReturnerABlockWaitsAtHome) {
     BlockLevel::Setup s;
     s.touches = Touches().begin(0.3, kIcon).move(0.4, {10.5f, -4}).move(1.0, {3, -2}).end(1.1, {3, -2}).text;
     BlockLevel level(s);
-    level.world().stepSeconds(0.6);
+    level.world().seconds(0.6);
     CubeMovement_SC* block = level.block();
     ASSERT_NE(block, nullptr);
     Vec3 at = BlockLevel::at(block);
@@ -404,7 +404,7 @@ TEST(DraggableBlock, NoInputLosesABlock) {
         s.blockList = "#,P_Square,P_Square,";
         s.touches = c.touches;
         BlockLevel level(s);
-        level.world().stepSeconds(7);
+        level.world().seconds(7);
         for (CubeMovement_SC* b : level.blocks()) {
             Vec3 p = BlockLevel::at(b);
             auto probe = BlockLevel::probe(b);

@@ -50,7 +50,7 @@ void Touch(TestWorld& w, ReplayScript::Line::Action action, Vec3 at) {
     l.position = at;
     l.world = true;
     w.engine().replay().add(l);
-    w.stepFrames(4);
+    w.frames(4);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ TEST(DropPreviewLook, GoingHomeAndUnsteadyArePlainOnEveryWorldsBlocks) {
         SCOPED_TRACE("world " + std::to_string(world));
         TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", "/dev/null"}});
         ASSERT_TRUE(w.started());
-        w.stepFrames(3);
+        w.frames(3);
         if (Object* story = FindWithTag("WordCanvas")) story->SetActive(false);
         auto icons = FindObjectsOfType<PlayerItemImage_CS>();
         ASSERT_EQ(icons.size(), 1u);

@@ -46,7 +46,7 @@ TEST(DropPreview, TheGhostStandsWhereTheBlockComesToRest) {
         s.touches = Touches().begin(0.3, IconSlot(0)).move(0.4, {c.held.x, 0.5f}).move(0.5, c.held).end(1.2, c.held).text;
         BlockLevel level(s);
         if (c.placed) Instantiate(Assets::Get<Template>(c.placed), Vec3{c.placedAt.x, c.placedAt.y, 0}, Quat{});
-        level.world().stepSeconds(1.0);
+        level.world().seconds(1.0);
         CubeMovement_SC* block = nullptr;
         for (CubeMovement_SC* b : level.blocks())
             if (BlockLevel::probe(b).moveAllowed()) block = b;
@@ -65,11 +65,11 @@ TEST(DropPreview, TheGhostStandsWhereTheBlockComesToRest) {
         EXPECT_LT(look->drawnMaterial().color.a, 1) << "translucent";
 
         Ref<Object> held = &block->object();
-        ASSERT_TRUE(level.world().stepUntil([&] { return !BlockLevel::probe(block).moveAllowed(); }, 0.5));
+        ASSERT_TRUE(level.world().until([&] { return !BlockLevel::probe(block).moveAllowed(); }, 0.5));
         EXPECT_FALSE(preview->GhostPosition()) << "gone with the release";
         EXPECT_FALSE(preview->Tinted());
         if (!c.rest) {
-            EXPECT_TRUE(level.world().stepUntil([&] { return !held.get(); }, 3)) << "it went home";
+            EXPECT_TRUE(level.world().until([&] { return !held.get(); }, 3)) << "it went home";
             continue;
         }
         ASSERT_TRUE(ghost);
@@ -77,8 +77,8 @@ TEST(DropPreview, TheGhostStandsWhereTheBlockComesToRest) {
         // into the contact by a couple of hundredths.
         EXPECT_NEAR(ghost->x, c.rest->x, 0.03f);
         EXPECT_NEAR(ghost->y, c.rest->y, 0.03f);
-        ASSERT_TRUE(level.world().stepUntil([&] { return BlockLevel::probe(block).isLanded(); }, 2));
-        level.world().stepSeconds(0.3);
+        ASSERT_TRUE(level.world().until([&] { return BlockLevel::probe(block).isLanded(); }, 2));
+        level.world().seconds(0.3);
         EXPECT_FALSE(BlockLevel::probe(block).isReturning());
         Vec3 rest = BlockLevel::at(block);
         // A block settles into what it lands on by a few hundredths.

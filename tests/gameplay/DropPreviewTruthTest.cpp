@@ -33,7 +33,7 @@ public:
 
     bool Start() {
         if (!world_.started()) return false;
-        world_.stepFrames(3);
+        world_.frames(3);
         return true;
     }
     TestWorld& world() { return world_; }
@@ -43,7 +43,7 @@ public:
         placed_ = placed;
         KeptBlocks::Keep(id_.world, id_.level, placed);
         world_.scenes().LoadNow(1);
-        world_.stepFrames(3);
+        world_.frames(3);
         settledAt_.clear();
         for (CubeMovement_SC* b : Blocks()) settledAt_.push_back(b->transform().position());
     }
@@ -104,7 +104,7 @@ private:
         l.position = at;
         l.world = true;
         world_.engine().replay().add(l);
-        world_.stepFrames(1);
+        world_.frames(1);
     }
 
     // Takes a block of `kind` from its icon to `cell` and reads the preview; with `release`
@@ -125,7 +125,7 @@ private:
         }
         Touch(ReplayScript::Line::Action::Move, {cell.x, cell.y, 0});
         // A physics step or two: the block has left the panel's trigger.
-        world_.stepFrames(3);
+        world_.frames(3);
         auto* preview = block->object().GetComponent<DropPreview_SC>();
         DropOutcome said{preview->Says(), preview->GhostPosition().value_or(Vec3{})};
         Ref<Object> held = &block->object();
@@ -155,7 +155,7 @@ private:
                 return {Kind::Rests, {p.x, p.y, 0}};
             }
             last = now;
-            world_.stepFrames(1);
+            world_.frames(1);
         }
         return {Kind::Unsteady, {}};  // never keeps still: no answer can be right
     }
@@ -185,10 +185,10 @@ private:
         if (Object* b = held.get()) {
             auto* block = b->GetComponent<CubeMovement_SC>();
             block->SendHome();
-            world_.stepUntil([&] { return !held.get(); }, 2);
+            world_.until([&] { return !held.get(); }, 2);
             if (held.get()) Destroy(held.get());
         }
-        world_.stepFrames(1);
+        world_.frames(1);
         std::vector<CubeMovement_SC*> now = Blocks();
         bool disturbed = now.size() != settledAt_.size();
         for (size_t i = 0; !disturbed && i < now.size(); ++i) disturbed = (now[i]->transform().position() - settledAt_[i]).length() > 1e-3f;

@@ -62,13 +62,13 @@ Attempt Walk(bool fast) {
         run.path[Time::frameCount()] = p->transform().position();
         if (body->isKinematic()) run.endFrame = Time::frameCount(), run.endAt = p->transform().position(), run.endReal = Time::realtime();
     };
-    level.world().stepUntil([&] { return Time::time() >= 0.55; }, 1);
+    level.world().until([&] { return Time::time() >= 0.55; }, 1);
     while (Time::time() < 10.55 && run.runFrames + run.afterFrames < 2000) {
-        level.world().stepFrames(1);
+        level.world().frames(1);
         ++(run.endFrame < 0 ? run.runFrames : run.afterFrames);
     }
     run.fastAfter = level.world().get<AttemptControl_SC>()->fastForwardOn();
-    level.world().stepUntil([&] { return run.reloadReal >= 0; }, 5);
+    level.world().until([&] { return run.reloadReal >= 0; }, 5);
     engine.onFrameEnd = previous;
     return run;
 }

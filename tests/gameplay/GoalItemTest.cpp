@@ -86,7 +86,7 @@ public:
 class GoalRun {
 public:
     GoalRun(int world, int level) : w_({.worlds = {{world, WorldText()}}, .world = world, .level = level}) {
-        w_.stepFrames(2);
+        w_.frames(2);
     }
     TestWorld& world() { return w_; }
     Object* item() const { return w_.find("ItemPlayer"); }
@@ -98,7 +98,7 @@ public:
     // Starts the run and steps until the penguin has touched the item.
     bool walkIntoTheItem() {
         w_.get<Player_SC>()->StartGame();
-        return w_.stepUntil([&] { return won(); }, 6);
+        return w_.until([&] { return won(); }, 6);
     }
     bool hasBlockAt(Vec3 at) const {
         for (auto* o : w_.findAll("CubeBase"))
@@ -109,7 +109,7 @@ public:
     int framesUntilReload(int maxFrames) {
         Ref<Object> builder(w_.find("LevelBuilder"));
         for (int n = 1; n <= maxFrames; ++n) {
-            w_.stepFrames(1);
+            w_.frames(1);
             if (!builder) return n;
         }
         return -1;
@@ -164,9 +164,9 @@ TEST(GoalItem, AWinRecordsAtOnceRisesCelebratesAndLoadsTheNextLevelFourRealSecon
         EXPECT_NEAR((effect->transform().position() - risen).length(), 0, 1e-4f);
 
         // The curtain closes 2 s of real time after the contact.
-        run.world().stepFrames(2 * kFramesPerSecond - 2);
+        run.world().frames(2 * kFramesPerSecond - 2);
         EXPECT_FALSE(run.curtainShown());
-        run.world().stepFrames(3);
+        run.world().frames(3);
         EXPECT_TRUE(run.curtainShown());
         int frames = 2 * kFramesPerSecond + 1 + run.framesUntilReload(3 * kFramesPerSecond);
         EXPECT_NEAR(frames, 4 * kFramesPerSecond, 1) << "4 s of real time after the contact";
@@ -174,7 +174,7 @@ TEST(GoalItem, AWinRecordsAtOnceRisesCelebratesAndLoadsTheNextLevelFourRealSecon
         EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 4);
         EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
         if (c.timeScale == 0) engine::Time::setTimeScale(1);  // the new scene builds in its first frame
-        run.world().stepFrames(2);
+        run.world().frames(2);
         EXPECT_TRUE(run.hasBlockAt(MarkerOf(4))) << "level 4 is built";
         EXPECT_FALSE(run.hasBlockAt(MarkerOf(3)));
         EXPECT_EQ(run.world().errors(), std::vector<std::string>{});
@@ -187,7 +187,7 @@ TEST(GoalItem, WinningLevelNineSelectsTenAndLoadsTheEnding) {
     EXPECT_TRUE(ItemPlayer_SC::Instance()->boolItemDifficultyNormal[26]);
     EXPECT_NEAR(run.framesUntilReload(5 * kFramesPerSecond), 4 * kFramesPerSecond, 1);
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 10);
-    run.world().stepFrames(2);
+    run.world().frames(2);
     EXPECT_EQ(run.penguin(), nullptr);
     EXPECT_EQ(run.item(), nullptr);
     EXPECT_EQ(run.world().findAll("CubeBase").size(), 8u) << "the ending stage's floor";
@@ -200,7 +200,7 @@ TEST(GoalItem, WinningARecordedLevelWritesNothing) {
     FileStamp before = FileStamp::Of(run.save());
     ASSERT_TRUE(run.walkIntoTheItem());
     EXPECT_NE(run.world().find("VictoryEffect"), nullptr) << "the same sequence runs";
-    run.world().stepSeconds(0.5);
+    run.world().seconds(0.5);
     EXPECT_EQ(FileStamp::Of(run.save()), before);
     EXPECT_NEAR(run.framesUntilReload(4 * kFramesPerSecond), 4 * kFramesPerSecond - 30, 1);
     EXPECT_EQ(FileStamp::Of(run.save()), before);
@@ -238,7 +238,7 @@ TEST(GoalItem, OnlyThePenguinWinsAndOnlyOnce) {
         counter->tags.clear();
         Ref<Object> builder(run.world().find("LevelBuilder"));
         drop(run.world(), c.tag, run.item()->transform().position() + Vec3{0, 1, 0});
-        run.world().stepSeconds(1);
+        run.world().seconds(1);
         if (c.winFirst) EXPECT_EQ(counter->tags, std::vector<std::string>{});
         else {
             ASSERT_FALSE(counter->tags.empty()) << "the box lands on the item";
@@ -248,7 +248,7 @@ TEST(GoalItem, OnlyThePenguinWinsAndOnlyOnce) {
         EXPECT_EQ(run.won(), c.winFirst);
         EXPECT_EQ(ItemPlayer_SC::Instance()->boolItemDifficultyNormal[11], c.winFirst);
         if (!c.winFirst) {
-            run.world().stepSeconds(4);
+            run.world().seconds(4);
             EXPECT_TRUE(builder) << "no reload without a win";
             EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 3);
         }
@@ -278,7 +278,7 @@ TEST(GoalItem, AWorldOutsideOneToFiveKeepsTheTemplatesLook) {
     DataReader_SC::Instance()->SetSelectedWorld(7);
     run.world().clearLog();
     Object* item = engine::Instantiate(tpl, Vec3{4, -2, 0}, engine::Quat{});
-    run.world().stepFrames(1);
+    run.world().frames(1);
     EXPECT_EQ(run.world().count("6", engine::LogLevel::Info), 1);
     EXPECT_EQ(run.world().errors().size(), 1u);
     EXPECT_EQ(item->GetComponent<engine::MeshFilter>()->mesh(), proto.GetComponent<engine::MeshFilter>()->mesh());
@@ -296,7 +296,7 @@ public:
               "components": [ { "type": "LevelAdvancer_CS", "CoverImg": "Cover" } ],
               "children": [ { "name": "Cover", "active": false } ] })"}})),
           w_({.world = 1, .level = 1, .assetRoot = root_}) {
-        w_.stepFrames(2);
+        w_.frames(2);
         Object* fixture = engine::Instantiate(engine::Assets::Get<engine::Template>("CoverFixture"));
         advancer_ = fixture->GetComponent<LevelAdvancer_CS>();
         cover_ = w_.find("Cover");
@@ -337,7 +337,7 @@ TEST(LevelAdvancer, EachCallShowsTheCoverForTwoSecondsOfGameTimeOnItsOwn) {
             EXPECT_EQ(s.shown(), samples[nextSample].shown) << "at " << samples[nextSample].at << " s";
             ++nextSample;
         }
-        s.world().stepFrames(1);
+        s.world().frames(1);
     }
     EXPECT_EQ(nextSample, std::size(samples));
 }
@@ -346,11 +346,11 @@ TEST(LevelAdvancer, TheCoverWaitsWhileTheGameTimeStands) {
     CoverScene s;
     s.advancer().CoverLevel();
     engine::Time::setTimeScale(0);
-    s.world().stepSeconds(3);
+    s.world().seconds(3);
     EXPECT_TRUE(s.shown());
     engine::Time::setTimeScale(1);
-    s.world().stepSeconds(1.9);
+    s.world().seconds(1.9);
     EXPECT_TRUE(s.shown());
-    s.world().stepSeconds(0.2);
+    s.world().seconds(0.2);
     EXPECT_FALSE(s.shown());
 }

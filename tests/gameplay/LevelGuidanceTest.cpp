@@ -72,38 +72,38 @@ TEST(FirstLevelGuide, TeachesTheMovesUntilWorldOnesFirstLevelIsWon) {
     {
         TestWorld w({.world = 1, .level = 1, .extraArgs = {"--replay", Replay(t)}, .dataDir = dir});
         ASSERT_TRUE(w.started());
-        w.stepSeconds(1.5);
+        w.seconds(1.5);
         EXPECT_FALSE(Shown(kHand)) << "not over the intro picture";
         // After the intro: strokes from the icon to the cell, again and again.
-        w.stepSeconds(2.5);
+        w.seconds(2.5);
         float nearIcon = 1e9f, nearCell = 1e9f;
         while (Time::time() < 5.9) {
             ASSERT_TRUE(Shown(kHand));
             nearIcon = std::min(nearIcon, Apart(kHand, {icon.x, icon.y, 0}));
             nearCell = std::min(nearCell, Apart(kHand, {cell.x, cell.y, 0}));
-            w.stepFrames(1);
+            w.frames(1);
         }
         EXPECT_LT(nearIcon, 2.0f) << "the stroke starts on the first icon";
         EXPECT_LT(nearCell, 2.0f) << "and ends on the solution's cell";
         EXPECT_FALSE(Shown(kTapHint));
 
         // The drag at 6 s goes through the hand and picks the block up: the hand goes.
-        w.stepSeconds(0.2);
+        w.seconds(0.2);
         EXPECT_FALSE(FindObjectsOfType<CubeMovement_SC>().empty()) << "touches pass through the hand";
         EXPECT_FALSE(Shown(kHand));
         // Landed: the bubble points at the penguin until the tap at 9 s.
-        w.stepSeconds(2.5);
+        w.seconds(2.5);
         ASSERT_TRUE(Shown(kTapHint));
         EXPECT_LT(Apart(kTapHint, kPenguin + Vec3{0, 0.75f, 0}), 2.0f);
-        w.stepSeconds(0.5);
+        w.seconds(0.5);
         EXPECT_FALSE(Shown(kTapHint));
         EXPECT_FALSE(Shown(kHand));
 
         // The win moves on to level 2; level 1 played again in this run teaches nothing.
-        ASSERT_TRUE(w.stepUntil([] { return DataReader_SC::Instance()->getSelectedLevel() == 2; }, 15));
+        ASSERT_TRUE(w.until([] { return DataReader_SC::Instance()->getSelectedLevel() == 2; }, 15));
         DataReader_SC::Instance()->SetSelectedLevel(1);
         Scenes::Load(1);
-        w.stepSeconds(5);
+        w.seconds(5);
         EXPECT_EQ(FindObjectsOfType<FirstLevelGuide_SC>().front()->step(), FirstLevelGuide_SC::Step::Off);
         EXPECT_FALSE(Shown(kHand));
         // World 1's level 2 won as well: the file tells the next start that level 1 is done
@@ -113,7 +113,7 @@ TEST(FirstLevelGuide, TeachesTheMovesUntilWorldOnesFirstLevelIsWon) {
     {
         TestWorld w({.world = 1, .level = 1, .dataDir = dir});
         ASSERT_TRUE(w.started());
-        w.stepSeconds(5);
+        w.seconds(5);
         EXPECT_EQ(FindObjectsOfType<FirstLevelGuide_SC>().front()->step(), FirstLevelGuide_SC::Step::Off);
         EXPECT_FALSE(Shown(kHand));
         EXPECT_FALSE(Shown(kTapHint));
@@ -176,20 +176,20 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
     t.tap(20.5, hint).tap(21.5, hint).tap(22.5, hint);
     TestWorld w({.world = 2, .level = 4, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
     ASSERT_TRUE(w.started());
-    w.stepSeconds(3);
+    w.seconds(3);
     EXPECT_FALSE(Shown(kHint));
     EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 4     Par 2");
-    w.stepSeconds(7.5);  // one fail, the level again
+    w.seconds(7.5);  // one fail, the level again
     EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 1);
     EXPECT_FALSE(Shown(kHint)) << "one fail is not enough";
-    w.stepSeconds(9.5);  // the second
+    w.seconds(9.5);  // the second
     EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 2);
     ASSERT_TRUE(Shown(kHint));
 
     auto* button = FindObjectsOfType<HintButton_SC>().front();
     const Vec3 cells[] = {{2, -4, 0}, {5, -4, 0}};
     for (int press = 1; press <= 3; ++press) {
-        w.stepSeconds(1);
+        w.seconds(1);
         SCOPED_TRACE("press " + std::to_string(press));
         const size_t ghosts = std::min(press, 2);
         ASSERT_EQ(button->Ghosts().size(), ghosts) << "one block a press, as many as the solution has";
@@ -227,12 +227,12 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
 TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
     TestWorld w({.world = 2, .level = 4});  // two gaps, a square for each
     ASSERT_TRUE(w.started());
-    w.stepFrames(3);
+    w.frames(3);
     AttemptRecord::Failed(2, 4);
     AttemptRecord::Failed(2, 4);
     KeptBlocks::Keep(2, 4, {{"P_Square", {2, -4, 0}}});
     w.scenes().LoadNow(1);  // the attempt after the second fail
-    w.stepFrames(3);
+    w.frames(3);
     auto buttons = FindObjectsOfType<HintButton_SC>();
     ASSERT_FALSE(buttons.empty());
     buttons.front()->ShowNextHint();
@@ -240,7 +240,6 @@ TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
     EXPECT_LT((buttons.front()->Ghosts()[0]->transform().position() - Vec3{5, -4, 0}).length(), 0.01f) << "the second gap's";
     buttons.front()->ShowNextHint();
     EXPECT_EQ(buttons.front()->Ghosts().size(), 1u) << "nothing more is missing";
-    AttemptRecord::Reset();
 }
 
 TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
@@ -255,7 +254,7 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
         ASSERT_TRUE(w.started());
         AttemptRecord::Failed(5, 9);
         AttemptRecord::Failed(5, 9);
-        w.stepSeconds(4);  // the hint button waits for two fails; past the intro
+        w.seconds(4);  // the hint button waits for two fails; past the intro
         ASSERT_TRUE(Shown(kHint) && Shown(kLabel));
         EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 5 \u00b7 Level 9     Par 6");
 
@@ -315,7 +314,7 @@ TEST(FirstLevelGuide, TheTapBubbleLeavesTheButtonColumnFree) {
         t.drag(6.0, IconSlot(0), {2, 0}).tap(9.0, {kPenguin.x, kPenguin.y});  // a wall before the gap
         TestWorld w({.world = 1, .level = 1, .extraArgs = {"--replay", Replay(t), "--size", size, "--screenshot", "/dev/null"}});
         ASSERT_TRUE(w.started());
-        w.stepSeconds(17);
+        w.seconds(17);
         ASSERT_EQ(AttemptRecord::FailsInARow(1, 1), 1);
         ASSERT_TRUE(Shown(kTapHint));
         ASSERT_TRUE(Shown("HomeCanvas/ButtonClear")) << "the kept block can be cleared";

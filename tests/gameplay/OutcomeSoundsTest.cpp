@@ -47,11 +47,11 @@ TEST(OutcomeSounds, TheWinJingleAndTheFailSoundPlayAtTheirMoments) {
         Audio::system().setCapture(true);
         Object* penguin = FindWithTag("Player");
         auto* body = penguin->GetComponent<RigidBody>();
-        ASSERT_TRUE(level.world().stepUntil([&] { return !body->isKinematic(); }, 1)) << "the run started";
+        ASSERT_TRUE(level.world().until([&] { return !body->isKinematic(); }, 1)) << "the run started";
         // The run's end: the fail stop holds the body at once, the win 0.05 s after the contact.
-        ASSERT_TRUE(level.world().stepUntil([&] { return body->isKinematic(); }, 6));
+        ASSERT_TRUE(level.world().until([&] { return body->isKinematic(); }, 6));
         double end = MixSeconds();
-        level.world().stepSeconds(0.8);
+        level.world().seconds(0.8);
         EXPECT_LT(AudioSystem::Rms(Audio::system().captured(), 0, end - 0.12), kSilent) << "nothing before";
         double after = AudioSystem::Rms(Audio::system().captured(), end - 0.06, end + 0.6);
         if (c.heard) EXPECT_GT(after, kHeard);

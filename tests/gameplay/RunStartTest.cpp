@@ -41,18 +41,18 @@ TEST(RunStart, OnlyAPressOnThePenguinStartsTheRunOnce) {
     ASSERT_NE(manager, nullptr);
     Object* gridPanel = level.world().find("GridPanel");
     ASSERT_NE(gridPanel, nullptr);
-    level.world().stepSeconds(1.1);
+    level.world().seconds(1.1);
     EXPECT_FALSE(manager->runStarted());
     EXPECT_FALSE(level.probe().isPlay());
     EXPECT_TRUE(gridPanel->activeSelf());
-    level.world().stepSeconds(0.3);
+    level.world().seconds(0.3);
     EXPECT_TRUE(manager->runStarted());
     EXPECT_TRUE(level.probe().isPlay());
     EXPECT_FALSE(gridPanel->activeSelf());
     EXPECT_FALSE(level.body().isKinematic());
     EXPECT_EQ(counter->raised, 1);
     double stepsTime = level.soundTime("Steps");
-    level.world().stepSeconds(0.3);  // the later presses, well within one pass of the clip
+    level.world().seconds(0.3);  // the later presses, well within one pass of the clip
     EXPECT_EQ(counter->raised, 1);
     EXPECT_NEAR(level.soundTime("Steps"), stepsTime + 0.3, 0.02) << "the footsteps were not restarted";
 }
@@ -61,14 +61,14 @@ TEST(RunStart, OnlyAPressOnThePenguinStartsTheRunOnce) {
 TEST(RunStart, StartGameTwiceActsOnce) {
     WalkerLevel level(kFlat);
     MoveCounter* counter = SubscribeCounter();
-    level.world().stepSeconds(0.5);
+    level.world().seconds(0.5);
     level.player()->StartGame();
     EXPECT_EQ(counter->raised, 1);
     EXPECT_TRUE(level.playing("Steps"));
     EXPECT_EQ(level.probe().lastAnimation(), "Move");
     EXPECT_TRUE(level.animator().GetBool("Move"));
     EXPECT_FALSE(level.animator().GetBool("Idle1"));
-    level.world().stepSeconds(0.5);
+    level.world().seconds(0.5);
     double stepsTime = level.soundTime("Steps");
     level.player()->StartGame();
     EXPECT_EQ(counter->raised, 1);
@@ -78,11 +78,11 @@ TEST(RunStart, StartGameTwiceActsOnce) {
 // The game music starts from its beginning on every load of the game scene.
 TEST(RunStart, EveryLoadPlaysTheGameMusicFromItsStart) {
     WalkerLevel level(kFlat);
-    level.world().stepSeconds(2);
+    level.world().seconds(2);
     EXPECT_TRUE(level.playing("MainSong"));
     EXPECT_NEAR(level.soundTime("MainSong"), 2, 0.1);
     Scenes::Load(1);
-    level.world().stepFrames(2);
+    level.world().frames(2);
     EXPECT_TRUE(level.playing("MainSong"));
     EXPECT_LT(level.soundTime("MainSong"), 0.1);
 }
@@ -99,7 +99,7 @@ TEST(RunStart, IdleCycleTimingAndChances) {
         std::string last = level.probe().lastAnimation();
         double idleSince = Time::time();  // the walker's first frame
         for (int frame = 0; frame < 60 * 100; ++frame) {
-            level.world().stepFrames(1);
+            level.world().frames(1);
             const std::string& now = level.probe().lastAnimation();
             if (now == last) continue;
             if (now == "Idle1") {
@@ -119,7 +119,7 @@ TEST(RunStart, IdleCycleTimingAndChances) {
             last = now;
         }
         level.player()->StartGame();
-        level.world().stepSeconds(6);
+        level.world().seconds(6);
         EXPECT_EQ(level.probe().lastAnimation(), "Move") << "no variation once the run has started";
     }
     EXPECT_GE(cycles, 40);

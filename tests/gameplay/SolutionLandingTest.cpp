@@ -19,12 +19,12 @@ TEST_P(SolutionLandingOf, EveryBlockRestsWherePlayingTheSolutionSettlesIt) {
     ASSERT_TRUE(world.started());
     const auto solution = StoredSolution::Of(id.world, id.level, "test");
     ASSERT_TRUE(solution && !solution->blocks.empty());
-    ASSERT_TRUE(world.stepUntil([&] { return engine::Time::frameCount() >= 3; }, 1));
+    ASSERT_TRUE(world.until([&] { return engine::Time::frameCount() >= 3; }, 1));
     const std::vector<engine::Vec3> found = SolutionLanding::Rest(solution->blocks);
 
     LevelDriver driver;
     driver.Begin(solution->blocks, LevelDriver::Fast(), 30);
-    world.stepUntil([&] { return driver.Frame(world.engine()) != LevelDriver::Outcome::Running; }, 60);
+    world.until([&] { return driver.Frame(world.engine()) != LevelDriver::Outcome::Running; }, 60);
     ASSERT_EQ(driver.outcome(), LevelDriver::Outcome::Won) << driver.message();
     ASSERT_EQ(found.size(), driver.landings().size());
     for (size_t i = 0; i < found.size(); ++i) {

@@ -78,7 +78,7 @@ public:
                          std::vector<std::string> extraArgs = {}, std::string assetRoot = "")
         : replayFile_(WriteReplay(replay)),
           world_(Options(grid, replayFile_, std::move(extraArgs), assetRoot.empty() && !blocks.empty() ? BlockFixtureRoot() : assetRoot)) {
-        world_.stepFrames(2);  // the menu's frame, then the game scene's first (the builder)
+        world_.frames(2);  // the menu's frame, then the game scene's first (the builder)
         for (const Placed& b : blocks) {
             auto* tpl = engine::Assets::Get<engine::Template>(std::string(b.kind));
             engine::Instantiate(tpl, engine::Vec3{float(b.column), -float(b.row), 0}, engine::Quat{});

@@ -58,7 +58,7 @@ TEST(WalkerOutcome, WallOrGapFailsAndTheLevelComesAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WalkerLevel level(c.grid, {}, kTap);
-        ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().gameOver(); }, 8));
+        ASSERT_TRUE(level.world().until([&] { return level.probe().gameOver(); }, 8));
         double failedAt = Time::realtime();
         Vec3 p = level.position();
         EXPECT_GE(p.x, c.minX);
@@ -70,13 +70,13 @@ TEST(WalkerOutcome, WallOrGapFailsAndTheLevelComesAgain) {
         EXPECT_TRUE(level.animator().GetBool("Fail"));
         EXPECT_FALSE(level.playing("Steps"));
         EXPECT_EQ(level.probe().speed(), 0.0f);
-        level.world().stepFrames(2);
+        level.world().frames(2);
         EXPECT_EQ(level.position(), p) << "it stays where it stopped";
 
         Ref<Object> old(&level.penguin());
-        ASSERT_TRUE(level.world().stepUntil([&] { return !old; }, 4));
+        ASSERT_TRUE(level.world().until([&] { return !old; }, 4));
         EXPECT_NEAR(Time::realtime() - failedAt, 3.0, 2 * kFrame);
-        level.world().stepFrames(1);  // the builder's first frame
+        level.world().frames(1);  // the builder's first frame
         ASSERT_NE(level.player(), nullptr);
         EXPECT_FALSE(level.probe().isPlay()) << "a new attempt waits for its tap";
         ExpectBuiltAsDrawn(c.grid);
@@ -88,15 +88,15 @@ TEST(WalkerOutcome, WallOrGapFailsAndTheLevelComesAgain) {
 TEST(WalkerOutcome, GoalItemContactWins) {
     std::string root = GoalItemTemplate(0.35f);
     WalkerLevel level({"........", "........", "........", "........", "P.....G.", "########"}, {}, kTap, {}, root);
-    ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().isPlay(); }, 2));
+    ASSERT_TRUE(level.world().until([&] { return level.probe().isPlay(); }, 2));
     EXPECT_TRUE(level.playing("Steps"));
-    ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().gameOver(); }, 8));
+    ASSERT_TRUE(level.world().until([&] { return level.probe().gameOver(); }, 8));
     double touchedAt = Time::time();
     EXPECT_NEAR(level.position().x, 6 - 0.35f - 0.3f, 0.05f);
     EXPECT_FALSE(level.playing("Steps"));
     EXPECT_FALSE(level.animator().GetBool("Victory"));
     EXPECT_FALSE(level.body().isKinematic());
-    ASSERT_TRUE(level.world().stepUntil([&] { return level.animator().GetBool("Victory"); }, 1));
+    ASSERT_TRUE(level.world().until([&] { return level.animator().GetBool("Victory"); }, 1));
     EXPECT_GE(Time::time() - touchedAt, 0.05 - 1e-6);
     EXPECT_LE(Time::time() - touchedAt, 0.05 + kFrame + 1e-6);
     EXPECT_TRUE(level.body().isKinematic());
@@ -110,13 +110,13 @@ TEST(WalkerOutcome, AWinOverAGapStaysAWin) {
     std::string root = GoalItemTemplate(0.2f);
     WalkerLevel level({"........", "........", "........", "........", "P....G..", "#####.##"}, {}, kTap, {}, root);
     bool missed = false;
-    ASSERT_TRUE(level.world().stepUntil([&] {
+    ASSERT_TRUE(level.world().until([&] {
         missed = missed || (level.probe().isPlay() && !level.probe().bHitCube());
         return level.probe().gameOver();
     }, 8));
     EXPECT_TRUE(missed) << "the fixture must leave a fall check pending at the contact";
     Ref<Object> penguin(&level.penguin());
-    level.world().stepSeconds(4);
+    level.world().seconds(4);
     ASSERT_TRUE(penguin) << "no reload after a win";
     EXPECT_TRUE(level.animator().GetBool("Victory"));
     EXPECT_FALSE(level.animator().GetBool("Fail"));
@@ -135,8 +135,8 @@ TEST(WalkerOutcome, FallCheckForgivesShortMisses) {
     for (Case c : {Case{1, false}, Case{6, false}, Case{12, true}}) {
         SCOPED_TRACE(c.framesWithoutGround);
         WalkerLevel level({"........", "........", "........", "........", "P.......", "########"}, {}, kTap);
-        ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().isPlay(); }, 2));
-        level.world().stepSeconds(1);
+        ASSERT_TRUE(level.world().until([&] { return level.probe().isPlay(); }, 2));
+        level.world().seconds(1);
         std::vector<Collider*> floor;
         for (auto* box : SceneManager::current().FindObjectsOfType<Collider>())
             if (box->object().CompareTag("CubeBase")) floor.push_back(box);
@@ -145,7 +145,7 @@ TEST(WalkerOutcome, FallCheckForgivesShortMisses) {
         for (int frame = 0; frame < 30; ++frame) {
             if (frame == c.framesWithoutGround)
                 for (auto* box : floor) box->setEnabled(true);
-            level.world().stepFrames(1);
+            level.world().frames(1);
             if (firstMiss < 0 && !level.probe().bHitCube()) firstMiss = Time::time();
             if (failedAt < 0 && level.probe().gameOver()) failedAt = Time::time();
         }
@@ -171,11 +171,11 @@ TEST(WalkerOutcome, AFailedAttemptFailsOnce) {
     for (Case c : {Case{"fall", false, 3.0}, Case{"restart over a gap", true, 0.25}}) {
         SCOPED_TRACE(c.name);
         WalkerLevel level({"........", "........", "........", "........", "P.......", "###.####"}, {}, kTap);
-        ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().isPlay() && !level.probe().bHitCube(); }, 8));
+        ASSERT_TRUE(level.world().until([&] { return level.probe().isPlay() && !level.probe().bHitCube(); }, 8));
         if (c.restartOverTheGap) {
             ASSERT_TRUE(level.player()->EndAttempt());
         }
-        ASSERT_TRUE(level.world().stepUntil([&] { return level.probe().gameOver(); }, 1));
+        ASSERT_TRUE(level.world().until([&] { return level.probe().gameOver(); }, 1));
         double failedAt = Time::realtime();
         StoryProbe story(level.world());
         Ref<RectTransform> left(story.rect(6, 0)), right(story.rect(6, 1));  // the curtain's halves
@@ -183,7 +183,7 @@ TEST(WalkerOutcome, AFailedAttemptFailsOnce) {
         Ref<Object> old(&level.penguin());
         Vec2 leftAtReload, rightAtReload;
         double shutAt = -1;
-        ASSERT_TRUE(level.world().stepUntil([&] {
+        ASSERT_TRUE(level.world().until([&] {
             if (!old) return true;
             leftAtReload = left->pivot(), rightAtReload = right->pivot();
             if (shutAt < 0 && leftAtReload == Vec2{0, 0.5f} && rightAtReload == Vec2{1, 0.5f}) shutAt = Time::realtime();
@@ -192,7 +192,7 @@ TEST(WalkerOutcome, AFailedAttemptFailsOnce) {
         EXPECT_EQ(leftAtReload, (Vec2{0, 0.5f})) << "the curtain is shut before the level comes again";
         EXPECT_EQ(rightAtReload, (Vec2{1, 0.5f}));
         EXPECT_NEAR(shutAt - failedAt, c.closedAfter, 2 * kFrame);
-        level.world().stepSeconds(4);
+        level.world().seconds(4);
         ASSERT_NE(level.player(), nullptr);
         EXPECT_FALSE(level.probe().gameOver()) << "the new attempt is not failed by the old one";
     }

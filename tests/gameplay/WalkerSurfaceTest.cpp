@@ -16,14 +16,14 @@ const std::vector<std::string> kTags = {"CubeBase", "P_Square", "P_Rectangle", "
 // A steady pace with no run-up and no bobbing along a row of level blocks and their seams.
 TEST(WalkerSurface, WalksAtASteadyPaceOnLevelBlocks) {
     WalkerLevel level({"........", "........", "........", "........", "P.......", "########"});
-    level.world().stepSeconds(0.5);
+    level.world().seconds(0.5);
     float restY = level.position().y;
     EXPECT_NEAR(restY, -4.0f, 0.01f) << "stands on its cell";
     level.player()->StartGame();
-    level.world().stepSeconds(0.2);
+    level.world().seconds(0.2);
     float x0 = level.position().x, lastX = x0;
     for (int frame = 0; frame < 240; ++frame) {
-        level.world().stepFrames(1);
+        level.world().frames(1);
         Vec3 p = level.position();
         ASSERT_GE(p.x, lastX) << "frame " << frame;
         ASSERT_NEAR(p.y, restY, 0.005f) << "frame " << frame;
@@ -71,12 +71,12 @@ TEST(WalkerSurface, EachBlockKindRunsItsRowAndIsCrossed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         WalkerLevel level(c.grid, {c.block});
-        level.world().stepSeconds(0.3);
+        level.world().seconds(0.3);
         level.player()->StartGame();
         float lastX = level.position().x;
         bool monotonic = true;
         auto stepWatching = [&](const std::function<bool()>& until, double seconds) {
-            return level.world().stepUntil([&] {
+            return level.world().until([&] {
                 if (!level.player() || level.probe().gameOver()) return true;  // a fail shows below
                 float x = level.position().x;
                 monotonic = monotonic && x >= lastX - 1e-5f;
@@ -111,7 +111,7 @@ TEST(WalkerSurface, RunsRepeatBitForBit) {
                           {{"P_TriangleLeft", 2, 4}}, "0.5 begin 0 -4 world\n0.6 end 0 -4 world\n");
         std::vector<float> track;
         for (int frame = 0; frame < 300; ++frame) {
-            level.world().stepFrames(1);
+            level.world().frames(1);
             Vec3 p = level.position();
             Quat q = level.penguin().transform().rotation();
             track.insert(track.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});

@@ -119,9 +119,9 @@ TEST(BlockPanel, ATouchThatBeginsOnAnIconHandsOutOneBlock) {
         EXPECT_NEAR(p.x, IconSlot(i).x, 1e-4f) << "the layout puts icon " << i << " in its cell";
         EXPECT_NEAR(p.y, IconSlot(i).y, 1e-4f) << "the layout puts icon " << i << " in its cell";
     }
-    level.world().stepSeconds(0.32);
+    level.world().seconds(0.32);
     EXPECT_EQ(BlockNames(level), std::vector<std::string>{"P_Square"});
-    level.world().stepSeconds(0.3);
+    level.world().seconds(0.3);
     EXPECT_EQ(BlockNames(level), std::vector<std::string>{"P_Square"}) << "only the first frame of a touch counts";
     auto icons = level.icons();
     EXPECT_TRUE(icons[0]->activeSelf());
@@ -141,7 +141,7 @@ TEST(BlockPanel, OverlappingIconsBothHandOut) {
     level.panel()->GetComponent<GridLayout>()->setEnabled(false);
     Object* second = level.icons()[1];
     second->transform().setPosition(level.icons()[0]->transform().position() + Vec3{0.4f, 0, 0});
-    level.world().stepSeconds(0.35);
+    level.world().seconds(0.35);
     EXPECT_EQ(level.blocks().size(), 2u);
     for (Object* icon : level.icons()) EXPECT_FALSE(icon->activeSelf());
 }
@@ -151,7 +151,7 @@ TEST(BlockPanel, OnlyTheFirstTouchCounts) {
     s.blockList = "#,P_Square,";
     s.touches = Touches().begin(0.3, {3, -1}).begin(0.4, IconSlot(0), 1).end(0.5, IconSlot(0), 1).end(0.6, {3, -1}).text;
     BlockLevel level(s);
-    level.world().stepSeconds(0.8);
+    level.world().seconds(0.8);
     EXPECT_TRUE(level.blocks().empty());
     EXPECT_TRUE(level.icons()[0]->activeSelf());
 }
@@ -169,14 +169,14 @@ TEST(BlockPanel, TheRunStartLocksEveryIconShownOrHidden) {
                     .tap(2.2, IconSlot(1))
                     .text;
     BlockLevel level(s);
-    level.world().stepSeconds(0.5);
+    level.world().seconds(0.5);
     ASSERT_EQ(level.blocks().size(), 1u);
     SingletonEventSystem_SC::Instance()->MovePlayer();
     EXPECT_EQ(level.world().count("working"), 3) << "once per icon";
     for (Object* icon : level.icons()) EXPECT_FALSE(icon->GetComponent<PlayerItemImage_CS>()->canMove());
-    ASSERT_TRUE(level.world().stepUntil([&] { return level.blocks().empty(); }, 2)) << "the block went home";
+    ASSERT_TRUE(level.world().until([&] { return level.blocks().empty(); }, 2)) << "the block went home";
     EXPECT_TRUE(level.icons()[0]->activeSelf());
-    level.world().stepSeconds(0.6);
+    level.world().seconds(0.6);
     EXPECT_TRUE(level.blocks().empty()) << "no icon hands out a block after the run started";
 }
 
@@ -188,10 +188,10 @@ TEST(BlockPanel, AMouseAloneHandsOutNothing) {
     Vec3 p = Camera::main()->WorldToScreenPoint({IconSlot(0).x, IconSlot(0).y, 0});
     Input::Queue({InputEvent::Kind::MouseMove, 0, {p.x, p.y}});
     Input::Queue({InputEvent::Kind::MouseDown, 0, {p.x, p.y}});
-    level.world().stepFrames(3);
+    level.world().frames(3);
     ASSERT_TRUE(Input::GetMouseButton(0)) << "the press arrived";
     Input::Queue({InputEvent::Kind::MouseUp, 0, {p.x, p.y}});
-    level.world().stepFrames(3);
+    level.world().frames(3);
     EXPECT_TRUE(level.blocks().empty());
     EXPECT_TRUE(level.icons()[0]->activeSelf());
 }
@@ -203,7 +203,7 @@ TEST(BlockPanel, ResetPlayerPanelOnlyListsTheIcons) {
     level.panel()->GetComponent<PlayerBlocksBuilder>()->ResetPlayerPanel();
     EXPECT_EQ(level.world().count("IconMedium removed"), 1);
     EXPECT_EQ(level.world().count("IconSmall removed"), 1);
-    level.world().stepFrames(1);
+    level.world().frames(1);
     EXPECT_EQ(level.icons().size(), 2u);
 }
 
@@ -229,7 +229,7 @@ TEST(BlockPanel, ANameWithoutAnUnderscoreEndsTheFillingAfterItsIcon) {
     EXPECT_EQ(AssignedName(icons[0]), "Plain");
     EXPECT_EQ(SpriteName(icons[0]), "");
     EXPECT_EQ(level.world().errors().size(), 1u);
-    level.world().stepSeconds(0.35);
+    level.world().seconds(0.35);
     EXPECT_EQ(BlockNames(level), std::vector<std::string>{"Plain"});
     std::filesystem::remove_all(s.assetRoot);
 }

@@ -15,7 +15,7 @@ std::string selectedText() {
 TEST(DataReader, CutsWorldFilesIntoLevelTextsAtStart) {
     TestWorld w({.worlds = {{1, "a\nb/c/"}, {2, "x/y/z"}, {3, "0/1/2/3/level four#,P_Square,/5"}}});
     ASSERT_TRUE(w.started());
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_EQ(reader().getSelectedWorld(), 1);
     EXPECT_EQ(reader().worldLevels(1)->size(), 3u) << "an empty piece after the last '/' counts";
     EXPECT_EQ(reader().worldLevels(2)->size(), 3u);
@@ -32,7 +32,7 @@ TEST(DataReader, CutsWorldFilesIntoLevelTextsAtStart) {
 
 TEST(DataReader, BlockListIsTheTextBetweenTheFirstTwoHashes) {
     TestWorld w({.worlds = {{1, "grid#,P_Square,P_Rectangle/grid#A#B/no list here/#"}}});
-    w.stepFrames(1);
+    w.frames(1);
     struct Case { int level; std::optional<std::string> list; };
     for (const Case& c : std::vector<Case>{{1, ",P_Square,P_Rectangle"}, {2, "A"}, {3, std::nullopt}, {4, ""}}) {
         reader().SetSelectedLevel(c.level);
@@ -43,7 +43,7 @@ TEST(DataReader, BlockListIsTheTextBetweenTheFirstTwoHashes) {
 TEST(DataReader, MissingWorldFileStopsTheCuttingWithOneLineNamingIt) {
     TestWorld w({.worlds = {{1, "a/b"}, {2, "c"}, {3, "<missing>"}}});
     ASSERT_TRUE(w.started()) << "a missing world file does not stop the game";
-    w.stepFrames(1);
+    w.frames(1);
     auto errors = w.errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("worlds/world3.txt"), std::string::npos) << errors[0];
@@ -55,13 +55,13 @@ TEST(DataReader, MissingWorldFileStopsTheCuttingWithOneLineNamingIt) {
 
 TEST(DataReader, SurvivesMenuReloadsAndKeepsTheSelection) {
     TestWorld w;
-    w.stepFrames(1);
+    w.frames(1);
     DataReader_SC* first = DataReader_SC::Instance();
     first->SetSelectedWorld(3);
     first->SetSelectedLevel(4);
     for (int load : {1, 0, 0}) {
         w.scenes().RequestLoad(load);
-        w.stepFrames(2);
+        w.frames(2);
         EXPECT_EQ(DataReader_SC::Instance(), first);
     }
     EXPECT_EQ(w.findAll("DataReader").size(), 1u) << "the copy the reloaded menu brought in is gone";

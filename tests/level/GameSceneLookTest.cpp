@@ -93,7 +93,7 @@ TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
     for (auto& c : cases) {
         TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--size", c.size}});
         ASSERT_TRUE(w.started()) << c.size;
-        w.stepFrames(2);
+        w.frames(2);
         Camera* cam = Camera::main();
         ASSERT_TRUE(cam) << c.size;
         EXPECT_EQ(cam->object().tag(), "MainCamera");
@@ -114,7 +114,7 @@ TEST(GameSceneLook, CameraFramesTheGridAndThePanelOnEveryScreenShape) {
         EXPECT_NEAR(cam->ScreenPointToRay(s).direction.z, 1, 1e-6f) << c.size;
     }
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1});
-    w.stepFrames(2);
+    w.frames(2);
     Camera* cam = Camera::main();
     ASSERT_TRUE(cam);
     struct Point {
@@ -141,7 +141,7 @@ TEST(GameSceneLook, HeadlessScreenshotShowsGridBlocksPenguinAndGoal) {
     EXPECT_EQ(ph, 720);
 
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1});  // the same scene data, for the camera's conversions
-    w.stepFrames(2);
+    w.frames(2);
     ASSERT_TRUE(Camera::main());
     Picture pic = Picture::Load(png, *Camera::main());
     ASSERT_EQ(pic.w, 1280);
@@ -211,10 +211,10 @@ void WithPlacedBlock(int world, const char* block, const std::function<void(cons
     std::string png = temp(block + std::to_string(world) + ".png");
     TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
-    w.stepFrames(3);
+    w.frames(3);
     hideStoryPictures();
     engine::Instantiate(engine::Assets::Get<engine::Template>(block), Vec3{5, -4, 0}, engine::Quat{});
-    w.stepFrames(2);
+    w.frames(2);
     ASSERT_TRUE(w.engine().services().screenshot(png));
     look(Picture::Load(png, *Camera::main()), Camera::main());
 }
@@ -261,7 +261,7 @@ TEST(GameSceneLook, TurningThePenguinsBodyBlueChangesOnlyTheBody) {
     std::string png = temp("blue.png");
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
-    w.stepFrames(3);
+    w.frames(3);
     hideStoryPictures();
     engine::Object* penguin = engine::FindWithTag("Player");
     ASSERT_TRUE(penguin);
@@ -293,7 +293,7 @@ TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
     // Level 2: world 1's first level animates its teaching hand on a first run.
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
-    w.stepSeconds(6);  // past the opening pictures: the penguin idles
+    w.seconds(6);  // past the opening pictures: the penguin idles
     int meshes = 0;
     for (auto* r : engine::FindObjectsOfType<engine::MeshRenderer>())
         if (r->enabled() && r->mesh()) ++meshes;
@@ -305,7 +305,7 @@ TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
     EXPECT_EQ(drawing.lastDrawCalls(), calls);
 
     EXPECT_EQ(drawing.drawChanges(), 0) << "nothing moved: nothing drawn";
-    w.stepFrames(1);
+    w.frames(1);
     int idle = drawing.drawChanges();
     std::cout << "[ figures  ] " << idle << " draw calls in an idle frame\n";
     EXPECT_GT(idle, 0) << "the idling penguin is drawn again";
@@ -317,13 +317,13 @@ TEST(GameSceneLook, DrawCallsOfAWholeFrameAndOfAnIdleOne) {
 TEST(GameSceneLook, ASmallSlowChangeWaitsButThePointerIsAnsweredAtOnce) {
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
     ASSERT_TRUE(w.started());
-    w.stepSeconds(6);
+    w.seconds(6);
     engine::DrawPart& drawing = w.engine().services().drawing();
     drawing.drawFrame();
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_EQ(drawing.drawChanges(true), 0) << "a breath of a pixel waits";
     engine::Input::Queue({engine::InputEvent::Kind::MouseMove, 0, {300, 300}});
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_GT(drawing.drawChanges(true), 0) << "the pointer moved: drawn in this frame";
 }
 
@@ -396,7 +396,7 @@ TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
     std::string png = temp("missing.png");
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}, .assetRoot = root});
     ASSERT_TRUE(w.started()) << "missing files do not stop the game";
-    w.stepFrames(3);
+    w.frames(3);
     hideStoryPictures();
     ASSERT_TRUE(w.engine().services().screenshot(png));
     auto naming = [&](const std::string& what) {
@@ -478,7 +478,7 @@ TEST(GameSceneLook, ThePenguinWearsTheStoryLookOnAFewTriangles) {
         std::string png = temp("penguin.png");
         TestWorld w({.worlds = PlainWorlds(), .world = c.world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
         ASSERT_TRUE(w.started());
-        w.stepFrames(3);
+        w.frames(3);
         hideStoryPictures();
         size_t triangles = 0;
         std::function<void(engine::Transform&)> count = [&](engine::Transform& t) {
@@ -523,7 +523,7 @@ TEST(GameSceneLook, EachWorldsFrameIsItsOwnAndThePenguinWearsThePicturesColours)
         std::string png = temp("world-look.png");
         TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 1, .extraArgs = {"--screenshot", temp("end.png")}});
         ASSERT_TRUE(w.started());
-        w.stepFrames(3);
+        w.frames(3);
         hideStoryPictures();
         ASSERT_TRUE(w.engine().services().screenshot(png));
         Camera& cam = *Camera::main();
@@ -577,7 +577,7 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
         std::string png = temp(std::string("edge") + samples + ".png");
         TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png"), "--samples", samples}});
         EXPECT_TRUE(w.started());
-        w.stepFrames(3);
+        w.frames(3);
         hideStoryPictures();
         auto flat = [](engine::MeshRenderer* r, std::array<int, 3> c) {
             engine::Material* m = r->material();
@@ -588,7 +588,7 @@ TEST(GameSceneLook, SlantedEdgesAreSmoothWhereMultisamplingIsOffered) {
         for (engine::Object* tile : w.findAll("Tile")) flat(tile->GetComponent<engine::MeshRenderer>(), tileColour);
         w.engine().services().drawing().setEdgeSmoothing(false);  // multisampling alone (one sample: none)
         engine::Object* ramp = engine::Instantiate(engine::Assets::Get<engine::Template>("P_TriangleLeft"), Vec3{5, -4, 0}, engine::Quat{});
-        w.stepFrames(1);  // its start dresses it for the world
+        w.frames(1);  // its start dresses it for the world
         flat(ramp->GetComponent<engine::MeshRenderer>(), red);
         EXPECT_TRUE(w.engine().services().screenshot(png));
         drawnWith = w.engine().services().drawing().samples();
@@ -635,7 +635,7 @@ TEST(GameSceneLook, ThePenguinsOutlineIsSmoothAtOneSample) {
     auto outlineMixes = [&](bool smoothing) {
         TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 1, .extraArgs = {"--screenshot", temp("end.png"), "--samples", "1"}});
         EXPECT_TRUE(w.started());
-        w.stepFrames(3);
+        w.frames(3);
         hideStoryPictures();
         engine::DrawPart& drawing = w.engine().services().drawing();
         EXPECT_EQ(drawing.samples(), 1);
@@ -651,7 +651,7 @@ TEST(GameSceneLook, ThePenguinsOutlineIsSmoothAtOneSample) {
         for (const char* part : {"Body", "Body/Head", "Body/FlipperNear", "Body/FlipperFar", "Body/Scarf"})
             flat(ByPath("Penguin/Model/" + std::string(part)), red);
         engine::FindWithTag("Player")->transform().setPosition({3.15f, -4, 0});
-        w.stepFrames(1);
+        w.frames(1);
         std::string png = temp("outline.png");
         EXPECT_TRUE(w.engine().services().screenshot(png));
         Picture pic = Picture::Load(png, *Camera::main());
@@ -689,7 +689,7 @@ TEST(GameSceneLook, DuringTheRunTheGridKeepsItsCellsAndLines) {
         std::string png = temp("run.png");
         TestWorld w({.worlds = PlainWorlds(), .world = world, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
         ASSERT_TRUE(w.started());
-        w.stepFrames(3);
+        w.frames(3);
         hideStoryPictures();
         engine::Object* tiles = w.find("GridPanel");
         ASSERT_TRUE(tiles);

@@ -28,7 +28,7 @@ std::map<std::string, std::vector<Vec3>> placed(TestWorld& w) {
 TEST(LevelBuilder, PlacesEachCellAtItsColumnAndRow) {
     std::string level1 = grid({"Penguin,,,,,,,ItemPlayer", "CubeBase,,,,,,,CubeBase", kEmpty, kEmpty, kEmpty, "CubeBase," + std::string(",,,,,,")});
     TestWorld w({.worlds = {{1, level1}}, .world = 1, .level = 1});
-    w.stepFrames(2);
+    w.frames(2);
     auto p = placed(w);
     EXPECT_EQ(p["Penguin"], (std::vector<Vec3>{{0, 0, 0}}));
     EXPECT_EQ(p["ItemPlayer"], (std::vector<Vec3>{{7, 0, 0}}));
@@ -50,7 +50,7 @@ TEST(LevelBuilder, CellTextMatchesExactly) {
     std::string level2 = "Penguin,CubeBase,,,,,,\n" +
                          grid({"Penguin ,CubeBase\r,cubebase,Penguin,Penguin,,,", kEmpty, kEmpty, kEmpty, kEmpty, kEmpty});
     TestWorld w({.worlds = {{1, grid({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty}) + "/" + level2}}, .world = 1, .level = 2});
-    w.stepFrames(2);
+    w.frames(2);
     auto p = placed(w);
     EXPECT_EQ(p["Penguin"], (std::vector<Vec3>{{3, 0, 0}, {4, 0, 0}})) << "two penguin cells give two penguins; a trailing space does not match";
     EXPECT_EQ(p.count("CubeBase"), 0u) << "a carriage return or another letter case matches nothing";
@@ -66,7 +66,7 @@ TEST(LevelBuilder, StopsAtTheFirstMissingRowOrCell) {
     };
     for (auto& c : cases) {
         TestWorld w({.worlds = {{1, c.text}}, .world = 1, .level = 1});
-        w.stepFrames(2);
+        w.frames(2);
         EXPECT_EQ(placed(w)["GridTile"].size(), c.tiles) << c.name;
         std::vector<std::string> builderErrors;
         for (auto& e : w.errors())
@@ -84,10 +84,10 @@ TEST(LevelBuilder, ResetLevelMovesToTheNextLevelAndStopsAfterNine) {
     }
     for (auto [from, cubes] : std::vector<std::pair<int, int>>{{3, 1}, {9, 0}}) {
         TestWorld w({.worlds = {{1, world}}, .world = 1, .level = from});
-        w.stepFrames(2);
+        w.frames(2);
         auto* builder = w.get<LevelBuilder_SC>();
         builder->ResetLevel();
-        w.stepFrames(1);
+        w.frames(1);
         EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), from + 1);
         auto p = placed(w);
         EXPECT_EQ(p["CubeBase"].size(), static_cast<size_t>(cubes)) << "from level " << from;
@@ -101,7 +101,7 @@ TEST(LevelBuilder, BundledWorldsBuildEveryLevelAndTheEndingWithoutErrors) {
     for (int world = 1; world <= 5; ++world)
         for (int level = 1; level <= 10; ++level) {
             TestWorld w({.world = world, .level = level});
-            w.stepFrames(2);
+            w.frames(2);
             auto p = placed(w);
             EXPECT_TRUE(w.errors().empty()) << world << "-" << level << ": " << (w.errors().empty() ? "" : w.errors()[0]);
             EXPECT_EQ(p["Penguin"].size(), level == 10 ? 0u : 1u) << world << "-" << level;

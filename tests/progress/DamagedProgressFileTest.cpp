@@ -24,7 +24,7 @@ TestWorld::Options In(const ProgressFolder& folder) { return {.dataDir = folder.
 
 ItemPlayer_SC& Holder(TestWorld& w) {
     EXPECT_TRUE(w.started());
-    w.stepFrames(1);
+    w.frames(1);
     return *ItemPlayer_SC::Instance();
 }
 

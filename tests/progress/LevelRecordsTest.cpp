@@ -35,10 +35,10 @@ LevelCompleteBanner_SC* WinWith(TestWorld& w, int blocks) {
         Object* made = icon->HandOut();
         if (auto* b = made ? made->GetComponent<CubeMovement_SC>() : nullptr) b->PlaceSettled({4.0f + placed++, -2, 0});
     }
-    w.stepSeconds(0.3);
+    w.seconds(0.3);
     w.get<Player_SC>()->StartGame();
     auto* banner = w.get<LevelCompleteBanner_SC>();
-    return banner && w.stepUntil([&] { return banner->shown(); }, 8) ? banner : nullptr;
+    return banner && w.until([&] { return banner->shown(); }, 8) ? banner : nullptr;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ TEST(LevelRecords, WinsKeepTheFewestBlocksAndTheBannerDrawsTheStarsOfEach) {
     TestWorld w({.worlds = {{2, LevelTextOf(kShelf, "#,P_Square,P_Square,P_Square,")}}, .world = 2, .level = 1,
                  .assetRoot = assets});
     ASSERT_TRUE(w.started());
-    w.stepFrames(2);
+    w.frames(2);
     const std::string progress = w.dataDir() + "/SaveItem.Save";
     const std::optional<std::vector<std::uint8_t>> before = Files::ReadBytes(progress);
     ASSERT_TRUE(before) << "a first start writes the progress file";
@@ -78,7 +78,7 @@ TEST(LevelRecords, WinsKeepTheFewestBlocksAndTheBannerDrawsTheStarsOfEach) {
         // The same level again, as a retry from the menu would start it.
         DataReader_SC::Instance()->SetSelectedLevel(1);
         Scenes::Load(1);
-        w.stepFrames(2);
+        w.frames(2);
     }
     EXPECT_EQ(*Files::ReadText(LevelRecords::Path()), "level-records 1\n2 1 0\n");
     EXPECT_TRUE(w.errors().empty()) << w.errors().front();

@@ -24,7 +24,7 @@ TestWorld::Options In(const ProgressFolder& folder, const std::string& assetRoot
 // Started and past the holder's first frame.
 ItemPlayer_SC& Holder(TestWorld& w) {
     EXPECT_TRUE(w.started());
-    w.stepFrames(1);
+    w.frames(1);
     ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
     EXPECT_NE(holder, nullptr);
     return *holder;
@@ -211,7 +211,7 @@ TEST(ProgressHolder, InitGameTurnsTrueOneScaledSecondAfterTheFirstFrame) {
         double last = firstFrame;
         while (!holder.initGame && engine::Time::time() < firstFrame + 3) {
             last = engine::Time::time();
-            w.stepFrames(1);
+            w.frames(1);
         }
         ASSERT_TRUE(holder.initGame);
         EXPECT_GE(engine::Time::time() - firstFrame, 1.0 - 1e-6) << "not before one second";

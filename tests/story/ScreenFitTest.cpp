@@ -72,7 +72,7 @@ TEST(ScreenFit, AdaptersCopyTheFieldAndDressForTheSelectedWorld) {
         // The command line takes worlds 1 to 5 only: another world is selected by code.
         TestWorld w({.world = 1, .level = 1, .assetRoot = root.dir});
         ASSERT_TRUE(w.started());
-        w.stepFrames(2);
+        w.frames(2);
         if (world != 1) StoryProbe(w).reload(world, 1);
 
         auto* fromPoint = On<engine::RectTransform>(w, "FromPoint");
@@ -102,9 +102,9 @@ TEST(ScreenFit, AdaptersCopyTheFieldAndDressForTheSelectedWorld) {
 TEST(ScreenFit, DeleteThisSendsThePlayerToTheMenu) {
     FixtureRoot root("scenes/Game.json", R"({"name": "Game", "objects": [{"name": "Away", "components": [{"type": "DeleteThis"}]}]})");
     TestWorld w({.world = 1, .level = 1, .assetRoot = root.dir});
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
-    w.stepFrames(1);
+    w.frames(1);
     EXPECT_EQ(engine::Scenes::ActiveName(), "MainMenu");
 }
 
@@ -112,7 +112,7 @@ TEST(ScreenFit, TheGameSceneTakesEachWorldsLook) {
     for (int world = 1; world <= 5; ++world) {
         SCOPED_TRACE("world " + std::to_string(world));
         TestWorld w({.world = world, .level = 1});
-        w.stepFrames(3);
+        w.frames(3);
         std::string k = std::to_string(world);
         const engine::Texture* backdrop = On<engine::SpriteRenderer>(w, "Background")->sprite();
         ASSERT_NE(backdrop, nullptr);
@@ -217,7 +217,7 @@ TEST(ScreenFit, StoryPanelGridAndHomeCornerFitEveryScreen) {
         if (c.resizedTo.x > 0) {
             SetScreen(c.resizedTo);
             screen = c.resizedTo;
-            w.stepFrames(2);
+            w.frames(2);
         }
         // The grid is whole on the screen and clear of the home corner, which sits in the
         // top-left corner above every story picture.

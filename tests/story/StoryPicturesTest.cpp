@@ -250,15 +250,15 @@ TEST(StoryPictures, TheEndingLeadsOnToTheNextWorldAndOnlyTheLastOneShowsTheClosi
         ASSERT_TRUE(card);
         EXPECT_EQ(next != nullptr, world < 5) << "the way on, beside the way home";
         tap({640, 300});
-        w.stepFrames(3);
+        w.frames(3);
         EXPECT_EQ(card->activeSelf(), world == 5) << "the thanks card only after the last world";
         EXPECT_TRUE(s.shown(8));
         if (world == 5) continue;
         // The button at the bottom right starts the next world's level 1 with its intro.
         tap({1280 - 60, 60});
-        ASSERT_TRUE(w.stepUntil([&] { return StoryProbe::reader()->getSelectedWorld() == world + 1; }, 1));
+        ASSERT_TRUE(w.until([&] { return StoryProbe::reader()->getSelectedWorld() == world + 1; }, 1));
         EXPECT_EQ(StoryProbe::reader()->getSelectedLevel(), 1);
-        w.stepFrames(3);
+        w.frames(3);
         EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
         EXPECT_EQ(s.shownGroups(), std::vector<int>{7}) << "the new world's intro";
         EXPECT_EQ(s.sprite(7), "w" + std::to_string(world + 1) + "_intro");

@@ -62,17 +62,17 @@ public:
         reader()->SetSelectedWorld(world);
         reader()->SetSelectedLevel(level);
         engine::Scenes::Load(1);
-        w_.stepFrames(2);
+        w_.frames(2);
         start = engine::Time::realtime();
     }
     // The first load from the --world shortcut: the game scene starts in frame 2.
     void firstLoad() {
-        w_.stepFrames(2);
+        w_.frames(2);
         start = engine::Time::realtime();
     }
     // Steps until `seconds` of real time have passed since the start.
     void stepToReal(double seconds) {
-        while (engine::Time::realtime() + 1e-9 < start + seconds) w_.stepFrames(1);
+        while (engine::Time::realtime() + 1e-9 < start + seconds) w_.frames(1);
     }
     // Reloads with a seed that makes the start choose transition group g (1 to 5).
     void reloadShowingTransition(int g, int world = 1, int level = 1) {

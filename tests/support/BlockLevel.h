@@ -106,7 +106,7 @@ public:
         int levels = 1;                      // the level repeated, so that a win has a next level
     };
     explicit BlockLevel(const Setup& s) : replayFile_(WriteReplay(s.touches)), world_(OptionsFor(s, replayFile_)) {
-        world_.stepFrames(2);  // the menu's frame, then the game scene's first (builder and panel)
+        world_.frames(2);  // the menu's frame, then the game scene's first (builder and panel)
     }
     ~BlockLevel() {
         if (!replayFile_.empty()) std::filesystem::remove_all(std::filesystem::path(replayFile_).parent_path());

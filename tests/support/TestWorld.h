@@ -3,6 +3,7 @@
 // frames or game seconds stepped on demand, the console lines collected.
 #include "app/GameApp.h"
 #include "platform/base/Log.h"
+#include "support/TestContext.h"
 #include "platform/scene/SceneManager.h"
 #include <functional>
 #include <map>
@@ -11,12 +12,7 @@
 #include <string>
 #include <vector>
 
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
-
-class TestWorld {
+class TestWorld : public TestContext, public Stepping<TestWorld> {
 public:
     struct Options {
         std::map<int, std::string> worlds{};   // world number -> file text (others: bundled files)
@@ -35,16 +31,18 @@ public:
     engine::SceneManager& scenes() { return engine().scenes(); }
     const std::string& dataDir() const { return dataDir_; }
 
-    void stepFrames(int n);
-    void stepSeconds(double s);
-    // Steps until pred holds or maxSeconds of game time have passed; returns pred().
-    bool stepUntil(const std::function<bool()>& pred, double maxSeconds);
+    // Stepping: frames(n), seconds(s), until(condition, most seconds).
+    void frame() { engine().RunFrame(); }
+    bool running() const { return started_; }
+    double frameSeconds() { return engine().settings().frameTime; }
 
-    const std::vector<LogLine>& lines() const { return *lines_; }
-    int count(const std::string& text, std::optional<engine::LogLevel> level = std::nullopt) const;
+    const std::vector<LogLine>& lines() const { return log.lines(); }
+    int count(const std::string& text, std::optional<engine::LogLevel> level = std::nullopt) const {
+        return log.count(text, level);
+    }
     bool logged(const std::string& text) const { return count(text) > 0; }
-    std::vector<std::string> errors() const;
-    void clearLog() { lines_->clear(); }
+    std::vector<std::string> errors() const { return log.errors; }
+    void clearLog() { log.clear(); }
 
     engine::Object* find(const std::string& name) const;
     std::vector<engine::Object*> findAll(const std::string& name) const;
@@ -60,9 +58,9 @@ public:
     static std::string WriteFiles(const std::map<std::string, std::string>& files);
 
 private:
+    // The test's settings (asset folders, log sink) are on its own context, which the
+    // game's engine inherits: nothing is left behind to reset when the world goes.
     std::unique_ptr<GameApp> app_;
-    std::shared_ptr<std::vector<LogLine>> lines_;
     std::string dataDir_;
-    std::vector<std::string> tempDirs_;  // removed with the world
     bool started_ = false;
 };

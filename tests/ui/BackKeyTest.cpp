@@ -40,14 +40,14 @@ TEST(BackToHome, LeavesTheLevelForTheMenu) {
     for (const Case& c : cases) {
         TestWorld w({.world = 1, .level = 1});
         ASSERT_TRUE(w.started()) << c.name;
-        w.stepSeconds(1.5);
+        w.seconds(1.5);
         ASSERT_EQ(w.scenes().activeSceneIndex(), 1) << c.name;
         ItemPlayer_SC::Instance()->startAnimation = true;
         Sc_SoundManager::Instance()->PlaySound("MainSong");
         c.press();
-        w.stepFrames(1);
+        w.frames(1);
         Input::Queue({InputEvent::Kind::TouchUp, 0, {40, 680}});
-        w.stepFrames(2);
+        w.frames(2);
         EXPECT_EQ(Scenes::ActiveName(), "MainMenu") << c.name;
         EXPECT_FALSE(MainSongPlaying()) << c.name;
         EXPECT_FALSE(ItemPlayer_SC::Instance()->startAnimation) << c.name;
@@ -79,12 +79,12 @@ TEST(BackKey, InTheMenuClosesThePanelOnTopOrQuits) {
     for (const Case& c : cases) {
         TestWorld w;
         ASSERT_TRUE(w.started()) << c.name;
-        w.stepSeconds(1.5);
+        w.seconds(1.5);
         UiMenu_SC* m = w.get<UiMenu_SC>();
         c.open(*m);
         w.clearLog();
         PressKey(Key::Escape);
-        w.stepFrames(1);
+        w.frames(1);
         for (auto& p : c.shownAfter) EXPECT_TRUE(Shown(p)) << c.name << ": " << p;
         for (auto& p : c.hiddenAfter) EXPECT_FALSE(Shown(p)) << c.name << ": " << p;
         EXPECT_EQ(w.engine().quitRequested(), c.quits) << c.name;

@@ -76,7 +76,7 @@ TEST(DeleteProgress, WaitingPanelThenConfirmationThenNothingLeft) {
 TEST(DeleteProgress, TheNextWinWritesOnlyItsOwnEntry) {
     TestWorld w;
     ASSERT_TRUE(w.started());
-    w.stepSeconds(1.5);
+    w.seconds(1.5);
     w.get<UiMenu_SC>()->DeleteSaveGame();
     ASSERT_FALSE(Files::Exists(SaveSystem_SC::SavePath()));
     DataReader_SC::Instance()->SetSelectedWorld(2);
@@ -92,16 +92,16 @@ TEST(DeleteProgress, TheNextWinWritesOnlyItsOwnEntry) {
 TEST(DeleteProgress, WithNoFileTheSequenceStillRuns) {
     TestWorld w;
     ASSERT_TRUE(w.started());
-    w.stepSeconds(1.5);
+    w.seconds(1.5);
     ASSERT_TRUE(Files::Delete(SaveSystem_SC::SavePath()));
     ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
     auto* menuBehaviour = w.get<UiMenu_SC>();
     menuBehaviour->OpenPanelDeleteSaveGame(false);
     menuBehaviour->DeleteSaveGame();
     EXPECT_EQ(CountTrue(holder->boolItemDifficultyNormal), 5) << "the lists in memory stay as they are";
-    w.stepSeconds(3.1);
+    w.seconds(3.1);
     EXPECT_TRUE(Shown("Canvas/ConfirmationImage"));
-    w.stepSeconds(1);
+    w.seconds(1);
     EXPECT_FALSE(Shown("Canvas/LoadingPanel") || Shown("Canvas/PanelDeleteSave") || Shown("Canvas/ConfirmationImage"));
 }
 
@@ -110,7 +110,7 @@ TEST(DeleteProgress, WithNoFileTheSequenceStillRuns) {
 TEST(DeleteProgress, AFailedDeleteShowsTheFailureAndKeepsTheProgress) {
     TestWorld w;
     ASSERT_TRUE(w.started());
-    w.stepSeconds(1.5);
+    w.seconds(1.5);
     ItemPlayer_SC* holder = ItemPlayer_SC::Instance();
     auto* menuBehaviour = w.get<UiMenu_SC>();
     menuBehaviour->OpenPanelDeleteSaveGame(false);
@@ -124,7 +124,7 @@ TEST(DeleteProgress, AFailedDeleteShowsTheFailureAndKeepsTheProgress) {
     ASSERT_EQ(w.errors().size(), 1u);
     EXPECT_NE(w.errors()[0].find(SaveSystem_SC::SavePath()), std::string::npos) << w.errors()[0];
     for (int i = 0; i < 10; ++i) {
-        w.stepSeconds(0.5);
+        w.seconds(0.5);
         EXPECT_FALSE(Shown("Canvas/ConfirmationImage") || Shown("Canvas/LoadingPanel")) << i;
     }
 }
@@ -160,11 +160,11 @@ TEST(DeleteProgress, TheWaitingSpinnerAndWordsStayClearOfTheMark) {
         SCOPED_TRACE(size);
         TestWorld w({.extraArgs = {"--size", size}});
         ASSERT_TRUE(w.started());
-        w.stepSeconds(1.5);
+        w.seconds(1.5);
         auto* menuUi = w.get<UiMenu_SC>();
         menuUi->OpenPanelDeleteSaveGame(false);
         menuUi->DeleteSaveGame();
-        w.stepFrames(2);
+        w.frames(2);
         ASSERT_TRUE(Shown("Canvas/LoadingPanel"));
         const Vec2 screen = engine::UiCamera::ScreenSize();
         for (const char* waiting : {"Canvas/LoadingPanel/Spinner", "Canvas/LoadingPanel/Wait"}) {

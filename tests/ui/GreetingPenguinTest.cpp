@@ -33,7 +33,7 @@ TEST(GreetingPenguin, FirstVisitWaitsWavesWalksAndLeaves) {
         const std::string root = c.idleSeconds == 0.5 ? "" : IdleLasting(c.idleSeconds);
         TestWorld w({.assetRoot = root});
         ASSERT_TRUE(w.started()) << c.name;
-        w.stepFrames(1);  // its start
+        w.frames(1);  // its start
         const double start = Time::time();
         Object* p = Penguin();
         ASSERT_TRUE(p && p->activeInHierarchy()) << c.name;
@@ -61,7 +61,7 @@ TEST(GreetingPenguin, FirstVisitWaitsWavesWalksAndLeaves) {
         const float pace = 350 * Time::fixedDeltaTime() * Time::fixedDeltaTime() / body->mass();
         EXPECT_NEAR(body->velocity().x, pace, 1e-3f) << c.name;
         const float x0 = p->transform().position().x;
-        w.stepSeconds(1);
+        w.seconds(1);
         EXPECT_NEAR(p->transform().position().x - x0, pace, 0.05f * pace) << c.name;
         menu::StepTo(w, gone - 0.05);
         EXPECT_TRUE(p->activeSelf()) << c.name;
@@ -73,18 +73,18 @@ TEST(GreetingPenguin, FirstVisitWaitsWavesWalksAndLeaves) {
 TEST(GreetingPenguin, HiddenOnEveryLaterVisitAndWhenAPanelOpens) {
     TestWorld w;
     ASSERT_TRUE(w.started());
-    w.stepSeconds(2);
+    w.seconds(2);
     ASSERT_TRUE(Penguin()->activeSelf());
     w.get<UiMenu_SC>()->OpenInfo(false);
     EXPECT_FALSE(Penguin()->activeSelf()) << "the information panel hides it";
 
     for (int visit = 2; visit <= 3; ++visit) {
         Scenes::Load(0);
-        w.stepFrames(2);
+        w.frames(2);
         ASSERT_TRUE(Penguin()) << "visit " << visit;
         EXPECT_FALSE(Penguin()->activeSelf()) << "visit " << visit;
         const Vec3 at = Penguin()->transform().position();
-        w.stepSeconds(6);
+        w.seconds(6);
         EXPECT_EQ(Penguin()->transform().position(), at) << "visit " << visit << ": it never moves";
     }
 }
@@ -92,7 +92,7 @@ TEST(GreetingPenguin, HiddenOnEveryLaterVisitAndWhenAPanelOpens) {
 TEST(GreetingPenguin, DepthAndHeightSpeedIsCutToItsLimit) {
     TestWorld w;
     ASSERT_TRUE(w.started());
-    w.stepFrames(1);
+    w.frames(1);
     auto* walker = Penguin()->GetComponent<AnimationPlayer>();
     auto* body = Penguin()->GetComponent<RigidBody>();
     struct Case {
@@ -102,7 +102,7 @@ TEST(GreetingPenguin, DepthAndHeightSpeedIsCutToItsLimit) {
     const Case cases[] = {{{0, 3, 4}, walker->maxSpeed}, {{5, 0.3f, 0.4f}, 0.5f}, {{0, -9, 0}, walker->maxSpeed}};
     for (const Case& c : cases) {
         body->setVelocity(c.set);
-        w.stepFrames(3);  // at least one physics step
+        w.frames(3);  // at least one physics step
         Vec3 v = body->velocity();
         EXPECT_NEAR(std::hypot(v.y, v.z), c.wantYZ, 1e-3f) << c.set.x << " " << c.set.y << " " << c.set.z;
     }
@@ -113,7 +113,7 @@ TEST(GreetingPenguin, DepthAndHeightSpeedIsCutToItsLimit) {
 TEST(GreetingPenguin, WalksOnTheIceNotOnTheSea) {
     TestWorld w({.extraArgs = {"--screenshot", "/dev/null"}});  // a drawing device
     ASSERT_TRUE(w.started());
-    w.stepFrames(2);
+    w.frames(2);
     Object* p = Penguin();
     ASSERT_TRUE(p);
     Camera* cam = Camera::main();

@@ -75,9 +75,9 @@ TEST(LevelStarsScreen, WonLevelsShowTheirStarsAndTheNumbersStayReadableAtEverySi
         {
             TestWorld w({.extraArgs = {"--size", size, "--screenshot", "/dev/null"}, .dataDir = dir});
             ASSERT_TRUE(w.started());
-            w.stepSeconds(1.5);
+            w.seconds(1.5);
             w.get<UiMenu_SC>()->OpenClosePanelWord(false);
-            w.stepSeconds(0.5);
+            w.seconds(0.5);
             const menu::Shot shot = menu::TakeShot(w, std::string("levels-") + size);
             ASSERT_TRUE(shot.ok());
             EXPECT_EQ(menu::Get<Text>("Canvas/PanelWord/ButtonCenter/WorldStars/Count")->text(), "9 / 27");

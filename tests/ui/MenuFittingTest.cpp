@@ -171,7 +171,7 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
         // arrow, world 2 both.
         w.get<UiMenu_SC>()->OpenClosePanelWord(false);
         w.get<UiMenu_SC>()->OpenClosePanelHome(true);
-        w.stepFrames(2);
+        w.frames(2);
         std::vector<std::string> controls = worldControls;
         controls.push_back(kWorld + "ButtonRight");
         {
@@ -181,7 +181,7 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
             ExpectDrawn(w, Faces(controls), "world1");
         }
         Get<SetLevelUi_SC>("Canvas/PanelWord")->SwapWord(true);
-        w.stepFrames(2);
+        w.frames(2);
         controls.push_back(kWorld + "ButtonLeft");
         {
             SCOPED_TRACE("world 2");

@@ -44,7 +44,7 @@ const Layout kFinal{{0, -10}, {0, 0.5f}, {1.001f, 0.5f}};
 TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
     TestWorld w({.extraArgs = {"--screenshot", "/dev/null"}});
     ASSERT_TRUE(w.started());
-    w.stepFrames(1);  // the menu's first frame: its start
+    w.frames(1);  // the menu's first frame: its start
     EXPECT_TRUE(Playing("StartMenu"));
     const Layout start = Read();
     ExpectNear(start.play, kFinal.play, "the play button from the first frame");
@@ -69,7 +69,7 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
     };
     float highest = start.play.y, lowest = start.play.y;
     while (Time::time() < 1.0 / 60 + 14.1) {
-        w.stepFrames(1);
+        w.frames(1);
         highest = std::max(highest, Read().play.y);
         lowest = std::min(lowest, Read().play.y);
     }
@@ -77,7 +77,7 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
     EXPECT_EQ(lowest, start.play.y);
     ASSERT_TRUE(inView()) << "the greeting penguin still walks off";
     while (inView() && Time::time() < 30) {
-        w.stepFrames(1);
+        w.frames(1);
         ExpectNear(Read().pivotOne, start.pivotOne, "the first picture while the greeting penguin shows");
         ExpectNear(Read().pivotTwo, start.pivotTwo, "the second picture while the greeting penguin shows");
     }
@@ -101,10 +101,10 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
 TEST(MenuOpening, ReturningFromTheGameFindsTheLayoutInPlace) {
     TestWorld w({.world = 1, .level = 1});
     ASSERT_TRUE(w.started());
-    w.stepSeconds(1.5);  // past the progress holder's first second
+    w.seconds(1.5);  // past the progress holder's first second
     ASSERT_EQ(w.scenes().activeSceneIndex(), 1);
     w.get<BackToHome_CS>()->Back();
-    w.stepFrames(2);  // the load, then the menu's first frame
+    w.frames(2);  // the load, then the menu's first frame
     ASSERT_EQ(Scenes::ActiveName(), "MainMenu");
     Layout now = Read();
     ExpectNear(now.play, kFinal.play, "the play button");

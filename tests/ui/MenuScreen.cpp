@@ -37,7 +37,7 @@ bool Shown(const std::string& path) {
 }
 
 void StepTo(TestWorld& w, double time) {
-    while (w.started() && engine::Time::time() + 1e-6 < time) w.stepFrames(1);
+    while (w.started() && engine::Time::time() + 1e-6 < time) w.frames(1);
 }
 
 engine::Color Shot::at(Vec2 screen) const {

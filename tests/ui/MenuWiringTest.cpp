@@ -51,7 +51,7 @@ TEST(MenuWiring, TheQuitButtonAsksBeforeItQuits) {
         TestWorld w({.extraArgs = {"--replay", menu::ReplayFile(c.taps)}});
         ASSERT_TRUE(w.started()) << c.name;
         // A quit stops the clock: step by frames, not to a time.
-        w.stepSeconds(c.taps.back().time + 0.2);
+        w.seconds(c.taps.back().time + 0.2);
         EXPECT_EQ(menu::Shown("Canvas/PanelQuit"), c.asking) << c.name;
         EXPECT_EQ(w.engine().quitRequested(), c.quits) << c.name;
         EXPECT_TRUE(Sc_SoundManager::Instance() && !Sc_SoundManager::Instance()->GetIsMute()) << c.name << ": mute untouched";

@@ -41,13 +41,13 @@ TEST(Mute, MutedInTheMenuSilentInTheLevelUnmutedOnANewLaunch) {
         menu::StepTo(w, 1.8);
         ASSERT_TRUE(Sc_SoundManager::Instance()->GetIsMute());
         EXPECT_EQ(IconOf("Canvas/PanelHome/ButtonMute"), "sound_off");
-        ASSERT_TRUE(w.stepUntil([] { return Scenes::ActiveName() != "MainMenu"; }, 4));
-        w.stepFrames(1);  // the game scene's first frame
+        ASSERT_TRUE(w.until([] { return Scenes::ActiveName() != "MainMenu"; }, 4));
+        w.frames(1);  // the game scene's first frame
         EXPECT_EQ(IconOf("HomeCanvas/ButtonMute"), "sound_off") << "muted from its first frame";
         Mix mix;
         Sc_SoundManager::Instance()->PlaySound("Tap");
         Sc_SoundManager::Instance()->PlaySound("MainSong");
-        w.stepSeconds(1);
+        w.seconds(1);
         EXPECT_LT(mix.rms(), kSilent);
 
         // The game scene's own mute button turns the sound back on, and its icon with it.
@@ -58,7 +58,7 @@ TEST(Mute, MutedInTheMenuSilentInTheLevelUnmutedOnANewLaunch) {
     TestWorld again;
     ASSERT_TRUE(again.started());
     Mix mix;
-    again.stepSeconds(1);
+    again.seconds(1);
     EXPECT_FALSE(Sc_SoundManager::Instance()->GetIsMute());
     EXPECT_EQ(IconOf("Canvas/PanelHome/ButtonMute"), "sound_on");
     EXPECT_GT(mix.rms(), kHeard) << "the menu music is heard";

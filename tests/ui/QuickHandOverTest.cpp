@@ -64,11 +64,11 @@ struct Measured {
 // Steps until `begins` holds (the wait starts), then until a new attempt is playable.
 Measured Measure(TestWorld& w, const std::function<bool()>& begins) {
     Measured m;
-    if (!w.stepUntil(begins, 20)) return m;
+    if (!w.until(begins, 20)) return m;
     const double start = Time::realtime();
     Ref<Object> before(FindWithTag("Player"));
     auto fresh = [&] { return FindWithTag("Player") && FindWithTag("Player") != before.get(); };
-    w.stepUntil([&] {
+    w.until([&] {
         if (fresh() && PicturePanel()) m.pictureShown |= PicturePanel()->activeSelf();
         return fresh() && Playable();
     }, 12);

@@ -41,11 +41,11 @@ TEST(LoadingIndicator, TurnsCounterClockwiseAtTwoHundredDegreesAGameSecond) {
         Object* spinner = menu::At(c.path);
         ASSERT_TRUE(spinner) << c.path;
         spinner->transform().parent()->object().SetActive(true);
-        w.stepFrames(1);  // its start
+        w.frames(1);  // its start
         Time::setTimeScale(c.timeScale);
         float turned = 0, last = ScreenAngle(*spinner);
         for (int frame = 0; frame < 240; ++frame) {
-            w.stepFrames(1);
+            w.frames(1);
             float now = ScreenAngle(*spinner), step = now - last;
             if (step > 180) step -= 360;
             if (step < -180) step += 360;
@@ -75,7 +75,7 @@ TEST(MuteIcon, ShowsTheMuteStateAsEachVersionShould) {
     for (const Case& c : cases) {
         TestWorld w;
         ASSERT_TRUE(w.started());
-        w.stepFrames(1);
+        w.frames(1);
         Sc_SoundManager* sound = Sc_SoundManager::Instance();
         if (c.mutedBefore) sound->Mute();
         Object* o = w.scenes().CreateObject("Icon");
@@ -86,7 +86,7 @@ TEST(MuteIcon, ShowsTheMuteStateAsEachVersionShould) {
         MuteChangeImage_SC* icon = c.changeSpriteVersion ? o->AddComponent<ChangeSprite_SC>() : o->AddComponent<MuteChangeImage_SC>();
         icon->unMuteImage = Assets::Get<Sprite>("sprites/ui/sound_on.png");
         icon->muteImage = Assets::Get<Sprite>("sprites/ui/sound_off.png");
-        w.stepFrames(1);
+        w.frames(1);
         auto shown = [&] { return image->sprite() == scene ? std::string("scene") : image->sprite()->name(); };
         std::vector<std::string> got = {shown()};
         for (int i = 0; i < c.presses; ++i) {

@@ -133,7 +133,7 @@ TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
     const double chosen = Time::realtime();
     Time::setTimeScale(0.25f);
-    ASSERT_TRUE(w.stepUntil([] { return Scenes::ActiveName() != "MainMenu"; }, 3));
+    ASSERT_TRUE(w.until([] { return Scenes::ActiveName() != "MainMenu"; }, 3));
     Time::setTimeScale(1);
     EXPECT_NEAR(Time::realtime() - chosen, 2.0, 0.2);
     EXPECT_EQ(w.scenes().activeSceneIndex(), 1);
@@ -164,7 +164,7 @@ TEST(WorldSelection, LevelButtonsFollowTheProgressFile) {
         {
             TestWorld w({.dataDir = dir});
             ASSERT_TRUE(w.started()) << c.name;
-            w.stepSeconds(1.5);
+            w.seconds(1.5);
             if (c.damaged) Files::WriteText(SaveSystem_SC::SavePath(), "not a progress file");
             auto* screen = Get<SetLevelUi_SC>(kPanel);
             w.clearLog();
@@ -238,7 +238,7 @@ TEST(WorldSelection, TheNextLevelIsOpenAndMarkedAndAClosedOneAnswersATap) {
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 1);
 
     // The tap on level 5 starts it.
-    ASSERT_TRUE(w.stepUntil([] { return Scenes::ActiveName() != "MainMenu"; }, 4));
+    ASSERT_TRUE(w.until([] { return Scenes::ActiveName() != "MainMenu"; }, 4));
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedWorld(), 2);
     EXPECT_EQ(DataReader_SC::Instance()->getSelectedLevel(), 5);
     std::filesystem::remove_all(dir);

@@ -1,4 +1,5 @@
 #include "platform/anim/Animator.h"
+#include "platform/base/Context.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Object.h"
@@ -15,11 +16,15 @@ void Animator::Describe(Fields<Animator>& f) {
     f.field("controller", &Animator::controller_).field("unscaledTime", &Animator::unscaledTime_);
 }
 
-std::vector<Animator*>& Animator::live() {
-    // Never freed: an animator destroyed during program exit may still unregister itself.
-    static auto* animators = new std::vector<Animator*>();
-    return *animators;
+// The bound context's: each simulation advances its own. An animator keeps the list it
+// joined, so it can leave it whenever it goes, even after its context.
+std::shared_ptr<std::vector<Animator*>> Animator::liveList() {
+    struct Live {
+        std::shared_ptr<std::vector<Animator*>> list = std::make_shared<std::vector<Animator*>>();
+    };
+    return Context::current().slot<Live>().list;
 }
+std::vector<Animator*>& Animator::live() { return *liveList(); }
 
 size_t Animator::liveCount() { return live().size(); }
 
@@ -45,17 +50,19 @@ void Animator::OnFieldsLoaded() { reset(); }
 
 void Animator::OnEnable() {
     if (controller_ && state_ < 0) reset();
-    if (!registered_) live().push_back(this);
-    registered_ = true;
+    if (!registry_) {
+        registry_ = liveList();
+        registry_->push_back(this);
+    }
 }
 
 void Animator::OnDisable() { unregister(); }
 void Animator::OnDestroy() { unregister(); }
 
 void Animator::unregister() {
-    if (!registered_) return;
-    registered_ = false;
-    auto& l = live();
+    if (!registry_) return;
+    std::shared_ptr<std::vector<Animator*>> joined = std::move(registry_);
+    auto& l = *joined;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 

@@ -7,6 +7,7 @@
 // steps (currentStateName, currentStateLength) is the state before the next step, also
 // right after a SetBool.
 #include "platform/anim/AnimatorController.h"
+#include <memory>
 #include "platform/anim/ClipBinding.h"
 #include "platform/anim/RestPose.h"
 #include "platform/scene/Component.h"
@@ -56,6 +57,7 @@ private:
     void enter(int state);
     void unregister();
     static std::vector<Animator*>& live();
+    static std::shared_ptr<std::vector<Animator*>> liveList();
 
     const AnimatorController* controller_ = nullptr;
     bool unscaledTime_ = false;
@@ -66,7 +68,7 @@ private:
     bool bound_ = false;
     std::vector<ClipBinding> bindings_;
     RestPose rest_;
-    bool registered_ = false;
+    std::shared_ptr<std::vector<Animator*>> registry_;  // the live list joined, while in it
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/anim/ClipPlayer.h"
+#include "platform/base/Context.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Object.h"
 #include <algorithm>
@@ -15,11 +16,15 @@ void ClipPlayer::Describe(Fields<ClipPlayer>& f) {
         .operation("Stop", &ClipPlayer::Stop);
 }
 
-std::vector<ClipPlayer*>& ClipPlayer::live() {
-    // Never freed: a player destroyed during program exit may still unregister itself.
-    static auto* players = new std::vector<ClipPlayer*>();
-    return *players;
+// The bound context's: each simulation advances its own. A player keeps the list it
+// joined, so it can leave it whenever it goes, even after its context.
+std::shared_ptr<std::vector<ClipPlayer*>> ClipPlayer::liveList() {
+    struct Live {
+        std::shared_ptr<std::vector<ClipPlayer*>> list = std::make_shared<std::vector<ClipPlayer*>>();
+    };
+    return Context::current().slot<Live>().list;
 }
+std::vector<ClipPlayer*>& ClipPlayer::live() { return *liveList(); }
 
 size_t ClipPlayer::liveCount() { return live().size(); }
 
@@ -66,8 +71,10 @@ void ClipPlayer::Awake() {
 }
 
 void ClipPlayer::OnEnable() {
-    if (!registered_) live().push_back(this);
-    registered_ = true;
+    if (!registry_) {
+        registry_ = liveList();
+        registry_->push_back(this);
+    }
 }
 
 void ClipPlayer::OnDisable() {
@@ -78,9 +85,9 @@ void ClipPlayer::OnDisable() {
 void ClipPlayer::OnDestroy() { unregister(); }
 
 void ClipPlayer::unregister() {
-    if (!registered_) return;
-    registered_ = false;
-    auto& l = live();
+    if (!registry_) return;
+    std::shared_ptr<std::vector<ClipPlayer*>> joined = std::move(registry_);
+    auto& l = *joined;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 

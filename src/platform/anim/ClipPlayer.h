@@ -4,6 +4,7 @@
 // stops being "playing" once its length has passed; a looping one plays until Stop.
 // Advanced in the engine's animation step, with the animators.
 #include "platform/anim/AnimationClip.h"
+#include <memory>
 #include "platform/anim/ClipBinding.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -42,6 +43,7 @@ public:
 private:
     void unregister();
     static std::vector<ClipPlayer*>& live();
+    static std::shared_ptr<std::vector<ClipPlayer*>> liveList();
 
     const AnimationClip* clip_ = nullptr;
     bool playOnAwake_ = true;
@@ -49,7 +51,7 @@ private:
     bool playing_ = false;
     double time_ = 0;
     ClipBinding binding_;
-    bool registered_ = false;
+    std::shared_ptr<std::vector<ClipPlayer*>> registry_;  // the live list joined, while in it
 };
 
 }  // namespace engine

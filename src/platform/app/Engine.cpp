@@ -1,4 +1,5 @@
 #include "platform/app/Engine.h"
+#include "platform/base/Context.h"
 #include "platform/app/Application.h"
 #include "platform/app/EngineServices.h"
 #include "platform/base/Files.h"
@@ -14,21 +15,25 @@
 
 namespace engine {
 namespace {
-Engine* g_engine = nullptr;
+// The engine whose context is bound.
+struct CurrentEngine {
+    Engine* engine = nullptr;
+};
+CurrentEngine& bound() { return Context::current().slot<CurrentEngine>(); }
 }
 
-Engine& Engine::current() { return *g_engine; }
+Engine& Engine::current() { return *bound().engine; }
 
 // A browser page is left through the browser (a step back out of it); a quit inside it
 // would only freeze the picture.
 void Application::Quit() {
     if (Platform::kBrowser) Platform::LeavePage();
-    else if (g_engine) g_engine->RequestQuit();
+    else if (bound().engine) bound().engine->RequestQuit();
 }
-bool Application::isHeadless() { return g_engine && g_engine->settings().headless; }
+bool Application::isHeadless() { return bound().engine && bound().engine->settings().headless; }
 
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), services_(std::make_unique<EngineServices>(*this)) {
-    g_engine = this;
+    bound().engine = this;
     SceneManager::SetCurrent(&scenes_);
     Scheduler::SetCurrent(&scheduler_);
     Time::Reset();
@@ -49,16 +54,18 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), servic
 }
 
 Engine::~Engine() {
+    Context::Bind scope(context_);
     Shutdown();
     Files::ReleasePersistentDataPath();
     services_->close();
     scheduler_.clear();
-    if (g_engine == this) g_engine = nullptr;
+    if (bound().engine == this) bound().engine = nullptr;
     SceneManager::SetCurrent(nullptr);
     Scheduler::SetCurrent(nullptr);
 }
 
 bool Engine::Start(int firstScene) {
+    Context::Bind scope(context_);
     Files::SetApplicationName(settings_.organisation, settings_.application);
     if (!settings_.dataDir.empty()) Files::SetPersistentDataPath(settings_.dataDir);
     // Two copies on one folder would each overwrite what the other won.
@@ -91,6 +98,7 @@ bool Engine::dataIsSound() {
 }
 
 void Engine::RunFrame() {
+    Context::Bind scope(context_);
     // The shown frame's real length: a fixed step when headless, the wall clock in a window.
     // A speed-up runs several game frames of that length in it (Time::speedUp). Each game
     // frame is FrameSteps::run, the frame's steps in their order, with the engine's parts;
@@ -135,6 +143,7 @@ int Engine::Run() {
 }
 
 void Engine::Shutdown() {
+    Context::Bind scope(context_);
     if (shutDown_ || !started_) return;
     shutDown_ = true;
     if (!settings_.screenshot.empty()) services_->screenshot(settings_.screenshot);
@@ -145,6 +154,7 @@ void Engine::Shutdown() {
 }
 
 bool Engine::WriteSceneDump(const std::string& path) const {
+    Context::Bind scope(const_cast<Context&>(context_));
     nlohmann::json arr = nlohmann::json::array();
     for (auto& o : scenes_.objects()) {
         if (!o->alive()) continue;

@@ -1,6 +1,9 @@
 #pragma once
-// The engine: its services and the frame loop. One instance per run (or per test).
+// The engine: its services and the frame loop. Each instance owns its simulation's context
+// (platform/base/Context.h), bound on the thread that makes it and for each of its calls, so
+// instances run side by side on threads of their own; only one of them may draw.
 #include "platform/app/EngineSettings.h"
+#include "platform/base/Context.h"
 #include "platform/input/ReplayScript.h"
 #include "platform/scene/FrameSteps.h"
 #include "platform/scene/SceneManager.h"
@@ -18,7 +21,9 @@ public:
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+    // The engine of the context bound on this thread.
     static Engine& current();
+    Context& context() { return context_; }
 
     // Opens the services, reads the build list, checks the data and loads scene 0.
     // Returns false (after logging why) when the game cannot start.
@@ -48,6 +53,11 @@ public:
 
 private:
     bool dataIsSound();  // the check of every scene and template; logs the count of faults
+    // First: every part below is made, runs and goes with this context bound. It starts
+    // with the inherited settings (asset folders, log sink) of the context bound where the
+    // engine is made.
+    Context context_{Context::current()};
+    Context::Bind bound_{context_};
     EngineSettings settings_;
     SceneManager scenes_;
     Scheduler scheduler_;

@@ -22,12 +22,12 @@
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/GridLayout.h"
 
+#include <mutex>
+
 namespace engine {
 
-void RegisterEngineTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+namespace {
+void registerAll() {
     TypeRegistry::Register<AudioSource>("AudioSource");
     TypeRegistry::Register<Animator>("Animator");
     TypeRegistry::Register<ClipPlayer>("ClipPlayer");
@@ -49,6 +49,13 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<ParticleBurst>("ParticleBurst");
     TypeRegistry::Register<SpriteRenderer>("SpriteRenderer");
     TypeRegistry::Register<DesktopOnly>("DesktopOnly");
+}
+}  // namespace
+
+// Once per process, whichever thread starts an engine first: the registry is read-only after.
+void RegisterEngineTypes() {
+    static std::once_flag once;
+    std::call_once(once, registerAll);
 }
 
 }  // namespace engine

@@ -179,7 +179,7 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
     return samples_;
 }
 
-bool AudioClip::streams() const { return stream_ && length() > s_streamAbove; }
+bool AudioClip::streams() const { return stream_ && length() > streamSetting().streamAbove; }
 
 std::unique_ptr<AudioStream> AudioClip::openStream(std::int64_t frame) const {
     return stream_ ? AudioStream::Open(*stream_, frame) : nullptr;

@@ -5,6 +5,7 @@
 // a new context need them). A long clip (music) is never decoded whole: each voice of a
 // mixing system reads it a piece at a time as it plays (VoiceStream). A quiet system never
 // decodes anything. Clips made from samples in memory keep them.
+#include "platform/base/Context.h"
 #include "platform/audio/AudioStream.h"
 #include <cstdint>
 #include <memory>
@@ -41,8 +42,8 @@ public:
     // A reading of its file from `frame` on, for a voice that streams it; nothing for a clip
     // that cannot stream, or a file gone bad (one error line).
     std::unique_ptr<AudioStream> openStream(std::int64_t frame) const;
-    static double StreamAboveSeconds() { return s_streamAbove; }
-    static void SetStreamAboveSeconds(double seconds) { s_streamAbove = seconds; }
+    static double StreamAboveSeconds() { return streamSetting().streamAbove; }
+    static void SetStreamAboveSeconds(double seconds) { streamSetting().streamAbove = seconds; }
     bool empty() const { return frames_ == 0; }
     int channels() const { return channels_; }      // 1 or 2; 0 when empty
     int sampleRate() const { return sampleRate_; }  // 0 when empty
@@ -62,7 +63,11 @@ private:
     // Lets a file's samples go once they are in an AL buffer.
     void releaseSamples() const;
 
-    static inline double s_streamAbove = 10;
+    // The bound context's: each simulation has its own.
+    struct StreamSetting {
+        double streamAbove = 10;
+    };
+    static StreamSetting& streamSetting() { return engine::Context::current().slot<StreamSetting>(); }
 
     std::string name_;
     std::string file_;  // where the samples are read again; "" for samples from memory

@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/base/Context.h"
 #include "platform/base/Platform.h"
 #include <SDL.h>
 #include <cstdio>
@@ -13,12 +14,21 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
-std::string g_dataPath;
-std::string g_organisation = "Studio", g_application = "Game";
-bool (*g_atomicHook)(const std::string&) = nullptr;
-bool (*g_deleteHook)(const std::string&) = nullptr;
-int g_lockFd = -1;
-bool g_lockRefused = false;
+// The bound context's data folder and its lock: each simulation saves to its own.
+struct DataFolder {
+    std::string dataPath;
+    std::string organisation = "Studio", application = "Game";
+    int lockFd = -1;
+    bool lockRefused = false;
+};
+DataFolder& data() { return Context::current().slot<DataFolder>(); }
+// A test's simulated crashes, for the engine it starts too.
+struct FileHooks {
+    bool (*atomicHook)(const std::string&) = nullptr;
+    bool (*deleteHook)(const std::string&) = nullptr;
+    static constexpr bool kInherited = true;
+};
+FileHooks& hooks() { return Context::current().slot<FileHooks>(); }
 
 // The rename reaches the disk only with its folder.
 void SyncFolderOf(const std::string& path) {
@@ -31,16 +41,16 @@ void SyncFolderOf(const std::string& path) {
 }
 
 const std::string& Files::PersistentDataPath() {
-    if (g_dataPath.empty()) {
+    if (data().dataPath.empty()) {
         std::string s(1, '.');
-        if (char* p = SDL_GetPrefPath(g_organisation.c_str(), g_application.c_str())) {
+        if (char* p = SDL_GetPrefPath(data().organisation.c_str(), data().application.c_str())) {
             s = p;
             SDL_free(p);
             while (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
         }
-        g_dataPath = std::move(s);
+        data().dataPath = std::move(s);
     }
-    return g_dataPath;
+    return data().dataPath;
 }
 
 std::string Files::ExecutableFolder() {
@@ -54,16 +64,16 @@ std::string Files::ExecutableFolder() {
 }
 
 void Files::SetApplicationName(const std::string& organisation, const std::string& application) {
-    g_organisation = organisation;
-    g_application = application;
+    data().organisation = organisation;
+    data().application = application;
 }
 
 void Files::SetPersistentDataPath(const std::string& dir) {
     ReleasePersistentDataPath();
     std::error_code ec;
     fs::create_directories(dir, ec);
-    g_dataPath = dir;
-    while (g_dataPath.size() > 1 && g_dataPath.back() == '/') g_dataPath.pop_back();
+    data().dataPath = dir;
+    while (data().dataPath.size() > 1 && data().dataPath.back() == '/') data().dataPath.pop_back();
 }
 
 bool Files::Exists(const std::string& path) {
@@ -71,7 +81,7 @@ bool Files::Exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 bool Files::Delete(const std::string& path) {
-    if (g_deleteHook && !g_deleteHook(path)) return false;
+    if (hooks().deleteHook && !hooks().deleteHook(path)) return false;
     std::error_code ec;
     bool removed = fs::remove(path, ec);
     if (removed) Platform::PersistData();
@@ -115,20 +125,20 @@ bool Files::LockPersistentDataPath() {
         ::close(fd);
         // Only a lock that another process holds stops the writes; a file system without
         // locks (a browser's) leaves the folder to this one.
-        g_lockRefused = held;
+        data().lockRefused = held;
         return !held;
     }
-    g_lockFd = fd;
+    data().lockFd = fd;
     return true;
 }
 
 void Files::ReleasePersistentDataPath() {
-    if (g_lockFd >= 0) ::close(g_lockFd);
-    g_lockFd = -1;
-    g_lockRefused = false;
+    if (data().lockFd >= 0) ::close(data().lockFd);
+    data().lockFd = -1;
+    data().lockRefused = false;
 }
 
-bool Files::PersistentDataWritable() { return !g_lockRefused; }
+bool Files::PersistentDataWritable() { return !data().lockRefused; }
 
 bool Files::UsableFolder(const std::string& dir, std::string& why) {
     std::error_code ec;
@@ -190,13 +200,13 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>
     }
     bool ok = ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && g_atomicHook && !g_atomicHook(tmp)) return false;  // simulated crash: temp stays, target untouched
+    if (ok && hooks().atomicHook && !hooks().atomicHook(tmp)) return false;  // simulated crash: temp stays, target untouched
     if (!ok || !Rename(tmp, path)) { Delete(tmp); return false; }
     SyncFolderOf(path);
     return true;
 }
 
-void Files::SetAtomicHook(bool (*hook)(const std::string&)) { g_atomicHook = hook; }
-void Files::SetDeleteHook(bool (*hook)(const std::string&)) { g_deleteHook = hook; }
+void Files::SetAtomicHook(bool (*hook)(const std::string&)) { hooks().atomicHook = hook; }
+void Files::SetDeleteHook(bool (*hook)(const std::string&)) { hooks().deleteHook = hook; }
 
 }  // namespace engine

@@ -15,8 +15,9 @@ public:
     static void Error(std::string_view text);
     // A sink sees every line (tests collect them); the console still gets them unless muted.
     using Sink = std::function<void(LogLevel, const std::string&)>;
-    static void SetSink(Sink sink);
-    static void SetConsoleQuiet(bool quiet);
+    // Each returns the setting it replaces, for a caller that puts it back.
+    static Sink SetSink(Sink sink);
+    static bool SetConsoleQuiet(bool quiet);
 };
 
 }  // namespace engine

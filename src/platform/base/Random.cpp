@@ -1,14 +1,19 @@
 #include "platform/base/Random.h"
+#include "platform/base/Context.h"
 
 namespace engine {
 namespace {
 // splitmix64 seeding a xorshift64*: tiny, fast and identical on every platform.
-std::uint64_t g_state = 0x9E3779B97F4A7C15ull;
+// Each simulation draws from its own generator, so its runs repeat whatever runs beside it.
+struct RandomState {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+};
+RandomState& generator() { return Context::current().slot<RandomState>(); }
 std::uint64_t next() {
-    g_state ^= g_state >> 12;
-    g_state ^= g_state << 25;
-    g_state ^= g_state >> 27;
-    return g_state * 0x2545F4914F6CDD1Dull;
+    generator().state ^= generator().state >> 12;
+    generator().state ^= generator().state << 25;
+    generator().state ^= generator().state >> 27;
+    return generator().state * 0x2545F4914F6CDD1Dull;
 }
 }  // namespace
 
@@ -16,7 +21,7 @@ void Random::Seed(std::uint64_t seed) {
     std::uint64_t z = seed + 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    g_state = (z ^ (z >> 31)) | 1;
+    generator().state = (z ^ (z >> 31)) | 1;
 }
 
 int Random::Range(int lo, int hi) {

@@ -1,4 +1,5 @@
 #include "platform/base/StartupTrace.h"
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -10,7 +11,9 @@
 namespace engine::StartupTrace {
 namespace {
 
-bool g_on = false;
+// The trace is of the one process's start (main's engine): on from Enable to the first
+// End. Atomic, since every engine ends it after each frame, on whichever thread runs it.
+std::atomic<bool> g_on{false};
 double g_lastMs = 0;
 
 double nowMs() {
@@ -57,7 +60,9 @@ void Enable() {
     Step("process start to main (to a clock tick)");
 }
 
-void End() { g_on = false; }
+void End() {
+    if (g_on) g_on = false;
+}
 
 void Step(std::string_view what) {
     if (!g_on) return;

@@ -10,23 +10,23 @@ constexpr int kMouseFinger = -1;  // the touch a mouse stands for
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return {};
-    return s_touches[static_cast<size_t>(index)];
+    return st().touches[static_cast<size_t>(index)];
 }
 
-bool Input::GetKeyDown(Key k) { return std::find(s_keys.begin(), s_keys.end(), k) != s_keys.end(); }
+bool Input::GetKeyDown(Key k) { return std::find(st().keys.begin(), st().keys.end(), k) != st().keys.end(); }
 
 Touch* Input::find(int id) {
-    for (auto& t : s_touches)
+    for (auto& t : st().touches)
         if (t.fingerId == id) return &t;
     return nullptr;
 }
 
 void Input::Reset() {
-    s_touches.clear();
-    s_queue.clear();
-    s_keys.clear();
-    s_mouse = {};
-    s_downThisFrame = s_upThisFrame = s_held = s_mouseButtonHeld = s_mouseHovers = false;
+    st().touches.clear();
+    st().queue.clear();
+    st().keys.clear();
+    st().mouse = {};
+    st().downThisFrame = st().upThisFrame = st().held = st().mouseButtonHeld = st().mouseHovers = false;
 }
 
 // This frame's events, each finger's first change only: a second change of a finger and
@@ -34,40 +34,40 @@ void Input::Reset() {
 void Input::applyQueued() {
     std::set<int> changed;  // fingers whose state changed this frame
     std::deque<InputEvent> later;
-    while (!s_queue.empty()) {
-        InputEvent e = s_queue.front();
-        s_queue.pop_front();
+    while (!st().queue.empty()) {
+        InputEvent e = st().queue.front();
+        st().queue.pop_front();
         bool isTouch = e.kind == InputEvent::Kind::TouchDown || e.kind == InputEvent::Kind::TouchUp ||
                        e.kind == InputEvent::Kind::TouchCancel;
-        bool mouseAsTouch = s_mouseTouch && (e.kind == InputEvent::Kind::MouseDown || e.kind == InputEvent::Kind::MouseUp) && e.id == 0;
+        bool mouseAsTouch = st().mouseTouch && (e.kind == InputEvent::Kind::MouseDown || e.kind == InputEvent::Kind::MouseUp) && e.id == 0;
         int finger = mouseAsTouch ? kMouseFinger : e.id;
         if ((isTouch || mouseAsTouch) && changed.count(finger)) {
             later.push_back(e);
             // Keep the order of whatever follows for the same finger.
-            while (!s_queue.empty()) { later.push_back(s_queue.front()); s_queue.pop_front(); }
+            while (!st().queue.empty()) { later.push_back(st().queue.front()); st().queue.pop_front(); }
             break;
         }
         if (isTouch || mouseAsTouch) changed.insert(finger);
         apply(e);
     }
-    s_queue = std::move(later);
+    st().queue = std::move(later);
 }
 
 void Input::BeginFrame() {
-    s_touches.erase(std::remove_if(s_touches.begin(), s_touches.end(), [](const Touch& t) {
+    st().touches.erase(std::remove_if(st().touches.begin(), st().touches.end(), [](const Touch& t) {
                         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                     }),
-                    s_touches.end());
-    for (auto& t : s_touches) t.phase = TouchPhase::Stationary;
-    s_downThisFrame = s_upThisFrame = false;
-    s_keys.clear();
+                    st().touches.end());
+    for (auto& t : st().touches) t.phase = TouchPhase::Stationary;
+    st().downThisFrame = st().upThisFrame = false;
+    st().keys.clear();
 
     // Most frames have no events: an empty queue makes no sets and no deques.
-    if (!s_queue.empty()) applyQueued();
+    if (!st().queue.empty()) applyQueued();
 
     // The first touch stands for the primary pointer.
-    if (!s_touches.empty()) s_mouse = s_touches.front().position;
-    s_held = s_mouseButtonHeld || std::any_of(s_touches.begin(), s_touches.end(), [](const Touch& t) {
+    if (!st().touches.empty()) st().mouse = st().touches.front().position;
+    st().held = st().mouseButtonHeld || std::any_of(st().touches.begin(), st().touches.end(), [](const Touch& t) {
                  return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
              });
 }
@@ -76,10 +76,10 @@ void Input::apply(const InputEvent& e) {
     using K = InputEvent::Kind;
     switch (e.kind) {
         case K::TouchDown:
-            if (e.id != kMouseFinger) s_mouseHovers = false;
+            if (e.id != kMouseFinger) st().mouseHovers = false;
             if (!find(e.id)) {
-                s_touches.push_back({e.id, e.position, TouchPhase::Began});
-                if (s_touches.size() == 1) s_downThisFrame = true;
+                st().touches.push_back({e.id, e.position, TouchPhase::Began});
+                if (st().touches.size() == 1) st().downThisFrame = true;
             }
             break;
         case K::TouchMove:
@@ -92,34 +92,34 @@ void Input::apply(const InputEvent& e) {
             if (Touch* t = find(e.id)) {
                 t->position = e.position;
                 t->phase = TouchPhase::Ended;
-                s_upThisFrame = true;
+                st().upThisFrame = true;
             }
             break;
         case K::TouchCancel:
             if (Touch* t = find(e.id)) t->phase = TouchPhase::Canceled;
             break;
         case K::MouseMove:
-            s_mouse = e.position;
-            s_mouseHovers = true;
-            if (s_mouseTouch) apply({K::TouchMove, kMouseFinger, e.position});
+            st().mouse = e.position;
+            st().mouseHovers = true;
+            if (st().mouseTouch) apply({K::TouchMove, kMouseFinger, e.position});
             break;
         case K::MouseDown:
-            s_mouse = e.position;
-            s_mouseHovers = true;
+            st().mouse = e.position;
+            st().mouseHovers = true;
             if (e.id != 0) break;
-            s_mouseButtonHeld = true;
-            s_downThisFrame = true;
-            if (s_mouseTouch) apply({K::TouchDown, kMouseFinger, e.position});
+            st().mouseButtonHeld = true;
+            st().downThisFrame = true;
+            if (st().mouseTouch) apply({K::TouchDown, kMouseFinger, e.position});
             break;
         case K::MouseUp:
-            s_mouse = e.position;
+            st().mouse = e.position;
             if (e.id != 0) break;
-            s_mouseButtonHeld = false;
-            s_upThisFrame = true;
-            if (s_mouseTouch) apply({K::TouchUp, kMouseFinger, e.position});
+            st().mouseButtonHeld = false;
+            st().upThisFrame = true;
+            if (st().mouseTouch) apply({K::TouchUp, kMouseFinger, e.position});
             break;
         case K::KeyDown:
-            s_keys.push_back(e.key);
+            st().keys.push_back(e.key);
             break;
     }
 }

@@ -2,6 +2,7 @@
 // This frame's touches, pointer and keys. Sources (SDL events, a replay script) queue
 // events; the frame loop applies them at the start of each frame. Screen positions are
 // pixels with the origin at the bottom-left, y up.
+#include "platform/base/Context.h"
 #include "platform/base/Math.h"
 #include <deque>
 #include <vector>
@@ -27,21 +28,21 @@ struct InputEvent {
 
 class Input {
 public:
-    static int touchCount() { return static_cast<int>(s_touches.size()); }
+    static int touchCount() { return static_cast<int>(st().touches.size()); }
     static Touch GetTouch(int index);
     // The pointer: the mouse, or the first touch while there is one.
-    static Vec2 mousePosition() { return s_mouse; }
-    static bool GetMouseButtonDown(int button) { return button == 0 && s_downThisFrame; }
-    static bool GetMouseButton(int button) { return button == 0 && s_held; }
-    static bool GetMouseButtonUp(int button) { return button == 0 && s_upThisFrame; }
+    static Vec2 mousePosition() { return st().mouse; }
+    static bool GetMouseButtonDown(int button) { return button == 0 && st().downThisFrame; }
+    static bool GetMouseButton(int button) { return button == 0 && st().held; }
+    static bool GetMouseButtonUp(int button) { return button == 0 && st().upThisFrame; }
     static bool GetKeyDown(Key k);
     // A mouse is pointing: the latest pointer event was a mouse's, not a finger's, so what
     // lies under mousePosition() is hovered (a finger lifted leaves nothing hovered).
-    static bool mouseHovers() { return s_mouseHovers; }
+    static bool mouseHovers() { return st().mouseHovers; }
 
     // Whether a mouse stands for the first touch (desktop play); on by default.
-    static void SetMouseStandsForTouch(bool on) { s_mouseTouch = on; }
-    static void Queue(const InputEvent& e) { s_queue.push_back(e); }
+    static void SetMouseStandsForTouch(bool on) { st().mouseTouch = on; }
+    static void Queue(const InputEvent& e) { st().queue.push_back(e); }
     // Start of frame: last frame's ended touches go, phases advance, queued events apply
     // (at most one change of state per finger per frame, so a quick tap still shows its
     // beginning and its end in two frames).
@@ -52,13 +53,17 @@ private:
     static void apply(const InputEvent& e);
     static void applyQueued();
     static Touch* find(int id);
-    static inline std::vector<Touch> s_touches;
-    static inline std::deque<InputEvent> s_queue;
-    static inline std::vector<Key> s_keys;
-    static inline Vec2 s_mouse;
-    static inline bool s_downThisFrame = false, s_upThisFrame = false, s_held = false, s_mouseTouch = true;
-    static inline bool s_mouseButtonHeld = false;
-    static inline bool s_mouseHovers = false;
+    // The bound context's input (platform/base/Context.h): each simulation has its own.
+    struct State {
+        std::vector<Touch> touches;
+        std::deque<InputEvent> queue;
+        std::vector<Key> keys;
+        Vec2 mouse;
+        bool downThisFrame = false, upThisFrame = false, held = false, mouseTouch = true;
+        bool mouseButtonHeld = false;
+        bool mouseHovers = false;
+    };
+    static State& st() { return Context::current().slot<State>(); }
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Vec3 Collider::objectScale() const {
 
 void Collider::OnEnable() {
     if (!system_) {
-        system_ = PhysicsSystem::current();
+        system_ = PhysicsSystem::In(context());
         if (!system_) return;
         system_->add(this);
     }

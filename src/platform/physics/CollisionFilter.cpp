@@ -1,4 +1,5 @@
 #include "platform/physics/CollisionFilter.h"
+#include <mutex>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -27,9 +28,13 @@ bool CollisionFilter::childShapesMayTouch(const btCollisionShape* a, const btCol
     return colliderA->layers->collides(colliderA->desc.layer, colliderB->desc.layer);
 }
 
+// Bullet keeps these process-wide: set once, for every world of every thread.
 void CollisionFilter::installChildCallbacks() {
-    gCompoundChildShapePairCallback = &CollisionFilter::childShapesMayTouch;
-    gCompoundCompoundChildShapePairCallback = &CollisionFilter::childShapesMayTouch;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gCompoundChildShapePairCallback = &CollisionFilter::childShapesMayTouch;
+        gCompoundCompoundChildShapePairCallback = &CollisionFilter::childShapesMayTouch;
+    });
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/physics/ContactMaterial.h"
+#include <mutex>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -17,6 +18,10 @@ bool ContactMaterial::mix(btManifoldPoint& point, const btCollisionObjectWrapper
     return true;
 }
 
-void ContactMaterial::install() { gContactAddedCallback = &ContactMaterial::mix; }
+// Bullet keeps the callback process-wide: set once, for every world of every thread.
+void ContactMaterial::install() {
+    static std::once_flag once;
+    std::call_once(once, [] { gContactAddedCallback = &ContactMaterial::mix; });
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ PhysicsSystem* Ready() {
 bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask) {
     PhysicsSystem* system = Ready();
     if (!system) return false;
-    return Fill(system->world().raycast(origin, direction, maxDistance, layerMask, s_hitTriggers), hit);
+    return Fill(system->world().raycast(origin, direction, maxDistance, layerMask, settings().hitTriggers), hit);
 }
 
 bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask) {
@@ -49,7 +49,7 @@ bool Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& 
                          uint32_t layerMask) {
     PhysicsSystem* system = Ready();
     if (!system) return false;
-    return Fill(system->world().sphereCast(origin, radius, direction, maxDistance, layerMask, s_hitTriggers), hit);
+    return Fill(system->world().sphereCast(origin, radius, direction, maxDistance, layerMask, settings().hitTriggers), hit);
 }
 
 bool Physics::ColliderCast(const Collider& collider, Vec3 position, Vec3 direction, RaycastHit& hit, float maxDistance,
@@ -57,7 +57,7 @@ bool Physics::ColliderCast(const Collider& collider, Vec3 position, Vec3 directi
     PhysicsSystem* system = Ready();
     if (!system || !collider.handle()) return false;
     Pose from{position, collider.transform().rotation()};
-    return Fill(system->world().colliderCast(collider.handle(), from, direction, maxDistance, layerMask, s_hitTriggers,
+    return Fill(system->world().colliderCast(collider.handle(), from, direction, maxDistance, layerMask, settings().hitTriggers,
                                              targets),
                 hit);
 }

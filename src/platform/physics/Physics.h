@@ -2,6 +2,7 @@
 // The scene queries behaviours use: ray casts and sphere sweeps against the colliders of
 // the current physics system, nearest hit first, only on the layers of the mask. The hit
 // names the collider, its rigid body and the object that carries them.
+#include "platform/base/Context.h"
 #include <cstdint>
 #include <limits>
 
@@ -36,11 +37,15 @@ public:
     // The length of a physics step in seconds (the frame loop's fixed step).
     static float stepLength();
     // Whether queries see trigger colliders (they do by default).
-    static bool queriesHitTriggers() { return s_hitTriggers; }
-    static void setQueriesHitTriggers(bool on) { s_hitTriggers = on; }
+    static bool queriesHitTriggers() { return settings().hitTriggers; }
+    static void setQueriesHitTriggers(bool on) { settings().hitTriggers = on; }
 
 private:
-    static inline bool s_hitTriggers = true;
+    // The bound context's: each simulation has its own.
+    struct Settings {
+        bool hitTriggers = true;
+    };
+    static Settings& settings() { return engine::Context::current().slot<Settings>(); }
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/base/Context.h"
 
 #include <algorithm>
 
@@ -10,7 +11,11 @@
 
 namespace engine {
 namespace {
-PhysicsSystem* g_current = nullptr;
+// The bound context's physics system.
+struct CurrentPhysics {
+    PhysicsSystem* current = nullptr;
+};
+CurrentPhysics& bound(Context& c = Context::current()) { return c.slot<CurrentPhysics>(); }
 
 Collider* ColliderOf(const ColliderRef& side) { return static_cast<Collider*>(side.colliderUser); }
 }  // namespace
@@ -21,11 +26,12 @@ PhysicsSystem::PhysicsSystem() = default;
 PhysicsSystem::~PhysicsSystem() {
     for (Collider* c : colliders_) c->system_ = nullptr, c->handle_ = {}, c->body_ = nullptr;
     for (RigidBody* b : bodies_) b->system_ = nullptr, b->body_ = {};
-    if (g_current == this) g_current = nullptr;
+    if (bound().current == this) bound().current = nullptr;
 }
 
-PhysicsSystem* PhysicsSystem::current() { return g_current; }
-void PhysicsSystem::SetCurrent(PhysicsSystem* system) { g_current = system; }
+PhysicsSystem* PhysicsSystem::current() { return bound().current; }
+PhysicsSystem* PhysicsSystem::In(Context& context) { return bound(context).current; }
+void PhysicsSystem::SetCurrent(PhysicsSystem* system) { bound().current = system; }
 
 void PhysicsSystem::add(RigidBody* body) { bodies_.push_back(body); }
 void PhysicsSystem::remove(RigidBody* body) { std::erase(bodies_, body); }

@@ -6,6 +6,7 @@
 // destroy, move or create anything. The engine owns one and makes it current; without a
 // current system the components stay out of any world.
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/base/Context.h"
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
 
     static PhysicsSystem* current();
+    static PhysicsSystem* In(Context& context);  // a context's (a component's: its object's)
     static void SetCurrent(PhysicsSystem* system);
 
     PhysicsWorld& world() { return world_; }

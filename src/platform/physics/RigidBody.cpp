@@ -28,7 +28,7 @@ Pose RigidBody::transformPose() const { return {transform().position(), transfor
 
 void RigidBody::OnEnable() {
     if (!system_) {
-        system_ = PhysicsSystem::current();
+        system_ = PhysicsSystem::In(context());
         if (!system_) return;
         system_->add(this);
     }

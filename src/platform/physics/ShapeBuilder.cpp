@@ -1,4 +1,5 @@
 #include "platform/physics/ShapeBuilder.h"
+#include "platform/base/Context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +39,11 @@ std::string keyOf(char kind, const float* values, size_t count) {
     return key;
 }
 
-std::unordered_map<std::string, Worked>& worked() {
-    static std::unordered_map<std::string, Worked> cache;
-    return cache;
-}
+// Each simulation its own: Bullet's shapes are not shared between threads.
+struct WorkedShapes {
+    std::unordered_map<std::string, Worked> cache;
+};
+std::unordered_map<std::string, Worked>& worked() { return Context::current().slot<WorkedShapes>().cache; }
 
 // Gives the shape the face data worked out for `key`, working it out the first time.
 void addFaces(btPolyhedralConvexShape& shape, Worked& w) {

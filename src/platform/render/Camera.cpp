@@ -32,7 +32,7 @@ Camera* Camera::main() {
     return tagged ? tagged : lowest;
 }
 
-float Camera::aspect() const { return s_screen.y > 0 ? s_screen.x / s_screen.y : 1.0f; }
+float Camera::aspect() const { return screenOf().screen.y > 0 ? screenOf().screen.x / screenOf().screen.y : 1.0f; }
 
 float Camera::viewSize() const {
     float size = orthographicSize_;
@@ -72,8 +72,8 @@ Vec3 Camera::obliqueOffset(float depth) const {
     return r * Vec3{obliqueShear_.x * away, obliqueShear_.y * away, 0};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return CameraMath::WorldToScreenPoint(params(), s_screen, world); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return CameraMath::ScreenToWorldPoint(params(), s_screen, screen); }
-CameraMath::Ray Camera::ScreenPointToRay(Vec2 pixel) const { return CameraMath::ScreenPointToRay(params(), s_screen, pixel); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return CameraMath::WorldToScreenPoint(params(), screenOf().screen, world); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return CameraMath::ScreenToWorldPoint(params(), screenOf().screen, screen); }
+CameraMath::Ray Camera::ScreenPointToRay(Vec2 pixel) const { return CameraMath::ScreenPointToRay(params(), screenOf().screen, pixel); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // between world and screen work with no GL (headless runs convert touches too), over the
 // screen size that the drawing part keeps up to date: the window's drawable, or the
 // configured size when nothing is drawn.
+#include "platform/base/Context.h"
 #include "platform/render/CameraMath.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
@@ -17,8 +18,8 @@ public:
     // of the lowest depth; else none.
     static Camera* main();
     // Pixels of the screen drawn on (1280x720 until told otherwise).
-    static Vec2 screenSize() { return s_screen; }
-    static void SetScreenSize(Vec2 pixels) { s_screen = pixels; }
+    static Vec2 screenSize() { return screenOf().screen; }
+    static void SetScreenSize(Vec2 pixels) { screenOf().screen = pixels; }
 
     bool orthographic() const { return orthographic_; }
     void setOrthographic(bool on) { orthographic_ = on; }
@@ -66,7 +67,11 @@ public:
     CameraMath::Ray ScreenPointToRay(Vec3 pixel) const { return ScreenPointToRay(Vec2{pixel.x, pixel.y}); }
 
 private:
-    static inline Vec2 s_screen{1280, 720};
+    // The bound context's: each simulation has its own screen.
+    struct Screen {
+        Vec2 screen{1280, 720};
+    };
+    static Screen& screenOf() { return engine::Context::current().slot<Screen>(); }
     bool orthographic_ = true;
     float orthographicSize_ = 5;
     float minimumWidth_ = 0;

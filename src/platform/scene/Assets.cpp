@@ -1,4 +1,5 @@
 #include "platform/scene/Assets.h"
+#include "platform/base/Context.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/scene/LoadContext.h"
@@ -6,27 +7,33 @@
 
 namespace engine {
 namespace {
-std::vector<std::string> g_roots;  // set by the program at start
-std::vector<std::pair<std::string, std::string>> g_overrides;
+// The bound context's asset folders; an engine's context takes them from the context
+// bound where it is made.
+struct Folders {
+    std::vector<std::string> roots;  // set by the program at start (a test: its own)
+    std::vector<std::pair<std::string, std::string>> overrides;
+    static constexpr bool kInherited = true;
+};
+Folders& folders() { return Context::current().slot<Folders>(); }
 }
 
-void Assets::SetRoots(std::vector<std::string> roots) { g_roots = std::move(roots); }
-const std::vector<std::string>& Assets::Roots() { return g_roots; }
+void Assets::SetRoots(std::vector<std::string> roots) { folders().roots = std::move(roots); }
+const std::vector<std::string>& Assets::Roots() { return folders().roots; }
 
 void Assets::SetOverride(const std::string& prefix, const std::string& dir) {
-    for (auto& o : g_overrides)
+    for (auto& o : folders().overrides)
         if (o.first == prefix) { o.second = dir; return; }
-    g_overrides.emplace_back(prefix, dir);
+    folders().overrides.emplace_back(prefix, dir);
 }
 
 std::string Assets::Resolve(const std::string& path) {
-    for (auto& [prefix, dir] : g_overrides)
+    for (auto& [prefix, dir] : folders().overrides)
         if (!dir.empty() && path.rfind(prefix, 0) == 0) {
             std::string f = dir + "/" + path.substr(prefix.size());
             return Files::Exists(f) ? f : "";
         }
     if (!path.empty() && path[0] == '/') return Files::Exists(path) ? path : "";
-    for (auto& r : g_roots) {
+    for (auto& r : folders().roots) {
         std::string f = r + "/" + path;
         if (Files::Exists(f)) return f;
     }
@@ -36,8 +43,11 @@ std::string Assets::Resolve(const std::string& path) {
 std::string Assets::StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 std::map<std::type_index, std::unordered_map<std::string, Assets::Slot>>& Assets::cache() {
-    static std::map<std::type_index, std::unordered_map<std::string, Slot>> c;
-    return c;
+    // Each simulation its own: two side by side never load into one slot.
+    struct Cache {
+        std::map<std::type_index, std::unordered_map<std::string, Slot>> slots;
+    };
+    return Context::current().slot<Cache>().slots;
 }
 
 void Assets::Clear() { cache().clear(); }

@@ -10,10 +10,10 @@ Behaviour::~Behaviour() = default;
 
 void Behaviour::StartSequence(Sequence seq) {
     if (!alive() || !object().activeInHierarchy()) return;  // as an inactive object cannot run one
-    Scheduler::current().start(this, std::move(seq));
+    Scheduler::In(context()).start(this, std::move(seq));
 }
 
-void Behaviour::StopAllSequences() { Scheduler::current().stopAll(this); }
+void Behaviour::StopAllSequences() { Scheduler::In(context()).stopAll(this); }
 
 void Behaviour::Invoke(const std::string& operation, float seconds) {
     const TypeInfo* info = TypeRegistry::Find(typeName());
@@ -23,7 +23,7 @@ void Behaviour::Invoke(const std::string& operation, float seconds) {
         return;
     }
     Ref<Component> self(this);
-    Scheduler::current().call(this, seconds, [self, op] {
+    Scheduler::In(context()).call(this, seconds, [self, op] {
         if (Component* c = self.get()) op->call(c, OperationArg{});
     });
 }

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Context;
 class Object;
 class Transform;
 struct Collision;
@@ -15,6 +16,8 @@ class Component {
 public:
     virtual ~Component() = default;
     Object& object() const { return *object_; }
+    // Its object's simulation: reach the scene manager, scheduler and physics through it.
+    Context& context() const;
     Transform& transform() const;
     // The registered type name ("Spinner"), used in messages and the scene files.
     const std::string& typeName() const { return typeName_; }

@@ -1,4 +1,5 @@
 #include "platform/scene/Object.h"
+#include "platform/base/Context.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TransformListener.h"
@@ -7,10 +8,15 @@
 
 namespace engine {
 namespace {
-std::uint64_t g_nextId = 1;
+// Each simulation numbers its own objects, so two run side by side number theirs alike.
+struct ObjectIds {
+    std::uint64_t nextId = 1;
+};
+ObjectIds& ids() { return Context::current().slot<ObjectIds>(); }
 }
 
-Object::Object(std::string name) : name_(std::move(name)), id_(g_nextId++), transform_(*this) {}
+Object::Object(std::string name)
+    : name_(std::move(name)), context_(&Context::current()), id_(ids().nextId++), transform_(*this) {}
 
 Object::~Object() {
     // Components first: their destructors may still look at the object.
@@ -37,7 +43,7 @@ void Object::SetActive(bool active) {
     activeSelf_ = active;
     bool after = activeInHierarchy();
     if (registered_ && !prototype_ && !destroyed_ && before != after)
-        SceneManager::current().onActivationChanged(*this, after);
+        SceneManager::In(*context_).onActivationChanged(*this, after);
 }
 
 void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackName) {
@@ -52,7 +58,7 @@ void Object::attach(std::unique_ptr<Component> c, const std::string& fallbackNam
         transformListeners_.push_back(listener);
         transform_.addListenersBelow(1);
     }
-    if (registered_ && !prototype_) SceneManager::current().onComponentAdded(*raw);
+    if (registered_ && !prototype_) SceneManager::In(*context_).onComponentAdded(*raw);
 }
 
 Component* Object::AddComponentOfType(const std::string& typeName) {
@@ -80,7 +86,7 @@ void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     if (object_ && object_->registered_ && !object_->prototype_ && object_->alive())
-        SceneManager::current().onEnabledChanged(*this, e);
+        SceneManager::In(context()).onEnabledChanged(*this, e);
 }
 
 }  // namespace engine

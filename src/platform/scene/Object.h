@@ -3,6 +3,7 @@
 // Objects are owned by the SceneManager; code refers to them by pointer inside a frame
 // and by Ref<> across frames (a Ref reads as empty once the object is destroyed).
 #include "platform/scene/Component.h"
+#include "platform/base/Context.h"
 #include "platform/scene/Transform.h"
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ class Object : public std::enable_shared_from_this<Object> {
 public:
     explicit Object(std::string name);
     ~Object();
+    // The simulation the object was made in (the context bound then): its scene manager,
+    // scheduler, physics and clocks are that context's, whatever thread asks.
+    Context& context() const { return *context_; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -112,6 +116,7 @@ private:
     bool prototype_ = false;  // part of a template: never in a scene, never called back
     bool registered_ = false;  // in the SceneManager's list
     bool tearingDown_ = false;  // in the destructor
+    Context* context_;
     std::uint64_t id_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -128,5 +133,6 @@ private:
 };
 
 inline Transform& Component::transform() const { return object_->transform(); }
+inline Context& Component::context() const { return object_->context(); }
 
 }  // namespace engine

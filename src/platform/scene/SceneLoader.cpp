@@ -1,4 +1,5 @@
 #include "platform/scene/SceneLoader.h"
+#include "platform/base/Context.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/FieldReaders.h"
 #include "platform/scene/Object.h"
@@ -9,6 +10,11 @@
 namespace engine {
 
 namespace {
+// How deep the bound context's loads of templates nest.
+struct LoadDepth {
+    int depth = 0;
+};
+LoadDepth& loading() { return Context::current().slot<LoadDepth>(); }
 const char* kObjectKeys[] = {"name", "tag", "layer", "active", "id", "position", "rotation", "scale",
                              "template", "components", "children", "comment"};
 bool isObjectKey(const std::string& k) {
@@ -19,10 +25,9 @@ bool isObjectKey(const std::string& k) {
 // Children and template copies inside one another, counted together: far deeper than any
 // scene needs, and far from the end of the stack.
 constexpr int kMaxDepth = 64;
-int g_depth = 0;
 struct DepthGuard {
-    DepthGuard() { ++g_depth; }
-    ~DepthGuard() { --g_depth; }
+    DepthGuard() { ++loading().depth; }
+    ~DepthGuard() { --loading().depth; }
 };
 }  // namespace
 
@@ -45,7 +50,7 @@ std::shared_ptr<Object> SceneLoader::buildObject(const nlohmann::json& desc, Obj
     DepthGuard depth;
     std::string name = desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : std::string("Object");
     std::string path = parent ? parent->path() + "/" + name : name;
-    if (g_depth > kMaxDepth) {
+    if (loading().depth > kMaxDepth) {
         ctx.setObject(parent ? parent->path() : name);
         ctx.error("objects are nested more than " + std::to_string(kMaxDepth) + " deep (children and templates); the deeper ones are left out");
         return nullptr;

@@ -1,4 +1,5 @@
 #include "platform/scene/SceneManager.h"
+#include "platform/base/Context.h"
 #include "platform/base/Platform.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -14,15 +15,17 @@
 
 namespace engine {
 namespace {
-SceneManager* g_current = nullptr;
-std::uint64_t g_membership = 0;
-std::uint64_t g_tagChanges = 0;
-std::uint64_t g_destroyMarks = 0;
+// The bound context's scene manager, its counters of changes and the scene files read.
+struct SceneState {
+    SceneManager* current = nullptr;
+    std::uint64_t membership = 0;
+    std::uint64_t tagChanges = 0;
+    std::uint64_t destroyMarks = 0;
+    std::map<std::string, nlohmann::json> parsedFiles;
+};
+SceneState& scenes(Context& c = Context::current()) { return c.slot<SceneState>(); }
 
-std::map<std::string, nlohmann::json>& parsedFiles() {
-    static std::map<std::string, nlohmann::json> m;
-    return m;
-}
+std::map<std::string, nlohmann::json>& parsedFiles() { return scenes().parsedFiles; }
 
 // Scene files are read once per run; a broken one logs its fault and gives null.
 const nlohmann::json* readSceneFile(const std::string& path) {
@@ -52,15 +55,16 @@ const nlohmann::json* readSceneFile(const std::string& path) {
 }
 }  // namespace
 
-SceneManager::SceneManager() : membership_(++g_membership) {}
+SceneManager::SceneManager() : membership_(++scenes(*context_).membership) {}
 void SceneManager::ForgetFiles() { parsedFiles().clear(); }
 SceneManager::~SceneManager() {
-    if (g_current == this) g_current = nullptr;
+    if (scenes(*context_).current == this) scenes(*context_).current = nullptr;
 }
 
-SceneManager& SceneManager::current() { return *g_current; }
-bool SceneManager::hasCurrent() { return g_current != nullptr; }
-void SceneManager::SetCurrent(SceneManager* s) { g_current = s; }
+SceneManager& SceneManager::current() { return *scenes().current; }
+SceneManager& SceneManager::In(Context& context) { return *scenes(context).current; }
+bool SceneManager::hasCurrent() { return scenes().current != nullptr; }
+void SceneManager::SetCurrent(SceneManager* s) { scenes().current = s; }
 
 bool SceneManager::LoadBuildList(const std::string& buildFile) {
     std::string file = Assets::Resolve(buildFile);
@@ -162,7 +166,7 @@ bool SceneManager::LoadNow(int index) {
 }
 
 void SceneManager::registerObjects(const std::vector<std::shared_ptr<Object>>& objs) {
-    membership_ = ++g_membership;
+    membership_ = ++scenes(*context_).membership;
     for (auto& o : objs) {
         o->registered_ = true;
         objects_.push_back(o);
@@ -279,7 +283,7 @@ void SceneManager::onEnabledChanged(Component& c, bool enabled) {
 }
 
 void SceneManager::onComponentAdded(Component& c) {
-    membership_ = ++g_membership;
+    membership_ = ++scenes(*context_).membership;
     listComponent(&c);
     Object& o = *c.object_;
     if (!o.alive() || !o.activeInHierarchy()) return;
@@ -290,7 +294,7 @@ void SceneManager::onComponentAdded(Component& c) {
 void SceneManager::markDestroyed(Object& o) {
     if (o.destroyed_) return;
     o.destroyed_ = true;
-    ++g_destroyMarks;
+    ++scenes(*context_).destroyMarks;
     anyDestroyed_ = true;
     for (auto& c : o.components_) Scheduler::current().stopAll(c.get(), true);
     for (auto* ch : o.transform().children()) markDestroyed(ch->object());
@@ -313,15 +317,15 @@ void SceneManager::DontDestroyOnLoad(Object* o) {
     }
 }
 
-void SceneManager::NoteTagChanged() { ++g_tagChanges; }
-std::uint64_t SceneManager::DestroyMarks() { return g_destroyMarks; }
+void SceneManager::NoteTagChanged() { ++scenes().tagChanges; }
+std::uint64_t SceneManager::DestroyMarks() { return scenes().destroyMarks; }
 
 Object* SceneManager::FindWithTag(const std::string& tag) const {
-    if (taggedMembership_ != membership_ || taggedTags_ != g_tagChanges) {
+    if (taggedMembership_ != membership_ || taggedTags_ != scenes(*context_).tagChanges) {
         tagged_.clear();
         for (auto& o : objects_) tagged_[o->tag_].push_back(o.get());
         taggedMembership_ = membership_;
-        taggedTags_ = g_tagChanges;
+        taggedTags_ = scenes(*context_).tagChanges;
     }
     auto it = tagged_.find(tag);
     if (it == tagged_.end()) return nullptr;
@@ -398,7 +402,7 @@ void SceneManager::FlushDestroyed() {
                        objects_.end());
         // Only now: what the callbacks above gathered (a TypeIndex, the tag index) still
         // holds the dead, whose memory goes with `dead`.
-        membership_ = ++g_membership;
+        membership_ = ++scenes(*context_).membership;
     }
 }
 

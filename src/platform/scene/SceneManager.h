@@ -3,6 +3,7 @@
 // copying templates, activation, destruction at the end of the frame, persistence, and the
 // per-frame callback passes that the frame loop calls in its order.
 #include "platform/base/Math.h"
+#include "platform/base/Context.h"
 #include "platform/scene/Object.h"
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,8 @@ public:
     SceneManager();
     ~SceneManager();
     static SceneManager& current();
+    // The scene manager of a context (an object's: `SceneManager::In(object.context())`).
+    static SceneManager& In(Context& context);
     static bool hasCurrent();
     static void SetCurrent(SceneManager* s);
 
@@ -107,6 +110,7 @@ private:
     std::string activeName_;
     int activeIndex_ = -1;
     bool anyDestroyed_ = false;
+    Context* context_ = &Context::current();  // the simulation it belongs to
     std::uint64_t membership_;
     // FindWithTag's objects by tag, in objects_ order, gathered again after a change of
     // membership or of any tag.

@@ -1,13 +1,19 @@
 #include "platform/scene/Scheduler.h"
+#include "platform/base/Context.h"
 #include "platform/base/Time.h"
 
 namespace engine {
 namespace {
-Scheduler* g_current = nullptr;
+// The bound context's scheduler.
+struct CurrentScheduler {
+    Scheduler* current = nullptr;
+};
+CurrentScheduler& bound(Context& c = Context::current()) { return c.slot<CurrentScheduler>(); }
 }
 
-Scheduler& Scheduler::current() { return *g_current; }
-void Scheduler::SetCurrent(Scheduler* s) { g_current = s; }
+Scheduler& Scheduler::current() { return *bound().current; }
+Scheduler& Scheduler::In(Context& context) { return *bound(context).current; }
+void Scheduler::SetCurrent(Scheduler* s) { bound().current = s; }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     Scheduler::current().suspendCurrent(h, seconds, real, std::move(sooner));

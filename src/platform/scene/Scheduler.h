@@ -1,6 +1,7 @@
 #pragma once
 // Resumes timed sequences and delayed calls when their time has come. One per engine.
 #include "platform/scene/Sequence.h"
+#include "platform/base/Context.h"
 #include <functional>
 #include <list>
 
@@ -11,6 +12,7 @@ class Component;
 class Scheduler {
 public:
     static Scheduler& current();
+    static Scheduler& In(Context& context);  // a context's (a behaviour's: its object's)
     static void SetCurrent(Scheduler* s);
 
     // Runs the sequence at once up to its first wait.

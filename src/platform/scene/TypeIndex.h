@@ -2,7 +2,9 @@
 // FindObjectsOfType for code that asks every frame: the components of one type are gathered
 // once per change of the scene's membership (objects or components joining or leaving) and
 // only filtered on each call, so the answer and its order are FindObjectsOfType's without a
-// scan of every component. Keep one as a static or a member beside the code that asks.
+// scan of every component. Keep one as a static or a member beside the code that asks: what
+// it gathers is the bound context's, shared by every index of one type there.
+#include "platform/base/Context.h"
 #include "platform/scene/SceneManager.h"
 #include <cstdint>
 #include <vector>
@@ -20,6 +22,7 @@ public:
     // add or remove objects or components.
     template <class F> void forEach(F&& visit) {
         const SceneManager& scenes = SceneManager::current();
+        auto& [all_, version_] = Context::current().slot<Gathered>();
         if (version_ != scenes.membershipVersion()) {
             version_ = scenes.membershipVersion();
             all_.clear();
@@ -32,8 +35,10 @@ public:
     }
 
 private:
-    std::vector<T*> all_;
-    std::uint64_t version_ = 0;
+    struct Gathered {
+        std::vector<T*> all;
+        std::uint64_t version = 0;
+    };
 };
 
 }  // namespace engine

@@ -1,20 +1,25 @@
 #include "platform/ui/TweenSystem.h"
+#include "platform/base/Context.h"
 #include "platform/base/Log.h"
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
-TweenSystem* g_current = nullptr;
+// The bound context's tween system.
+struct CurrentTweens {
+    TweenSystem* current = nullptr;
+};
+CurrentTweens& bound() { return Context::current().slot<CurrentTweens>(); }
 constexpr float kMaxSegmentMs = 65535;  // tweeny keeps a segment's length in 16 bits
 }
 
-TweenSystem::TweenSystem() : previous_(g_current) { g_current = this; }
+TweenSystem::TweenSystem() : previous_(bound().current) { bound().current = this; }
 TweenSystem::~TweenSystem() {
-    if (g_current == this) g_current = previous_;
+    if (bound().current == this) bound().current = previous_;
 }
-TweenSystem& TweenSystem::current() { return *g_current; }
-bool TweenSystem::hasCurrent() { return g_current != nullptr; }
+TweenSystem& TweenSystem::current() { return *bound().current; }
+bool TweenSystem::hasCurrent() { return bound().current != nullptr; }
 
 Vec2 TweenSystem::Read(const RectTransform& rect, TweenProperty property) {
     return property == TweenProperty::Pivot ? rect.pivot() : rect.anchoredPosition();

@@ -3,6 +3,7 @@
 // sets both: the screen size whenever its drawable changes, the camera as a source asked
 // on each use (the camera component lives elsewhere). Without a window the size is the
 // configured one (1280x720 unless set).
+#include "platform/base/Context.h"
 #include "platform/base/Math.h"
 #include "platform/render/CameraMath.h"
 #include <functional>
@@ -23,8 +24,12 @@ public:
     static void SetScreenSize(Vec2 pixels);
 
 private:
-    static inline Source s_source;
-    static inline Vec2 s_screen{1280, 720};
+    // The bound context's: each simulation has its own screen.
+    struct Screen {
+        Source source;
+        Vec2 screen{1280, 720};
+    };
+    static Screen& screen() { return engine::Context::current().slot<Screen>(); }
 };
 
 }  // namespace engine

@@ -8,23 +8,23 @@
 namespace engine {
 
 void UiEventSystem::OnEnable() {
-    if (!s_current) s_current = this;
+    if (!bound()) bound() = this;
 }
 
 void UiEventSystem::OnDisable() {
     release();
     if (Button* b = hovered_.get()) b->setHovered(false);
     hovered_ = nullptr;
-    if (s_current == this) s_current = nullptr;
+    if (bound() == this) bound() = nullptr;
 }
 
 void UiEventSystem::OnDestroy() {
-    if (s_current == this) s_current = nullptr;
+    if (bound() == this) bound() = nullptr;
 }
 
 void UiEventSystem::Update() {
-    if (!s_current) s_current = this;
-    if (s_current != this) return;
+    if (!bound()) bound() = this;
+    if (bound() != this) return;
     hover();
     if (Input::touchCount() > 0) {
         Touch t = Input::GetTouch(0);

@@ -5,6 +5,7 @@
 // A mouse that points (not a finger) hovers the button under it. Only one event system
 // acts at a time (the first enabled one).
 #include "platform/base/Math.h"
+#include "platform/base/Context.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
@@ -16,7 +17,7 @@ class Button;
 class UiEventSystem : public Component {
 public:
     static void Describe(Fields<UiEventSystem>&) {}
-    static UiEventSystem* current() { return s_current; }
+    static UiEventSystem* current() { return bound(); }
 
     // The button under the pointer's down, until the up.
     Button* held() const { return held_.get(); }
@@ -36,7 +37,11 @@ private:
     Ref<Button> held_;
     Ref<Button> hovered_;
     Ref<Button> lockedHeld_;  // a closed button under the down: its up gives locked feedback
-    static inline UiEventSystem* s_current = nullptr;
+    // The bound context's current one.
+    struct Current {
+        UiEventSystem* system = nullptr;
+    };
+    static UiEventSystem*& bound() { return Context::current().slot<Current>().system; }
 };
 
 }  // namespace engine

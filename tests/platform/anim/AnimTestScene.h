@@ -1,11 +1,12 @@
 #pragma once
 // A scene without the engine loop: objects made by code, animation files written to a
 // private asset folder (searched before the game's own), and the error lines logged.
+#include "platform/anim/AnimationStep.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
-#include "support/TempFolder.h"
+#include "support/TestContext.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -18,31 +19,22 @@ namespace animtest {
 
 constexpr float kFrame = 1.0f / 60;
 
-class AnimTest : public ::testing::Test {
+class AnimTest : public ::testing::Test, public Stepping<AnimTest> {
+public:
+    // Stepping: frames of the animation step alone, kFrame long in both clocks.
+    static void frame() { engine::AnimationStep::Advance(kFrame, kFrame); }
+    static bool running() { return true; }
+    static double frameSeconds() { return kFrame; }
+
 protected:
     void SetUp() override {
-        folder = std::make_unique<TempFolder>("anim-test");
-        dir = folder->path();
+        dir = test.folder.path();
         engine::SceneManager::SetCurrent(&scenes);
         engine::Scheduler::SetCurrent(&scheduler);
-        engine::Assets::Clear();
         engine::Assets::SetRoots({dir.string(), PENGUIN_ASSETS_DIR});
-        engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error) errors.push_back(line);
-        });
-        engine::Log::SetConsoleQuiet(true);
     }
-    void TearDown() override {
-        scenes.DestroyAll();
-        engine::Scheduler::SetCurrent(nullptr);
-        engine::SceneManager::SetCurrent(nullptr);
-        engine::Assets::Clear();
-        engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetConsoleQuiet(false);
-        folder.reset();
-    }
-    void write(const std::string& rel, const std::string& text) { folder->write(rel, text); }
+    void TearDown() override { scenes.DestroyAll(); }
+    void write(const std::string& rel, const std::string& text) { test.folder.write(rel, text); }
     // A root with children given by paths from it ("Model", "Model/Body"), parents first.
     engine::Object* tree(const std::string& rootName, std::initializer_list<const char*> paths) {
         engine::Object* root = scenes.CreateObject(rootName);
@@ -69,11 +61,11 @@ protected:
         return at;
     }
 
-    std::unique_ptr<TempFolder> folder;
+    TestContext test{"anim-test"};  // first: the scenes below live in its context
     std::filesystem::path dir;
     engine::SceneManager scenes;
     engine::Scheduler scheduler;
-    std::vector<std::string> errors;
+    std::vector<std::string>& errors = test.log.errors;
 };
 
 inline void ExpectNear(engine::Vec3 got, engine::Vec3 want, float tol = 1e-4f) {

@@ -45,7 +45,8 @@ protected:
         a->setController(engine::Assets::Get<engine::AnimatorController>("anim/machine.json"));
         return a;
     }
-    static void frames(int n, float scaled = kFrame, float real = kFrame) {
+    // Frames of other lengths in game and real time than Stepping's.
+    static void framesOf(int n, float scaled, float real) {
         for (int i = 0; i < n; ++i) engine::AnimationStep::Advance(scaled, real);
     }
     static engine::Transform& body(engine::Animator* a) { return *a->transform().child(0); }
@@ -109,9 +110,9 @@ TEST_F(AnimatorTest, AdvancesByItsOwnClock) {
         SCOPED_TRACE(testing::Message() << "unscaled " << c.unscaled << ", scaled " << c.scaled << ", real " << c.real);
         engine::Animator* a = animated();
         a->setUnscaledTime(c.unscaled);
-        frames(6, c.scaled, c.real);
+        framesOf(6, c.scaled, c.real);
         a->SetBool("A", true);
-        frames(1, c.scaled, c.real);
+        framesOf(1, c.scaled, c.real);
         EXPECT_EQ(a->currentStateName(), c.moves ? "Walk" : "Idle");
         EXPECT_NEAR(body(a).localPosition().x, c.moves ? 2 * kFrame : 0, 1e-5);
         scenes.Destroy(&a->object());

@@ -17,9 +17,6 @@ protected:
         p->setClip(engine::Assets::Get<engine::AnimationClip>("anim/press.json"));
         return p;
     }
-    static void seconds(float s) {
-        for (int i = 0; i < static_cast<int>(std::lround(s / kFrame)); ++i) engine::AnimationStep::Advance(kFrame, kFrame);
-    }
 };
 
 TEST_F(ClipPlayerTest, IsPlayingUntilANonLoopingClipEnds) {

@@ -67,9 +67,6 @@ protected:
         a->setController(engine::Assets::Get<engine::AnimatorController>(controller));
         return a;
     }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine::AnimationStep::Advance(kFrame, kFrame);
-    }
     static const Part* restOf(const std::string& path) {
         for (const Part& p : kParts)
             if (path == p.path) return &p;

@@ -7,24 +7,16 @@
 #include "platform/render/Material.h"
 #include "support/TempFolder.h"
 #include <functional>
+#include "support/TestContext.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Errors {
-    std::vector<std::string> lines;
-    Errors() {
-        engine::Log::SetConsoleQuiet(true);
-        engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
-            if (l == engine::LogLevel::Error) lines.push_back(t);
-        });
-    }
-    ~Errors() {
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetConsoleQuiet(false);
-    }
+struct Errors : TestContext {
+    Errors() : TestContext("asset-faults") {}
+    std::vector<std::string>& lines = log.errors;
 };
 
 TEST(AssetFaults, EveryKindReportsUnknownKeysAndWrongTypesAlike) {

@@ -6,16 +6,19 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
-#include "support/TempFolder.h"
+#include "support/TestContext.h"
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-inline std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
+// The calls heard in the bound context (the test's own).
+struct Heard {
+    std::vector<std::string> calls;
+    bool logFrames = false;
+};
+inline Heard& Hearing() { return engine::Context::current().slot<Heard>(); }
+inline std::vector<std::string>& Calls() { return Hearing().calls; }
 
 class Recorder : public engine::Behaviour {
 public:
@@ -36,8 +39,8 @@ protected:
         if (waitScaled >= 0) StartSequence(Waits(false, waitScaled));
         if (waitReal >= 0) StartSequence(Waits(true, waitReal));
     }
-    void Update() override { if (logFrames) note("Update"); }
-    void FixedUpdate() override { if (logFrames) note("FixedUpdate"); }
+    void Update() override { if (Hearing().logFrames) note("Update"); }
+    void FixedUpdate() override { if (Hearing().logFrames) note("FixedUpdate"); }
     void OnApplicationQuit() override { note("OnApplicationQuit"); }
     void OnDestroy() override { note("OnDestroy"); }
     engine::Sequence Waits(bool real, float s) {
@@ -46,17 +49,15 @@ protected:
         else co_await engine::Wait(s);
         note(real ? "real.end" : "scaled.end");
     }
-
-public:
-    static inline bool logFrames = false;
 };
 
-class EngineFixture {
+class EngineFixture : public TestContext, public Stepping<EngineFixture> {
 public:
     // files: relative path -> text; build.json is made from `scenes` when not given.
     // windowed: a real window (the tests' offscreen video driver) instead of headless.
     explicit EngineFixture(std::map<std::string, std::string> files, std::vector<std::string> scenes = {},
-                           bool windowed = false) {
+                           bool windowed = false)
+        : TestContext("engine-fixture") {
         if (scenes.empty())
             for (auto& [rel, text] : files)
                 if (rel.rfind("scenes/", 0) == 0) scenes.push_back(rel);
@@ -65,33 +66,21 @@ public:
             for (auto& s : scenes) list += (list.empty() ? "\"" : ", \"") + s + "\"";
             files["build.json"] = "{\"scenes\": [" + list + "]}";
         }
-        for (auto& [rel, text] : files) folder_.write(rel, text);
-        engine::Assets::Clear();
-        engine::SceneManager::ForgetFiles();
-        engine::Assets::SetRoots({folder_.path()});
-        engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
-            if (l == engine::LogLevel::Error) errors.push_back(t);
-        });
-        engine::Log::SetConsoleQuiet(getenv("FIXTURE_LOG") == nullptr);
-        Calls().clear();
-        Recorder::logFrames = false;
+        for (auto& [rel, text] : files) folder.write(rel, text);
+        engine::Assets::SetRoots({folder.path()});
         engine::EngineSettings s;
         s.headless = !windowed;
-        s.dataDir = folder_ / "data";
+        s.dataDir = folder / "data";
         engine_ = std::make_unique<engine::Engine>(s);
-    }
-    ~EngineFixture() {
-        engine_.reset();
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetConsoleQuiet(false);
-        engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
     }
     bool start() { return engine_->Start(0); }
     engine::Engine& engine() { return *engine_; }
-    void frames(int n) { for (int i = 0; i < n; ++i) engine_->RunFrame(); }
-    std::vector<std::string> errors;
+    // Stepping: frames(n), seconds(s), until(condition, most seconds).
+    void frame() { engine_->RunFrame(); }
+    static bool running() { return true; }
+    double frameSeconds() const { return engine_->settings().frameTime; }
+    std::vector<std::string>& errors = log.errors;
 
 private:
-    TempFolder folder_{"engine-fixture"};
     std::unique_ptr<engine::Engine> engine_;
 };

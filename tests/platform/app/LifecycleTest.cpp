@@ -77,11 +77,11 @@ TEST(Lifecycle, SceneLoadAwakensEverythingBeforeAnyStart) {
     ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
     EXPECT_EQ(take(), (Lines{"a.Awake", "a.OnEnable", "child.Awake", "child.OnEnable", "b.Awake", "b.OnEnable"}))
         << "an object inactive at load is not awoken";
-    Recorder::logFrames = true;
+    Hearing().logFrames = true;
     f.frames(2);  // 1/60 s frames, 0.02 s physics steps: the first frame has none, the second one
     EXPECT_EQ(take(), (Lines{"a.Start", "child.Start", "b.Start", "a.Update", "child.Update", "b.Update",
                              "a.FixedUpdate", "child.FixedUpdate", "b.FixedUpdate", "a.Update", "child.Update", "b.Update"}));
-    Recorder::logFrames = false;
+    Hearing().logFrames = false;
 
     Object* off = f.engine().scenes().Find("a");  // find skips inactive objects
     ASSERT_NE(off, nullptr);
@@ -96,7 +96,7 @@ TEST(Lifecycle, FrameCallbacksReachEveryTypeThatHasThemHoweverItIsMadeInCreation
     ASSERT_TRUE(f.start()) << (f.errors.empty() ? "" : f.errors[0]);
     Recorder* d = f.engine().scenes().CreateObject("d")->AddComponent<InheritedRecorder>();
     take();
-    Recorder::logFrames = true;
+    Hearing().logFrames = true;
     f.frames(2);
     EXPECT_EQ(take(), (Lines{"a.Start", "b.Start", "d.Start", "a.Update", "b.Update", "d.Update", "a.FixedUpdate",
                              "b.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update"}));
@@ -106,7 +106,7 @@ TEST(Lifecycle, FrameCallbacksReachEveryTypeThatHasThemHoweverItIsMadeInCreation
     f.frames(1);
     EXPECT_EQ(take(), (Lines{"d.OnDisable", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "d.OnEnable",
                              "a.FixedUpdate", "b.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update"}));
-    Recorder::logFrames = false;
+    Hearing().logFrames = false;
 }
 
 TEST(Lifecycle, FindWithTagFollowsTagsActivationAndDestruction) {
@@ -193,7 +193,7 @@ TEST(Lifecycle, DestroyStopsCallbacksAtOnceAndFreesAtTheEndOfTheFrame) {
     EXPECT_FALSE(ref) << "a reference reads as none at once";
     EXPECT_FALSE(rec);
     EXPECT_EQ(f.engine().scenes().objects().size(), 1u) << "the memory stays until the end of the frame";
-    Recorder::logFrames = true;
+    Hearing().logFrames = true;
     f.frames(10);
     EXPECT_EQ(take(), (Lines{"a.OnDisable", "a.OnDestroy"})) << "no Update and no end of its pending wait";
     EXPECT_TRUE(f.engine().scenes().objects().empty());

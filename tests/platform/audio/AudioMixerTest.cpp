@@ -61,13 +61,13 @@ TEST(AudioMixerTest, BadDataLogsOneLineNamingTheSource) {
         SCOPED_TRACE(json);
         LogCollector log;
         EXPECT_FALSE(AudioMixer::Parse(json, "mixers/Bad.json"));
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].level, engine::LogLevel::Error);
-        EXPECT_NE(log.lines[0].text.find("mixers/Bad.json"), std::string::npos);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log.lines()[0].text.find("mixers/Bad.json"), std::string::npos);
     }
     LogCollector log;
     EXPECT_FALSE(AudioMixer::Load("/nonexistent/Mixer.json"));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

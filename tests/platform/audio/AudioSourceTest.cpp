@@ -25,17 +25,9 @@ protected:
         std::filesystem::create_directories(dir / "mixers");
         std::ofstream(dir / "mixers" / "M.json") << R"({"groups": ["Master", "Music"], "parents": {"Music": "Master"},
             "parameters": {"Master": {"group": "Master"}}})";
-        engine::Assets::Clear();
         engine::Assets::SetRoots({dir.string()});
     }
-    void TearDown() override {
-        scenes.DestroyAll();
-        engine::Audio::SetSystem(nullptr);
-        engine::Assets::Clear();
-        engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
-        engine::Scheduler::SetCurrent(nullptr);
-        engine::SceneManager::SetCurrent(nullptr);
-    }
+    void TearDown() override { scenes.DestroyAll(); }
     engine::AudioSource* sourceOn(const std::string& name, const engine::AudioClip* clip) {
         auto* s = scenes.CreateObject(name)->AddComponent<engine::AudioSource>();
         s->setClip(clip);

@@ -64,8 +64,8 @@ TEST_F(AudioSystemTest, WritesTheCaptureAsSixteenBitStereoWav) {
 
     LogCollector log;
     EXPECT_FALSE(audio.writeWav(file("no-such-folder/capture.wav")));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].text.find("no-such-folder/capture.wav"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("no-such-folder/capture.wav"), std::string::npos);
 }
 
 TEST_F(AudioSystemTest, ClipsLoadFromWavAndBadFilesGiveSilentEmptyClips) {
@@ -95,10 +95,10 @@ TEST_F(AudioSystemTest, ClipsLoadFromWavAndBadFilesGiveSilentEmptyClips) {
         const bool bad = c.channels == 0;
         EXPECT_EQ(clip->empty(), bad);
         EXPECT_FALSE(clip->holdsSamples()) << "opening reads the length, not the samples";
-        ASSERT_EQ(log.lines.size(), bad ? 1u : 0u);
+        ASSERT_EQ(log.lines().size(), bad ? 1u : 0u);
         if (bad) {
-            EXPECT_EQ(log.lines[0].level, LogLevel::Error);
-            EXPECT_NE(log.lines[0].text.find(file(c.name)), std::string::npos) << log.lines[0].text;
+            EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+            EXPECT_NE(log.lines()[0].text.find(file(c.name)), std::string::npos) << log.lines()[0].text;
         }
         AudioVoice voice(audio);
         voice.setClip(clip.get());
@@ -109,7 +109,7 @@ TEST_F(AudioSystemTest, ClipsLoadFromWavAndBadFilesGiveSilentEmptyClips) {
         EXPECT_EQ(loudness(start, now()) > kHeard, !bad);
         EXPECT_FALSE(clip->holdsSamples()) << "the AL buffer holds them, not the clip";
         voice.stop();
-        EXPECT_EQ(log.lines.size(), bad ? 1u : 0u);
+        EXPECT_EQ(log.lines().size(), bad ? 1u : 0u);
     }
 }
 
@@ -119,9 +119,9 @@ TEST(AudioSystemDeviceTest, WithoutADeviceItRunsSilentAndSecondSystemsAreRefused
     LogCollector log;
     AudioSystem silent;
     EXPECT_FALSE(silent.open(AudioSystem::Mode::Device));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].level, LogLevel::Info);
-    EXPECT_EQ(log.lines[0].text, "no audio device; running silent");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Info);
+    EXPECT_EQ(log.lines()[0].text, "no audio device; running silent");
 
     auto clip = AudioClip::FromSamples("tone", Sine(0.5, 440, 44100), 1, 44100);
     AudioVoice voice(silent);
@@ -132,7 +132,7 @@ TEST(AudioSystemDeviceTest, WithoutADeviceItRunsSilentAndSecondSystemsAreRefused
     EXPECT_FALSE(voice.isPlaying());
     EXPECT_EQ(voice.position(), 0.0);
     EXPECT_TRUE(silent.captured().empty());
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 
     AudioSystem first, second;
     ASSERT_TRUE(first.open(AudioSystem::Mode::Loopback));
@@ -171,9 +171,9 @@ TEST(AudioSystemDeviceTest, ADeviceOpenedAsideKeepsQuietTimeTillItsAnswer) {
         ASSERT_FALSE(audio.openingAside()) << "the opening thread never answered";
         EXPECT_EQ(audio.isLoopback(), captureFirst);
         EXPECT_EQ(audio.isQuiet(), !captureFirst);
-        ASSERT_EQ(log.lines.size(), captureFirst ? 0u : 1u);
+        ASSERT_EQ(log.lines().size(), captureFirst ? 0u : 1u);
         if (!captureFirst) {
-            EXPECT_EQ(log.lines[0].text, "no audio device; running silent");
+            EXPECT_EQ(log.lines()[0].text, "no audio device; running silent");
         }
         run(60);  // a second more of the looping second
         EXPECT_TRUE(voice.isPlaying());

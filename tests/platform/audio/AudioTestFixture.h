@@ -4,6 +4,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/WavFile.h"
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
+#include "support/TestContext.h"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +26,7 @@ inline void PrepareOpenAl() {
     setenv("ALSOFT_DRIVERS", "wave", 1);
 }
 
-struct LogLine {
-    engine::LogLevel level;
-    std::string text;
-};
-
-// Collects log lines for the life of the object.
-class LogCollector {
-public:
-    LogCollector() {
-        engine::Log::SetSink([this](engine::LogLevel level, const std::string& text) { lines.push_back({level, text}); });
-    }
-    ~LogCollector() { engine::Log::SetSink(nullptr); }
-    int count(engine::LogLevel level) const {
-        int n = 0;
-        for (const LogLine& l : lines) n += l.level == level;
-        return n;
-    }
-    std::vector<LogLine> lines;
-};
+using LogCollector = LogCapture;
 
 // A mono or stereo sine of the given length, samples at half full scale.
 inline std::vector<std::int16_t> Sine(double seconds, double hz, int rate, int channels = 1) {
@@ -58,10 +42,7 @@ class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrepareOpenAl();
-        dir = std::filesystem::path(PENGUIN_BINARY_DIR) / "test-tmp" / "audio" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = test.folder.path();
         ASSERT_TRUE(audio.open(engine::AudioSystem::Mode::Loopback));
         audio.setCapture(true);
     }
@@ -87,6 +68,7 @@ protected:
     static constexpr double kHeard = 0.1;
     static constexpr double kSilent = 1e-4;
 
+    TestContext test{"audio"};  // first: what the test sets goes with it
     std::filesystem::path dir;
     engine::AudioSystem audio;
     int clipCount = 0;

@@ -38,6 +38,7 @@ struct Heard {
 // The same script, on a new system each time, with the clip loaded anew (whether it
 // streams is read when it plays).
 Heard Play(const std::string& path, double streamAbove) {
+    TestContext test("voice-stream");  // the setting goes with it
     AudioClip::SetStreamAboveSeconds(streamAbove);
     Heard h;
     auto clip = AudioClip::Load(path);
@@ -65,7 +66,6 @@ Heard Play(const std::string& path, double streamAbove) {
     voice.play();
     run(0.5);
     h.mix = audio.captured();
-    AudioClip::SetStreamAboveSeconds(10);
     return h;
 }
 

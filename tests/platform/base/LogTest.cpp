@@ -1,5 +1,6 @@
 // Log lines: a carriage return from a text with Windows line ends never reaches the console raw.
 #include "platform/base/Log.h"
+#include "support/LogCapture.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -7,12 +8,10 @@
 using namespace engine;
 
 TEST(Log, ACarriageReturnIsShownNotSent) {
-    std::vector<std::string> lines;
-    Log::SetSink([&](LogLevel, const std::string& text) { lines.push_back(text); });
-    Log::SetConsoleQuiet(true);
+    LogCapture log;
     Log::Error("no template named \"CubeBase\r\"");
     Log::Info("a\r\nb");
-    Log::SetSink(nullptr);
-    Log::SetConsoleQuiet(false);
+    std::vector<std::string> lines;
+    for (const LogLine& l : log.lines()) lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"no template named \"CubeBase\\r\"", "a\\r\nb"}));
 }

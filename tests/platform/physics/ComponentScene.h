@@ -15,42 +15,43 @@
 #include "platform/scene/FrameSteps.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
+#include "support/TestContext.h"
 
 namespace engine::test {
 
 // Notes every contact and trigger callback as "<self> <kind> <other>".
 class ContactLog : public Behaviour {
 public:
-    static inline std::vector<std::string> lines;
+    // The lines of the bound context (the test's own).
+    struct Heard {
+        std::vector<std::string> lines;
+    };
+    static std::vector<std::string>& Lines() { return Context::current().slot<Heard>().lines; }
     // When set, a contact makes this object destroy the other one.
     bool destroyOther = false;
     void OnCollisionEnter(const Collision& c) override {
-        lines.push_back(object().name() + " enter " + (c.object ? c.object->name() : "?"));
+        Lines().push_back(object().name() + " enter " + (c.object ? c.object->name() : "?"));
         if (destroyOther && c.object) Destroy(c.object.get());
     }
-    void OnTriggerStay(Collider& other) override { lines.push_back(object().name() + " stay " + other.object().name()); }
-    void OnTriggerExit(Collider& other) override { lines.push_back(object().name() + " exit " + other.object().name()); }
+    void OnTriggerStay(Collider& other) override { Lines().push_back(object().name() + " stay " + other.object().name()); }
+    void OnTriggerExit(Collider& other) override { Lines().push_back(object().name() + " exit " + other.object().name()); }
 };
 
-struct ComponentScene {
+struct ComponentScene : TestContext, Stepping<ComponentScene> {
     static constexpr float kStep = 0.02f;
     SceneManager scenes;
     Scheduler scheduler;
     std::unique_ptr<PhysicsSystem> physics = std::make_unique<PhysicsSystem>();
 
-    ComponentScene() {
-        Time::Reset();
+    ComponentScene() : TestContext("component-scene") {
         parts.physicsStep = [this](float step) { physics->step(step); };
         SceneManager::SetCurrent(&scenes);
         Scheduler::SetCurrent(&scheduler);
         PhysicsSystem::SetCurrent(physics.get());
-        ContactLog::lines.clear();
     }
     ~ComponentScene() {
         scenes.DestroyAll();
         physics.reset();
-        SceneManager::SetCurrent(nullptr);
-        Scheduler::SetCurrent(nullptr);
     }
 
     // An object at a place, on a layer; components are added by the caller.
@@ -66,11 +67,11 @@ struct ComponentScene {
         o->AddComponent<BoxCollider>()->setSize(size);
         return o;
     }
-    // n frames of one physics step each.
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) frame.run(kStep, parts);
-    }
-    FrameSteps frame{scenes, scheduler};
+    // Stepping: frames of one physics step each.
+    void frame() { frameSteps.run(kStep, parts); }
+    static bool running() { return true; }
+    static double frameSeconds() { return kStep; }
+    FrameSteps frameSteps{scenes, scheduler};
     FrameParts parts;
 };
 

@@ -18,8 +18,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines TakeLines() {
-    Lines l = ContactLog::lines;
-    ContactLog::lines.clear();
+    Lines l = ContactLog::Lines();
+    ContactLog::Lines().clear();
     return l;
 }
 
@@ -27,7 +27,7 @@ TEST(PhysicsComponents, BodyFallsOntoStaticFloorAndTransformFollows) {
     ComponentScene s;
     s.box("floor", {0, -0.5f, 0}, {10, 1, 10});
     Object* box = s.box("box", {0, 3, 0}, {1, 1, 1}, true);
-    s.steps(150);
+    s.frames(150);
     EXPECT_NEAR(box->transform().position().y, 0.5f, 0.01f);
     EXPECT_EQ(box->transform().position(), box->GetComponent<RigidBody>()->position());
 }
@@ -46,7 +46,7 @@ TEST(PhysicsComponents, MovingTheTransformMovesTheBody) {
         EXPECT_EQ(rb->position(), (Vec3{4, 2, 0}));
         RaycastHit hit;
         EXPECT_TRUE(Physics::Raycast({4, 5, 0}, {0, -1, 0}, hit, 10));
-        s.steps(3);
+        s.frames(3);
         EXPECT_EQ(box->transform().position(), (Vec3{4, 2, 0}));
     }
 }
@@ -56,14 +56,14 @@ TEST(PhysicsComponents, KinematicSwitchHoldsAndReleases) {
     Object* box = s.box("box", {0, 5, 0}, {1, 1, 1}, true);
     auto* rb = box->GetComponent<RigidBody>();
     rb->setKinematic(true);
-    s.steps(20);
+    s.frames(20);
     EXPECT_EQ(box->transform().position().y, 5.0f);
     rb->setKinematic(false);
-    s.steps(30);
+    s.frames(30);
     EXPECT_LT(box->transform().position().y, 4.0f);
     rb->setKinematic(true);
     float y = box->transform().position().y;
-    s.steps(5);
+    s.frames(5);
     EXPECT_EQ(box->transform().position().y, y);
     EXPECT_EQ(rb->velocity(), Vec3{});
 }
@@ -77,7 +77,7 @@ TEST(PhysicsComponents, AddForceIsMassDependent) {
         rb->setUseGravity(false);
         rb->setMass(mass);
         rb->AddForce({100, 0, 0});
-        s.steps(1);
+        s.frames(1);
         EXPECT_FLOAT_EQ(rb->velocity().x, 100 / mass * ComponentScene::kStep);
     }
 }
@@ -158,7 +158,7 @@ TEST(PhysicsComponents, HitRecordAndLayers) {
     EXPECT_FALSE(hit.rigidbody);
     EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10, 1u << 3));
     crate->setLayer(3);
-    s.steps(1);
+    s.frames(1);
     ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10, 1u << 3));
     EXPECT_EQ(hit.object.get(), crate);
     // A sweep along the floor it starts on does not hit the floor.
@@ -178,7 +178,7 @@ TEST(PhysicsComponents, CallbacksReachBothSides) {
     floor->AddComponent<ContactLog>();
     Object* box = s.box("box", {0, 0.6f, 0}, {1, 1, 1}, true);
     box->AddComponent<ContactLog>();
-    s.steps(10);
+    s.frames(10);
     EXPECT_EQ(TakeLines(), (Lines{"floor enter box", "box enter floor"}));
 
     Object* zone = s.box("zone", {4, 0.5f, 0});
@@ -187,10 +187,10 @@ TEST(PhysicsComponents, CallbacksReachBothSides) {
     Object* held = s.box("held", {4, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, true);
     held->GetComponent<RigidBody>()->setKinematic(true);  // kinematic over static
     held->AddComponent<ContactLog>();
-    s.steps(2);
+    s.frames(2);
     EXPECT_EQ(TakeLines(), (Lines{"zone stay held", "held stay zone", "zone stay held", "held stay zone"}));
     held->GetComponent<BoxCollider>()->setEnabled(false);
-    s.steps(2);
+    s.frames(2);
     EXPECT_EQ(TakeLines(), (Lines{"zone exit held", "held exit zone"}));
 }
 
@@ -201,7 +201,7 @@ TEST(PhysicsComponents, DestroyedInACallbackHearsNothingMore) {
     floor->AddComponent<ContactLog>()->destroyOther = true;
     Object* box = s.box("box", {0, 0.6f, 0}, {1, 1, 1}, true);
     box->AddComponent<ContactLog>();
-    s.steps(10);
+    s.frames(10);
     EXPECT_EQ(TakeLines(), (Lines{"floor enter box"}));
     EXPECT_EQ(s.scenes.Find("box"), nullptr);
 }
@@ -216,7 +216,7 @@ TEST(PhysicsComponents, RunsRepeatBitForBit) {
             boxes.push_back(s.box("b" + std::to_string(i), {0.3f * i, 1.0f + 1.1f * i, 0.1f * i}, {1, 1, 1}, true));
             boxes.back()->transform().setRotation(Quat::euler(0, 0, 7.0f * i));
         }
-        s.steps(200);
+        s.frames(200);
         std::vector<float> out;
         for (Object* b : boxes) {
             Vec3 p = b->transform().position();

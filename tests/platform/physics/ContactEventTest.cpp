@@ -2,6 +2,7 @@
 // owner, trigger stays and exits, colliders leaving the world, per-collider pairs of
 // compound bodies, layers, swapped meshes and per-collider friction.
 #include <gtest/gtest.h>
+#include "support/LogCapture.h"
 
 #include <string>
 #include <vector>
@@ -245,13 +246,11 @@ TEST(ContactEvents, SwappingMeshPointsReshapesAndKeepsMotion) {
     ColliderHandle ground = s.world.createStaticCollider(mesh, {{5, 0, 0}, {}});
     EXPECT_TRUE(s.world.raycast({5.25f, 3, 0}, {0, -1, 0}, 10));
     std::vector<std::string> errors;
-    Log::SetSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error) errors.push_back(line);
-    });
-    Log::SetConsoleQuiet(true);
-    s.world.setPoints(ground, {});
-    Log::SetSink({});
-    Log::SetConsoleQuiet(false);
+    {
+        LogCapture log;
+        s.world.setPoints(ground, {});
+        errors = log.errors;
+    }
     EXPECT_FALSE(s.world.raycast({5.25f, 3, 0}, {0, -1, 0}, 10));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Physics: a convex mesh collider has no points; it collides with nothing");

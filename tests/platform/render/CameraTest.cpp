@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
+#include "support/TestContext.h"
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -22,17 +23,14 @@ protected:
         Scheduler::SetCurrent(&scheduler);
         Camera::SetScreenSize({1000, 500});
     }
-    void TearDown() override {
-        SceneManager::SetCurrent(nullptr);
-        Scheduler::SetCurrent(nullptr);
-        Camera::SetScreenSize({1280, 720});
-    }
+
     Camera* make(const std::string& name, Vec3 position, std::string tag = "") {
         Object* o = scenes.CreateObject(name);
         o->setTag(std::move(tag));
         o->transform().setPosition(position);
         return o->AddComponent<Camera>();
     }
+    TestContext test{"camera"};  // first: the screen and scenes below are its own
     SceneManager scenes;
     Scheduler scheduler;
 };

@@ -6,7 +6,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // The game's meshes in assets/meshes: their extents, their outline as seen by the camera,
 // and faces turned outwards.
 #include "platform/render/Mesh.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include <gtest/gtest.h>
 #include <optional>
 

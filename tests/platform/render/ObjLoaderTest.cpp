@@ -1,5 +1,5 @@
 #include "platform/render/ObjLoader.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include <gtest/gtest.h>
 
 using namespace engine;

@@ -8,6 +8,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/SceneManager.h"
+#include "support/TestContext.h"
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -20,15 +21,9 @@ protected:
     void SetUp() override {
         SceneManager::SetCurrent(&scenes);
         Scheduler::SetCurrent(&scheduler);
-        Time::Reset();
         Random::Seed(7);
     }
-    void TearDown() override {
-        scenes.DestroyAll();
-        SceneManager::SetCurrent(nullptr);
-        Scheduler::SetCurrent(nullptr);
-        Time::Reset();
-    }
+    void TearDown() override { scenes.DestroyAll(); }
     ParticleBurst* makeBurst(Vec3 at = {}) {
         Object* o = scenes.CreateObject("Burst");
         o->transform().setPosition(at);
@@ -38,6 +33,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) frame.run(1.0f / 60, {});
     }
 
+    TestContext test{"particle-burst"};  // first: the clocks and scenes below are its own
     SceneManager scenes;
     Scheduler scheduler;
     FrameSteps frame{scenes, scheduler};

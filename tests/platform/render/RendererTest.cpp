@@ -2,7 +2,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>

@@ -9,7 +9,8 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Scheduler.h"
-#include "LogCapture.h"
+#include "support/LogCapture.h"
+#include "support/TestContext.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -39,16 +40,11 @@ bool mentions(const std::vector<std::string>& lines, const std::string& what) {
 class AssetRoot : public ::testing::Test {
 protected:
     void SetUp() override {
-        fillFixtureRoot(folder);
-        root = folder.path();
-        Assets::Clear();
+        fillFixtureRoot(test.folder);
+        root = test.folder.path();
         Assets::SetRoots({root});
     }
-    void TearDown() override {
-        Assets::Clear();
-        Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
-    }
-    TempFolder folder{"scene-drawing"};
+    TestContext test{"scene-drawing"};  // what a test sets goes with it
     std::string root;
 };
 
@@ -118,7 +114,6 @@ TEST_F(AssetRoot, ChangingARenderersMaterialChangesOnlyThatRenderer) {
     EXPECT_EQ(&body->drawnMaterial(), &other) << "a swap draws the new material and drops the copy";
     body->setMaterial(nullptr);
     EXPECT_EQ(body->drawnMaterial(), Material{}) << "no material: the default white";
-    SceneManager::SetCurrent(nullptr);
 }
 
 TEST_F(AssetRoot, SceneRendererDrawsActiveRenderersThroughTheCamera) {
@@ -181,7 +176,4 @@ TEST_F(AssetRoot, SceneRendererDrawsActiveRenderersThroughTheCamera) {
     renderer.end();
     px = device.readPixels();
     EXPECT_EQ(rgb(48 + 26, 32), (std::array<int, 3>{0, 0, 0})) << "with no camera only the clearing";
-    SceneManager::SetCurrent(nullptr);
-    Scheduler::SetCurrent(nullptr);
-    Camera::SetScreenSize({1280, 720});
 }

@@ -138,7 +138,6 @@ TEST(Button, HoverAndPressStatesAnswerThePointer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Input::Reset();
         UiWorld w({{"scenes/Menu.json", buttonScene({})}});
         ASSERT_TRUE(w.load());
         auto* image = w.get<Image>("Canvas/Play");
@@ -164,7 +163,6 @@ TEST(Button, HoverAndPressStatesAnswerThePointer) {
             EXPECT_EQ(t.localScale(), own) << "its own size again";
         }
     }
-    Input::Reset();
 }
 
 TEST(Button, PressedThroughTheCameraOnAWorldSpaceCanvas) {

@@ -20,14 +20,17 @@
 #include "platform/ui/TweenSystem.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiEventSystem.h"
-#include "support/TempFolder.h"
+#include "support/TestContext.h"
 #include <map>
 #include <string>
 #include <vector>
 
+// The clicks heard in the bound context (the test's own).
 inline std::vector<std::string>& Clicks() {
-    static std::vector<std::string> clicks;
-    return clicks;
+    struct Heard {
+        std::vector<std::string> clicks;
+    };
+    return engine::Context::current().slot<Heard>().clicks;
 }
 
 class Clicker : public engine::Behaviour {
@@ -41,7 +44,7 @@ public:
 };
 
 inline void RegisterUiTestTypes() {
-    static bool done = false;
+    static bool done = false;  // the registry is the process's: filled once, read after
     if (done) return;
     done = true;
     using engine::TypeRegistry;
@@ -54,44 +57,26 @@ inline void RegisterUiTestTypes() {
     TypeRegistry::Register<Clicker>("Clicker");
 }
 
-class UiWorld {
+class UiWorld : public TestContext, public Stepping<UiWorld> {
 public:
     // files: relative path -> text (scenes/*.json, templates, sprites); the first scene
     // in name order is loaded by load().
-    explicit UiWorld(std::map<std::string, std::string> files = {}, engine::Vec2 screen = {1280, 720}) {
+    explicit UiWorld(std::map<std::string, std::string> files = {}, engine::Vec2 screen = {1280, 720})
+        : TestContext("ui-world") {
         RegisterUiTestTypes();
         for (auto& [rel, text] : files) {
-            folder_.write(rel, text);
+            folder.write(rel, text);
             if (rel.rfind("scenes/", 0) == 0) scenePaths_.push_back(rel);
         }
-        engine::Assets::Clear();
-        engine::SceneManager::ForgetFiles();
-        engine::Assets::SetRoots({folder_.path(), PENGUIN_GEN_DIR});  // the default font comes from there
-        engine::Log::SetSink([this](engine::LogLevel l, const std::string& t) {
-            (l == engine::LogLevel::Error ? errors : infos).push_back(t);
-        });
-        engine::Log::SetConsoleQuiet(getenv("FIXTURE_LOG") == nullptr);
+        engine::Assets::SetRoots({folder.path(), PENGUIN_GEN_DIR});  // the default font comes from there
         engine::SceneManager::SetCurrent(&scenes);
         engine::Scheduler::SetCurrent(&scheduler);
-        engine::Time::Reset();
-        engine::Input::Reset();
-        engine::Input::SetMouseStandsForTouch(true);
         engine::UiCamera::SetScreenSize(screen);
-        engine::UiCamera::SetMainCameraSource(nullptr);
-        Clicks().clear();
         scenes.SetBuildList(scenePaths_);
     }
     ~UiWorld() {
         scenes.DestroyAll();
         scheduler.clear();
-        engine::SceneManager::SetCurrent(nullptr);
-        engine::Scheduler::SetCurrent(nullptr);
-        engine::UiCamera::SetMainCameraSource(nullptr);
-        engine::Input::Reset();
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetConsoleQuiet(false);
-        engine::Assets::Clear();
-        engine::Assets::SetRoots({PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
     }
 
     bool load(int index = 0) { return scenes.LoadNow(index); }
@@ -100,9 +85,10 @@ public:
         engine::FrameParts parts;
         parts.input = [] { engine::Input::BeginFrame(); };
         parts.animate = [this](float delta, float) { tweens.Advance(delta); };
-        steps_.run(1.0f / 60, parts);
+        steps_.run(float(frameSeconds()), parts);
     }
-    void frames(int count) { for (int i = 0; i < count; ++i) frame(); }
+    static bool running() { return true; }
+    static double frameSeconds() { return 1.0 / 60; }
 
     // By path from a top-level object: "Canvas/Panel/Icon".
     engine::Object* find(const std::string& path) const {
@@ -126,12 +112,12 @@ public:
         return o ? o->GetComponent<T>() : nullptr;
     }
 
-    TempFolder folder_{"ui-world"};  // first: the scenes below are read from it
     engine::SceneManager scenes;
     engine::Scheduler scheduler;
     engine::TweenSystem tweens;
-    std::vector<std::string> errors, infos;
-    const std::string& root() const { return folder_.path(); }
+    std::vector<std::string>& errors = log.errors;
+    std::vector<std::string>& infos = log.infos;
+    const std::string& root() const { return folder.path(); }
 
 private:
     engine::FrameSteps steps_{scenes, scheduler};

@@ -1,0 +1,106 @@
+// Simulations side by side in one process: two engines, each on a thread of its own (the one
+// on the main thread drawing, into an offscreen GL context), play a level through the real input path and
+// leave the very scene (--dump-scene's file, byte for byte) that one engine alone leaves; and
+// the par search, a thread a level, finds the stored solutions.
+#include "autoplay/LevelDriver.h"
+#include "level/SolutionFile.h"
+#include "support/RunPenguin.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+struct Attempt {
+    const char* name;
+    int world, level;
+    std::vector<BlockPlacement> blocks;
+    LevelDriver::Outcome outcome;
+    bool shoved;  // the penguin pushes a block out of the cell it landed on
+};
+
+// Plays the attempt on a freshly started game; the scene as --dump-scene writes it once the
+// outcome has played a second. A fault of the attempt goes into `problem`.
+std::string Play(TestWorld& w, const Attempt& a, std::string& problem) {
+    if (!w.started()) {
+        problem = "the game did not start";
+        return "";
+    }
+    w.frames(2);  // the menu's frame, then the game scene's first
+    LevelDriver driver;
+    driver.Begin(a.blocks, LevelDriver::Fast());
+    for (int i = 0; i < 60 * 60 && driver.Frame(w.engine()) == LevelDriver::Outcome::Running; ++i) w.frame();
+    bool shoved = false;
+    for (const LevelDriver::Landing& l : driver.landings()) shoved |= !l.returned && (l.endedAt - l.restedAt).length() > 0.5f;
+    if (driver.outcome() != a.outcome || shoved != a.shoved)
+        problem = "outcome " + std::to_string(int(driver.outcome())) + (shoved ? ", shoved" : "") + ": " + driver.message();
+    w.seconds(1);
+    std::string path = w.folder / "scene.json";
+    w.engine().WriteSceneDump(path);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The attempt in a game of its own, made and run on the calling thread. A drawn game has a
+// GL context of its own and draws its last frame as a screenshot when it ends.
+std::string PlayAndDump(const Attempt& a, std::string& problem, bool drawn = false) {
+    TempFolder shots("side-by-side");
+    std::string dump;
+    {
+        TestWorld w({.world = a.world, .level = a.level,
+                     .extraArgs = drawn ? std::vector<std::string>{"--screenshot", shots / "end.png"} : std::vector<std::string>{}});
+        dump = Play(w, a, problem);
+    }
+    if (drawn && !std::filesystem::exists(shots / "end.png")) problem += " (no screenshot drawn)";
+    return dump;
+}
+
+TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
+    const std::vector<Attempt> attempts = {
+        {"a win", 1, 4, {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false},
+        {"a fail", 1, 4, {}, LevelDriver::Outcome::Failed, false},
+        {"a shove", 1, 7, {{"P_Square", 1, 0}, {"P_BigTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true},
+    };
+    for (const Attempt& a : attempts) {
+        std::string aloneProblem;
+        const std::string alone = PlayAndDump(a, aloneProblem);
+        EXPECT_EQ(aloneProblem, "") << a.name;
+        ASSERT_NE(alone.find("\"name\""), std::string::npos) << a.name;
+
+        std::string dumps[2], problems[2];
+        // The drawn one on this thread, where SDL's video belongs; the headless one beside it.
+        std::thread headless([&] { dumps[1] = PlayAndDump(a, problems[1]); });
+        dumps[0] = PlayAndDump(a, problems[0], true);
+        headless.join();
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_EQ(problems[t], "") << a.name << (t == 0 ? ", the drawn one" : ", the headless one");
+            EXPECT_TRUE(dumps[t] == alone) << a.name << (t == 0 ? ", the drawn one" : ", the headless one");
+        }
+    }
+}
+
+// The solution lines of a solution file or of the search's output, comments dropped.
+std::vector<std::string> SolutionLines(std::istream& in) {
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+        l = l.substr(0, l.find('#'));
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+        if (l.rfind("level ", 0) == 0 || l.rfind("par ", 0) == 0 || l.rfind("place ", 0) == 0 || l == "tap") lines.push_back(l);
+    }
+    return lines;
+}
+
+TEST(SideBySide, ParSearchOnThreadsFindsTheStoredSolutions) {
+    PenguinRun r = RunPenguin("--par 1 0 --jobs 2", false);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::istringstream found(r.out);
+    std::ifstream stored(SolutionFile::PathOf(1, std::string(PENGUIN_SOURCE_DIR) + "/assets/solutions"));
+    ASSERT_TRUE(stored) << SolutionFile::PathOf(1, std::string(PENGUIN_SOURCE_DIR) + "/assets/solutions");
+    EXPECT_EQ(SolutionLines(found), SolutionLines(stored));
+}
+
+}  // namespace
