@@ -124,14 +124,14 @@ void BM_WalkingFrame(benchmark::State& state) {
     TestWorld world(TestWorld::Options{
         .world = 1, .level = 2, .extraArgs = {"--screenshot", dir + "/end.png", "--size", "1280x720", "--replay", tap}});
     if (!world.started()) state.SkipWithError("the game did not start");
-    world.stepSeconds(6.5);
+    world.seconds(6.5);
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();
     const bool whole = state.range(0) != 0;
     double cpu0 = processCpuMs(), share = 0;
     for (auto _ : state) {
-        world.stepFrames(1);
+        world.frames(1);
         if (whole) drawing.drawFrame();
         else drawing.drawChanges();
         engine::gl::Finish();

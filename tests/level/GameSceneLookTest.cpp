@@ -336,12 +336,12 @@ TEST(GameSceneLook, AWalkIsDrawnInEveryFrameItMovesAndOnlyWhereItGoes) {
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2,
                  .extraArgs = {"--screenshot", temp("end.png"), "--replay", taps}});
     ASSERT_TRUE(w.started());
-    w.stepSeconds(7);  // tapped, walking
+    w.seconds(7);  // tapped, walking
     engine::DrawPart& drawing = w.engine().services().drawing();
     drawing.drawFrame();
     int drawn = 0;
     for (int frame = 0; frame < 12; ++frame) {
-        w.stepFrames(1);
+        w.frames(1);
         if (drawing.drawChanges(true) == 0) continue;
         ++drawn;
         EXPECT_LT(drawing.lastDrawnShare(), 0.05) << "frame " << frame << " drew more than the walker's rectangles";
@@ -358,13 +358,13 @@ TEST(GameSceneLook, AWalkDrawnInPartsLooksAsIfDrawnWhole) {
     TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2,
                  .extraArgs = {"--screenshot", temp("end.png"), "--replay", taps, "--samples", "1"}});
     ASSERT_TRUE(w.started());
-    w.stepSeconds(6.5);
+    w.seconds(6.5);
     engine::DrawPart& drawing = w.engine().services().drawing();
     ASSERT_TRUE(drawing.edgeSmoothing());
     drawing.setEdgeSmoothing(true);  // in every frame, as a window has it from its second one
     drawing.drawFrame();
     for (int frame = 0; frame < 40; ++frame) {
-        w.stepFrames(1);
+        w.frames(1);
         drawing.drawChanges();
     }
     const std::string parts = temp("parts.png"), whole = temp("whole.png");
