@@ -10,9 +10,9 @@ at 10 s; the others: whatever they show then) and, with --retry-seconds, the pea
 after that many more seconds (the game's level: a fail-and-retry loop, tapped every 6 s).
 
 The rasterizer's threads: "2" sets LP_NUM_THREADS=2 for every program; "default" sets it to
-the number of pinned cores, which is what the driver picks on a machine of that many cores
-(the game asks for 2 only when nothing is set, so both modes hold it to the same count as
-the others). Runs are interleaved (one of each program a round), each with a fresh home
+what the driver picks by itself, one thread for each processor the machine has online
+(at most 16), pinned or not (the game asks for 2 only when nothing is set, so both modes
+hold it to the same count as the others). Runs are interleaved (one of each program a round), each with a fresh home
 folder, so the machine's noise falls on all alike; the table gives medians with the lowest
 and highest in brackets.
 
@@ -199,7 +199,7 @@ def main():
     try:
         for size in args.sizes:
             for t_index, threads in enumerate(args.threads):
-                count = len(cores) if threads == "default" else int(threads)
+                count = min(os.cpu_count() or 1, 16) if threads == "default" else int(threads)
                 programs = programs_for(build, size, args.before)
                 if args.only:
                     programs = [p for p in programs if any(o.lower() in p[0].lower() for o in args.only)]
