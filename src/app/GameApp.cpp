@@ -30,6 +30,8 @@ bool GameApp::Start() {
     engine::StartupTrace::Step("game types and engine made");
     // A level author's world files stand in for the bundled ones.
     engine::Assets::SetOverride("worlds/", cl_.worldsDir);
+    // And their solutions: the label's par and the hint read them.
+    engine::Assets::SetOverride("solutions/", cl_.solutions);
     return engine_->Start(0);
 }
 int GameApp::Run() { return engine_->Run(); }
