@@ -1,5 +1,5 @@
-// Simulations side by side in one process: two engines, each on a thread of its own (one of
-// them drawing, into an offscreen GL context), play a level through the real input path and
+// Simulations side by side in one process: two engines, each on a thread of its own (the one
+// on the main thread drawing, into an offscreen GL context), play a level through the real input path and
 // leave the very scene (--dump-scene's file, byte for byte) that one engine alone leaves; and
 // the par search, a thread a level, finds the stored solutions.
 #include "autoplay/LevelDriver.h"
@@ -72,10 +72,10 @@ TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
         ASSERT_NE(alone.find("\"name\""), std::string::npos) << a.name;
 
         std::string dumps[2], problems[2];
-        std::thread first([&] { dumps[0] = PlayAndDump(a, problems[0], true); });
-        std::thread second([&] { dumps[1] = PlayAndDump(a, problems[1]); });
-        first.join();
-        second.join();
+        // The drawn one on this thread, where SDL's video belongs; the headless one beside it.
+        std::thread headless([&] { dumps[1] = PlayAndDump(a, problems[1]); });
+        dumps[0] = PlayAndDump(a, problems[0], true);
+        headless.join();
         for (int t = 0; t < 2; ++t) {
             EXPECT_EQ(problems[t], "") << a.name << (t == 0 ? ", the drawn one" : ", the headless one");
             EXPECT_TRUE(dumps[t] == alone) << a.name << (t == 0 ? ", the drawn one" : ", the headless one");

@@ -2,7 +2,7 @@
 // Everything one simulation owns: its clocks, input, scenes, physics, tweens, voices, caches,
 // data folder, and whatever the game hangs on it. Each engine instance owns one; so does a
 // test fixture that runs engine parts without an engine. A module keeps its state in a slot
-// of its own type (`context.slot<TimeState>()`), made on first use, so the base layer names
+// of its own type (Time's `context.slot<Clocks>()`), made on first use, so the base layer names
 // no module and the game adds its own slots without the engine naming game types.
 //
 // The thread that runs an instance binds its context (`Context::Bind`) for as long as it
