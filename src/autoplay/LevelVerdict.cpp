@@ -1,9 +1,10 @@
 #include "autoplay/LevelVerdict.h"
 
 std::optional<LevelVerdict> LevelVerdict::WithoutSearch(const LevelDraft& level) {
-    if (!level.penguin()) return LevelVerdict{.kind = Kind::PlaceThePenguin};
-    if (!level.goal()) return LevelVerdict{.kind = Kind::PlaceTheGoal};
-    return std::nullopt;
+    if (level.penguin() && level.goal()) return std::nullopt;
+    LevelVerdict v;
+    v.kind = level.penguin() ? Kind::PlaceTheGoal : Kind::PlaceThePenguin;
+    return v;
 }
 
 LevelVerdict LevelVerdict::Of(const LevelDraft& level, const ParSearch::Result& found) {

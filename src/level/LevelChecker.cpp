@@ -108,7 +108,9 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
     if (offeredNames.empty()) instead += "no block)";
     for (size_t i = 0; i < offeredNames.size(); ++i) instead += (i ? ", " : "") + offeredNames[i] + (i + 1 == offeredNames.size() ? ")" : "");
     auto pieces = LevelText::Cells(list);
-    if (!blank(pieces[0]))
+    // A digit from 1 to 5 there is the world look of a level of the player's own (MyLevels.txt).
+    const bool lookMark = pieces[0].size() == 1 && pieces[0][0] >= '1' && pieces[0][0] <= '5';
+    if (!blank(pieces[0]) && !lookMark)
         fault(hashLine, 1, shown(pieces[0]) + " right after '#' is never offered: the list starts after the first ','" + instead);
     size_t end = 1 + entries.size();  // the piece that ends the list
     for (size_t k = end + 1; k < pieces.size(); ++k)

@@ -45,6 +45,7 @@ TEST(LevelChecker, NamesEachFaultWhereItIs) {
         {"a name right after #", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#P_Square,P_Rectangle,"),
          {"world 2, level 2, line 15, column 1: \"P_Square\" right after '#' is never offered: the list starts after the first ',' "
           "(the game offers P_Rectangle)"}},
+        {"a world look after #", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#3,P_Square,"), {}},
         {"names after an empty entry", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty},
                                              "#,P_Square,,P_Rectangle,P_TriangleLeft,"),
          {"world 2, level 2, line 15, column 4: \"P_Rectangle\" is never offered: the empty entry in column 3 ends the list "
