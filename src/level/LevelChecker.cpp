@@ -2,6 +2,7 @@
 #include "level/LevelText.h"
 #include "platform/base/Files.h"
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -28,7 +29,8 @@ struct Piece {
 };
 
 void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault>& out) {
-    bool ending = level > LevelChecker::kLevels;
+    // World 0: a file of the player's levels, which has no ending stage.
+    bool ending = world != 0 && level > LevelChecker::kLevels;
     auto lines = LevelText::Lines(piece.text);
     // What is missing at the end of the file is named at its last line.
     auto fault = [&](int lineInPiece, int column, std::string msg) {
@@ -131,10 +133,11 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
 }  // namespace
 
 std::string LevelFault::text() const {
-    std::string where = "world " + std::to_string(world);
+    // World 0: a file of the player's levels, its levels by number.
+    std::string where = world ? "world " + std::to_string(world) : "";
     // Level 0: a fault of the world file as a whole.
-    if (level > LevelChecker::kLevels) where += ", ending";
-    else if (level > 0) where += ", level " + std::to_string(level);
+    if (world && level > LevelChecker::kLevels) where += ", ending";
+    else if (level > 0) where += (world ? ", level " : "level ") + std::to_string(level);
     where += ", line " + std::to_string(line);
     if (column > 0) where += ", column " + std::to_string(column);
     return where + ": " + (warning ? "warning: " : "") + message;
@@ -144,8 +147,10 @@ bool LevelChecker::IsPlayerBlock(const std::string& name) {
     return std::find(std::begin(kPlayerBlocks), std::end(kPlayerBlocks), name) != std::end(kPlayerBlocks);
 }
 
-std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& fileText) {
-    std::vector<LevelFault> out;
+namespace {
+// The file's level texts, each with its first line; a file with Windows line ends is read
+// as the author meant it, after one fault that says so.
+std::vector<Piece> PiecesOf(int world, const std::string& fileText, std::vector<LevelFault>& out) {
     // The game keeps the carriage return in the row's last cell, which then names nothing:
     // said once, and the rest is checked as the author meant it.
     std::string text = fileText;
@@ -163,6 +168,13 @@ std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& f
         pieces.push_back({p, line});
         line += static_cast<int>(std::count(p.begin(), p.end(), '\n'));
     }
+    return pieces;
+}
+}  // namespace
+
+std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& fileText) {
+    std::vector<LevelFault> out;
+    std::vector<Piece> pieces = PiecesOf(world, fileText, out);
     if (static_cast<int>(pieces.size()) == kLevels)
         out.push_back({world, 0, 1, 0, "9 pieces between '/': the game plays the 9 levels, but with no ending stage the ending shows with two error lines",
                        true});
@@ -172,8 +184,29 @@ std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& f
     return out;
 }
 
+std::vector<LevelFault> LevelChecker::CheckLevels(const std::string& fileText) {
+    std::vector<LevelFault> out;
+    if (fileText.empty()) return out;
+    std::vector<Piece> pieces = PiecesOf(0, fileText, out);
+    for (size_t i = 0; i < pieces.size(); ++i) checkPiece(0, static_cast<int>(i) + 1, pieces[i], out);
+    return out;
+}
+
 int LevelChecker::CheckFolder(const std::string& dir, std::ostream& out) {
     int faults = 0;
+    if (std::filesystem::is_regular_file(dir)) {
+        // A file of the player's levels (MyLevels.txt).
+        auto text = engine::Files::ReadText(dir);
+        if (!text) {
+            out << "cannot read " << dir << "\n";
+            return 1;
+        }
+        auto list = CheckLevels(*text);
+        for (auto& f : list) out << f.text() << "\n";
+        faults = static_cast<int>(std::count_if(list.begin(), list.end(), [](const LevelFault& f) { return !f.warning; }));
+        if (faults == 0) out << dir << ": " << (text->empty() ? 0 : LevelText::CutWorld(*text).size()) << " level(s), no faults\n";
+        return faults;
+    }
     for (int w = 1; w <= 5; ++w) {
         std::string path = dir + "/world" + std::to_string(w) + ".txt";
         auto text = engine::Files::ReadText(path);
