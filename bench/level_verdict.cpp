@@ -4,7 +4,10 @@
 #include "app/DraftSearch.h"
 #include "app/VerdictWorker.h"
 #include "level/LevelText.h"
+#include "platform/app/EngineParts.h"
+#include "platform/app/EngineServices.h"
 #include "platform/base/Files.h"
+#include "platform/render/GlFunctions.h"
 #include "platform/scene/Assets.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
@@ -30,7 +33,7 @@ void BM_TimeToVerdict(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeToVerdict)->ArgsProduct({{1, 2, 3, 4, 5}, {1, 5, 9}})->Iterations(1)->Unit(benchmark::kSecond);
 
-// arg 0: the level alone; arg 1: with world 5 level 9 searched beside it, again and again.
+// The frame with its drawing, whole, at 1280x720. arg 0: the level alone; arg 1: with world 5 level 9 searched beside it, again and again.
 void BM_FramesBesideASearch(benchmark::State& state) {
     TestWorld w({.world = 3, .level = 5, .extraArgs = {"--size", "1280x720", "--screenshot", TestWorld::TempDir("bench-verdict") + "/end.png"}});
     w.frames(10);
@@ -40,11 +43,15 @@ void BM_FramesBesideASearch(benchmark::State& state) {
         worker = std::make_unique<VerdictWorker>(CommandLine{});
         worker->Ask(hard);
     }
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    drawing.drawFrame();  // textures and meshes sent once
     std::vector<double> frames;
     for (auto _ : state) {
         if (worker && worker->Take()) worker->Ask(hard);
         auto start = std::chrono::steady_clock::now();
         w.frame();
+        drawing.drawFrame();  // each frame drawn whole, as a window's first frame is
+        engine::gl::Finish();
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());

@@ -1,6 +1,11 @@
 #include "app/VerdictWorker.h"
 #include "app/DraftSearch.h"
 #include <utility>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 VerdictWorker::VerdictWorker(CommandLine base)
     : base_(std::move(base)), context_(std::make_unique<engine::Context>(engine::Context::current())), thread_([this] { Work(); }) {}
@@ -36,6 +41,10 @@ bool VerdictWorker::searching() const {
 }
 
 void VerdictWorker::Work() {
+#ifdef __linux__
+    // The drawn game comes first: the search takes what the frames leave of the cores.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
     engine::Context::Bind bound(*context_);
     std::unique_lock lock(m_);
     for (;;) {
