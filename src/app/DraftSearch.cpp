@@ -18,6 +18,11 @@ struct StoppableSearch {
     bool finished() const { return search.finished(); }
     int exitCode() const { return search.exitCode(); }
 };
+LevelVerdict Unsearched() {
+    LevelVerdict v;
+    v.kind = LevelVerdict::Kind::Unsearched;
+    return v;
+}
 }  // namespace
 
 LevelVerdict DraftSearch::Judge(const LevelDraft& level, const CommandLine& base, const std::atomic<bool>* stop) {
@@ -27,7 +32,7 @@ LevelVerdict DraftSearch::Judge(const LevelDraft& level, const CommandLine& base
     PlayFolder folder(level, base.worldsDir);
     if (!folder.ok()) {
         engine::Log::Error("DraftSearch: " + folder.error());
-        return LevelVerdict{};
+        return Unsearched();
     }
     CommandLine cl = base;
     cl.engine.headless = true;
@@ -50,6 +55,6 @@ LevelVerdict DraftSearch::Judge(const LevelDraft& level, const CommandLine& base
     ParSearch search(level.look(), {1}, found);
     StoppableSearch driver{search, stop};
     RunDriven(cl, driver, "search", true);
-    if (search.results().empty()) return LevelVerdict{};
+    if (search.results().empty()) return Unsearched();
     return LevelVerdict::Of(level, search.results().front());
 }

@@ -10,6 +10,6 @@
 class DraftSearch {
 public:
     // `base`: the settings to start from (--worlds, --assets). A raised `stop` ends the
-    // search early; the verdict is then no win.
+    // search early: the verdict is then Unsearched, as when its game cannot start.
     static LevelVerdict Judge(const LevelDraft& level, const CommandLine& base, const std::atomic<bool>* stop = nullptr);
 };

@@ -36,6 +36,7 @@ std::vector<std::string> LevelVerdict::Lines() const {
         case Kind::NoWin: return {"No win found with these blocks"};
         case Kind::ShovedOnly: return {"Wins only with a shoved block"};
         case Kind::TimingOnly: return {"The win depends on timing"};
+        case Kind::Unsearched: return {"The level could not be searched"};
     }
     return {};
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 struct LevelVerdict {
-    enum class Kind { PlaceThePenguin, PlaceTheGoal, TooEasy, Solved, NoWin, ShovedOnly, TimingOnly };
+    // Unsearched: the search's game could not start (its folder, its scene data), so nothing
+    // is known of the level; never reported as a level without a win.
+    enum class Kind { PlaceThePenguin, PlaceTheGoal, TooEasy, Solved, NoWin, ShovedOnly, TimingOnly, Unsearched };
     Kind kind = Kind::NoWin;
     int blocks = 0;  // Solved: the par
     int spare = 0;   // Solved: blocks of the panel no win needs

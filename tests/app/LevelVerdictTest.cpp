@@ -52,6 +52,10 @@ TEST(LevelVerdictLines, SayWhatTheSearchFound) {
          {"No win found with these blocks"}},
     };
     for (const auto& c : cases) EXPECT_EQ(DraftSearch::Judge(c.level, CommandLine{}).Lines(), c.lines) << c.name;
+    // A search that cannot run (no world files to put the level in) says so, never "no win".
+    CommandLine noWorlds;
+    noWorlds.worldsDir = w.folder / "none";
+    EXPECT_EQ(DraftSearch::Judge(cases[3].level, noWorlds).Lines(), Lines{"The level could not be searched"});
 }
 
 TEST(LevelVerdictLines, AShippedLevelFromItsCodeGetsItsStoredPar) {
