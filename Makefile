@@ -101,11 +101,12 @@ WEB_ENV = PENGUIN_WEB_CACHE=$(WEB_CACHE) EM_CONFIG=$(WEB_CACHE)/emscripten.confi
 web: configure
 	@bash scripts/install-deps.sh scripts/packages-web.txt
 	@$(WEB_ENV) bash scripts/web-libs.sh
-	@cmake --build $(BUILD) -j $(JOBS) --target generated-assets
+	@cmake --build $(BUILD) -j $(JOBS) --target generated-assets web_pictures
 	@$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DPENGUIN_WEB_PREFIX=$(WEB_CACHE)/prefix \
-		-DPENGUIN_GEN_DIR=$(abspath $(BUILD))/gen-assets >/dev/null
+		-DPENGUIN_GEN_DIR=$(abspath $(BUILD))/gen-assets -DPENGUIN_WEB_PICTURES=$(abspath $(BUILD))/tools/webpics/web_pictures >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@cd $(WEB_BUILD)/site && ls -l index.* | awk '{ s += $$5; printf "  %-12s %6.1f MB\n", $$9, $$5 / 1048576 } END { printf "  download     %6.1f MB\n", s / 1048576 }'
+	@cd $(WEB_BUILD)/site && for f in index.* late.data; do printf "  %-12s %6.1f MB, %4.1f MB gzipped\n" $$f \
+		$$(stat -c %s $$f | awk '{ print $$1 / 1048576 }') $$(gzip -c $$f | wc -c | awk '{ print $$1 / 1048576 }'); done
 
 # The browser build in headless Chromium: touches, a won level, progress across reloads.
 web-test: web build

@@ -1,6 +1,7 @@
-// What the drop preview costs: one frame's update of a held block's ghost (its landing
-// found by a sweep of the block's shape down the level, the ghost moved or hidden, the
-// tint set), with the block carried over every column of a busy level in turn.
+// What the drop preview costs, with the block carried over every column of a busy level in
+// turn: one frame's update of a held block's preview (after the first round the answers
+// come from its cache of cells), and one rehearsal of a release, uncached (a copy of the
+// physics world stepped until all keeps still).
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/DropPreview_SC.h"
 #include "support/TestWorld.h"
@@ -26,7 +27,8 @@ std::string HoldFile() {
     return path;
 }
 
-void BM_DropPreviewUpdate(benchmark::State& state) {
+// Runs `each(block, preview, column)` for every iteration on the busy level, a block held.
+template <class Each> void WithHeldBlock(benchmark::State& state, Each each) {
     std::string hold = HoldFile();
     {
         TestWorld world{{.worlds = {{1, kBusyLevel}}, .world = 1, .level = 1, .extraArgs = {"--replay", hold}}};
@@ -40,16 +42,26 @@ void BM_DropPreviewUpdate(benchmark::State& state) {
             return;
         }
         int column = 0;
-        for (auto _ : state) {
-            block->transform().setPosition({float(column % 9) - 0.2f, -1.3f, -2});
-            preview->Refresh();
-            benchmark::DoNotOptimize(preview->GhostPosition());
-            ++column;
-        }
+        for (auto _ : state) each(*block, *preview, column++);
     }
     std::filesystem::remove_all(std::filesystem::path(hold).parent_path());
 }
+
+void BM_DropPreviewUpdate(benchmark::State& state) {
+    WithHeldBlock(state, [](CubeMovement_SC& block, DropPreview_SC& preview, int column) {
+        block.transform().setPosition({float(column % 9) - 0.2f, -1.3f, -2});
+        preview.Refresh();
+        benchmark::DoNotOptimize(preview.GhostPosition());
+    });
+}
 BENCHMARK(BM_DropPreviewUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_DropRehearsal(benchmark::State& state) {
+    WithHeldBlock(state, [](CubeMovement_SC& block, DropPreview_SC&, int column) {
+        benchmark::DoNotOptimize(DropRehearsal::Of(block, {float(column % 8), -1, 0}));
+    });
+}
+BENCHMARK(BM_DropRehearsal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,13 @@
 // land where a finger's would. Points are drawable pixels from the bottom left, through
 // the main camera, as JSON: [[x, y], ...].
 #include "platform/app/Engine.h"
+#include "platform/base/Platform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiCamera.h"
+#include "platform/ui/UiRaycaster.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include <emscripten.h>
@@ -39,4 +46,49 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_screen_points(const char* name, 
 // A point of the world, such as a level cell.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* web_world_to_screen(float x, float y, float z) {
     return Answer(Point({x, y, z}));
+}
+
+// Every button a press can reach now, on the screen's interface: its object's name and its
+// drawn rectangle in pixels from the bottom left, [[name, x0, y0, x1, y1], ...].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_buttons() {
+    std::string json = "[";
+    for (auto& o : engine::Engine::current().scenes().objects()) {
+        if (!o->alive() || !o->activeInHierarchy()) continue;
+        auto* b = o->GetComponent<engine::Button>();
+        auto* rt = o->GetComponent<engine::RectTransform>();
+        if (!b || !rt || !b->isActiveAndEnabled() || !b->interactable()) continue;
+        const engine::Canvas* canvas = nullptr;
+        for (const engine::Transform* t = &o->transform(); t && !canvas; t = t->parent())
+            if (auto* c = t->object().GetComponent<engine::Canvas>(); c && c->isRootCanvas()) canvas = c;
+        if (!canvas || canvas->renderMode() != engine::CanvasRenderMode::Overlay) continue;
+        auto c = rt->worldCorners();
+        if (json.size() > 1) json += ",";
+        json += "[\"" + o->name() + "\"," + std::to_string(c[0].x) + "," + std::to_string(c[0].y) + "," +
+                std::to_string(c[2].x) + "," + std::to_string(c[2].y) + "]";
+    }
+    return Answer(json + "]");
+}
+
+// The button a press at the point (pixels from the bottom left) goes to, as a finger's
+// would: "" for none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_button_at(float x, float y) {
+    auto camera = engine::UiCamera::Main();
+    engine::Button* b = engine::UiRaycaster::ButtonWithin({x, y}, engine::UiCamera::ScreenSize(),
+                                                          camera ? &*camera : nullptr, engine::Platform::FingertipPixels());
+    return Answer(b ? b->object().name() : std::string());
+}
+
+// What every active object of that name writes, as JSON strings: ["World 1 · Level 2"].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_texts(const char* name) {
+    std::string json = "[";
+    for (auto& o : engine::Engine::current().scenes().objects()) {
+        if (!o->alive() || !o->activeInHierarchy() || o->name() != name) continue;
+        auto* t = o->GetComponent<engine::Text>();
+        if (!t) continue;
+        std::string quoted;
+        for (char ch : t->text()) quoted += ch == '"' || ch == '\\' ? std::string("\\") + ch : std::string(1, ch);
+        if (json.size() > 1) json += ",";
+        json += "\"" + quoted + "\"";
+    }
+    return Answer(json + "]");
 }

@@ -14,11 +14,13 @@ void AttemptControl_SC::Describe(Fields<AttemptControl_SC>& f) {
         .field("restartButton", &AttemptControl_SC::restartButton)
         .field("fastButton", &AttemptControl_SC::fastButton)
         .field("clearButton", &AttemptControl_SC::clearButton)
+        .field("undoButton", &AttemptControl_SC::undoButton)
         .field("fastOffSprite", &AttemptControl_SC::fastOffSprite)
         .field("fastOnSprite", &AttemptControl_SC::fastOnSprite)
         .operation("Restart", &AttemptControl_SC::Restart)
         .operation("FastForward", &AttemptControl_SC::FastForward)
-        .operation("ClearBlocks", &AttemptControl_SC::ClearBlocks);
+        .operation("ClearBlocks", &AttemptControl_SC::ClearBlocks)
+        .operation("Undo", &AttemptControl_SC::Undo);
 }
 
 bool AttemptControl_SC::RunStarted() const {
@@ -46,8 +48,10 @@ void AttemptControl_SC::Update() {
     DataReader_SC* reader = DataReader_SC::Instance();
     const bool open = !(walker && walker->Over()) && !(reader && reader->getSelectedLevel() > 9);
     Show(restartButton, open);
-    Show(clearButton, open && clearOffered);
+    // Whenever blocks lie placed before the run: kept from a fail or placed just now.
+    Show(clearButton, open && !running && (clearOffered || !PlacedBlocks::All().empty()));
     Show(fastButton, open && running);
+    Show(undoButton, open && !running && PlacedBlocks::AnyOut());
     // The button goes with the run, so the pace it set goes too: the win or the fail plays
     // at its own pace.
     if (!open && fast) SetFast(false);
@@ -78,6 +82,10 @@ void AttemptControl_SC::ClearBlocks() {
     if (RunStarted()) return;
     PlacedBlocks::SendAllHome();
     clearOffered = false;
+}
+
+void AttemptControl_SC::Undo() {
+    if (!RunStarted()) PlacedBlocks::SendLastHome();
 }
 
 // The next attempt, and the menu, start at the normal pace.

@@ -7,14 +7,6 @@
 
 using namespace engine;
 
-std::optional<Vec3> BlockLanding::Find(const CubeMovement_SC& block) {
-    Vec3 cell;
-    if (!block.WouldSnap(cell)) return std::nullopt;
-    const MeshCollider* shape = block.FallCollider();
-    if (!shape) return std::nullopt;
-    return Below(*shape, cell);
-}
-
 std::optional<Vec3> BlockLanding::Below(const MeshCollider& shape, Vec3 cell, CastTargets targets) {
     RaycastHit hit;
     // Below the lowest height a falling block may reach there is nothing to land on.

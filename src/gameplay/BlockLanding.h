@@ -1,8 +1,9 @@
 #pragma once
-// Where a held block would come to rest if it were let go now: its snapped cell, then
-// straight down with its own falling shape until it meets something, by the same rules
-// that the fall and the settling apply (goes home outside the snap area, onto the penguin
-// or the goal item, on a slope that would tip it, or with nothing below).
+// Where a block let go at a cell comes to rest by geometry alone: straight down with its
+// falling shape until it meets something, by the rules of the fall and the settling (goes
+// home onto the penguin or the goal item, on a slope that would tip it, or with nothing
+// below). The hint's solution blocks fall this way, through what the player placed; the
+// held block's preview plays its release out instead (DropRehearsal).
 #include "platform/base/Math.h"
 #include "platform/physics/PhysicsTypes.h"
 #include <optional>
@@ -14,8 +15,6 @@ class MeshCollider;
 
 class BlockLanding {
 public:
-    // The resting position (z 0), or nothing when a release now sends the block home.
-    static std::optional<engine::Vec3> Find(const CubeMovement_SC& block);
     // The fall alone, of `shape` let go at `cell`; with StaticOnly it falls through all
     // that moves with a body (the blocks placed, the penguin).
     static std::optional<engine::Vec3> Below(const engine::MeshCollider& shape, engine::Vec3 cell,

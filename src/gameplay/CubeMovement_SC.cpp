@@ -1,6 +1,7 @@
 #include "gameplay/CubeMovement_SC.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
+#include "gameplay/DropPreview_SC.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
@@ -18,7 +19,6 @@ using namespace engine;
 namespace {
 constexpr float kSmoothTime = 0.1f;
 constexpr float kPickRayLength = 100;
-constexpr float kSettleSeconds = 0.5f;
 // The snap area: 8 columns and 6 rows of unit cells, the first at the origin.
 constexpr float kMinX = 0, kMaxX = 7, kMinY = -5, kMaxY = 0;
 }  // namespace
@@ -69,7 +69,10 @@ void CubeMovement_SC::Start() {
     BlockStartMove();
 }
 
-void CubeMovement_SC::PlaceSettled(Vec3 cell) { settledAt = cell; }
+void CubeMovement_SC::PlaceSettled(Vec3 cell, double order) {
+    settledAt = cell;
+    placedOrder = order;
+}
 
 void CubeMovement_SC::DisableBlock() { canPlayerMoveBlock = false; }
 
@@ -90,6 +93,7 @@ void CubeMovement_SC::BlockStartMove() {
     if (isTriangle) {
         if (meshCollider) meshCollider->setSharedMesh(cubeMesh);
         StopAllSequences();  // a pending settling never runs
+        settleDue.reset();
     }
 }
 
@@ -136,10 +140,12 @@ void CubeMovement_SC::Update() {
         }
     }
     CheckReturn();
+    if (auto* preview = object().GetComponent<DropPreview_SC>()) preview->Refresh();
 }
 
 void CubeMovement_SC::ReturnBlock() {
     if (!canBeSnapped()) return;  // the return has begun
+    placedOrder = Time::time();
     if (rb) rb->setVelocity({});
     transform().setPosition(snapPos);
 }
@@ -208,7 +214,9 @@ void CubeMovement_SC::OnCollisionEnter(const Collision& collision) {
 }
 
 Sequence CubeMovement_SC::CheckLanding(float v) {
+    settleDue = Time::time() + v;
     co_await Wait(v);
+    settleDue.reset();
     collidingObj.clear();
     if (Angle(baseRotation, transform().rotation()) > kMaxTiltDegrees) isReturning = true;
     velocityChecker = false;

@@ -43,10 +43,18 @@ public:
     // touches it one unit above; the margin keeps that case from hanging on rounding.
     static constexpr float kAbovePenguin = 1 - 0.05f;
     static constexpr float kMaxTiltDegrees = 20;
+    // From the landing contact to the settling, in game seconds.
+    static constexpr float kSettleSeconds = 0.5f;
+    // The forced fall: 5 units a second straight down.
+    static constexpr engine::Vec3 kForcedFall{0, -5, 0};
 
     // After BlockInit, before the first frame: the block starts settled at `cell` instead
     // of under the finger (a retry brings back what the failed attempt had placed).
-    void PlaceSettled(engine::Vec3 cell);
+    // `order` places it among the blocks placed before it (see PlacedOrder).
+    void PlaceSettled(engine::Vec3 cell, double order = 0);
+    // When it was last let go in the level (game seconds); blocks a retry brought back
+    // come before any let go since, in their own order. The undo takes back the latest.
+    double PlacedOrder() const { return placedOrder; }
     // Handed out by an icon and come to rest in the level, not on its way home.
     bool IsPlaced() const { return handedOut && isLanded && !moveAllowed && !isReturning; }
     // Handed out and let go in the level (falling, settling or at rest), not on its way home.
@@ -64,6 +72,7 @@ protected:
 
 private:
     friend struct CubeMovementProbe;  // tests read the block's state
+    friend class DropRehearsal;       // plays the block's own rules in a copy of the world
 
     void DisableBlock();
     void BlockStartMove();
@@ -93,9 +102,11 @@ private:
     const engine::Mesh* cubeMesh = nullptr;
     const engine::Mesh* originalMesh = nullptr;
     bool velocityChecker = true;
-    const engine::Vec3 constVel{0, -5, 0};
+    const engine::Vec3 constVel = kForcedFall;
+    std::optional<double> settleDue;  // the game time the pending CheckLanding runs at
 
     engine::MeshCollider* meshCollider = nullptr;
     bool handedOut = false;  // BlockInit ran: an icon made this block
     std::optional<engine::Vec3> settledAt;  // PlaceSettled
+    double placedOrder = 0;
 };

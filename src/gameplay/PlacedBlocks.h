@@ -1,13 +1,15 @@
 #pragma once
 // The player's blocks that have come to rest in the level, as a whole: kept for a retry
 // when an attempt fails, brought back settled (their icons used) when the next attempt
-// starts, and sent home together by the restart and clear buttons.
+// starts, sent home together by the restart and clear buttons, or the latest first by the
+// undo button.
 #include <vector>
 
 class CubeMovement_SC;
 
 class PlacedBlocks {
 public:
+    // In the order they were placed.
     static std::vector<CubeMovement_SC*> All();
     // Keeps the placed blocks for the next attempt at the selected level.
     static void KeepForRetry();
@@ -17,4 +19,8 @@ public:
     // Every block let go in the level, at rest or still falling, starts its way home;
     // returns how many.
     static int SendAllHome();
+    // The block let go last (at rest or still falling) starts its way home; false when
+    // none is out.
+    static bool SendLastHome();
+    static bool AnyOut();
 };

@@ -1,5 +1,7 @@
 #include "ui/SideColumn_SC.h"
+#include "platform/base/Platform.h"
 #include "platform/render/Camera.h"
+#include <algorithm>
 #include "platform/ui/Canvas.h"
 
 using namespace engine;
@@ -25,14 +27,24 @@ void SideColumn_SC::Update() {
     Vec3 lo = camera->WorldToScreenPoint({gridMin.x, gridMin.y, 0});
     Vec3 hi = camera->WorldToScreenPoint({gridMax.x, gridMax.y, 0});
     float gridLeft = lo.x / scale, gridTop = (hi.y - screen.y) / scale;
+    // On a phone every button is at least a fingertip across, and the column spreads so
+    // that no two fingertips overlap.
+    const float fingertip = Platform::FingertipPixels() / scale;
+    float grow = 1;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        if (RectTransform* rect = buttons[i].get(); rect && rect->size().x > 0 && rect->size().y > 0)
+            grow = std::max({grow, fingertip / rect->size().x, fingertip / rect->size().y});
+    const float step = pitch * grow;
+    const Vec2 top{topCentre.x * grow, topCentre.y * grow};
     for (size_t i = 0; i < buttons.size() && i < places.size(); ++i) {
         RectTransform* rect = buttons[i].get();
         if (!rect) continue;
-        Vec2 half = rect->size() * 0.5f;
-        Vec2 at{topCentre.x, topCentre.y - pitch * float(places[i])};
-        bool coversGrid = at.x + half.x > gridLeft && at.y - half.y < gridTop;
+        rect->transform().setLocalScale({grow, grow, 1});
+        Vec2 half = rect->size() * (0.5f * grow);
+        Vec2 at{top.x, top.y - step * float(places[i])};
+        bool coversGrid = places[i] >= 2 && at.x + half.x > gridLeft && at.y - half.y < gridTop;
         // Along the top instead, beside the home button (the mute button stays under it).
-        if (coversGrid) at = {topCentre.x + pitch * float(places[i] - 1), topCentre.y};
+        if (coversGrid) at = {top.x + step * float(places[i] - 1), top.y};
         rect->setAnchoredPosition(at);
     }
 }

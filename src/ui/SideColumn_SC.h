@@ -3,7 +3,8 @@
 // screen is too narrow for a column beside the grid (the grid reaches down the screen's
 // left edge), a button that would cover the grid moves up into a row along the top,
 // beside the home button, where the grid leaves room. Laid out again when the screen's
-// size changes.
+// size changes. On a phone every button grows to a fingertip's size and the column spreads
+// with it (home and mute keep their places at the top).
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"

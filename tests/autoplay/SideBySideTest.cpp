@@ -63,7 +63,7 @@ TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
     const std::vector<Attempt> attempts = {
         {"a win", 1, 4, {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false},
         {"a fail", 1, 4, {}, LevelDriver::Outcome::Failed, false},
-        {"a shove", 1, 4, {{"P_SmallTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true},
+        {"a shove", 1, 7, {{"P_Square", 1, 0}, {"P_BigTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true},
     };
     for (const Attempt& a : attempts) {
         std::string aloneProblem;

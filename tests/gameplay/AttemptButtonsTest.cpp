@@ -1,5 +1,5 @@
-// A retry keeps the placed blocks; clear and restart send them home; restart during the
-// run ends the attempt at once. Through replayed touches (blocks and buttons alike), the
+// A retry keeps the placed blocks; clear and restart send them home, undo the last placed
+// first; restart during the run ends the attempt at once. Through replayed touches (blocks and buttons alike), the
 // scene read back from its dump.
 #include "core/KeptBlocks.h"
 #include "gameplay/Player_SC.h"
@@ -188,5 +188,41 @@ TEST(AttemptButtons, RestartEmptiesTheGridOrEndsTheRunAtOnce) {
         w.seconds(1);
         EXPECT_FALSE(w.find("ButtonRestart")->activeSelf()) << "no attempt under the ending's pictures";
         EXPECT_TRUE(w.find("ButtonHome")->activeSelf());
+    }
+}
+
+// Undo takes back the block let go last, and one more at each press: before the run, and
+// after a fail, where the blocks kept from it come back in the order they were placed.
+TEST(AttemptButtons, UndoTakesBackTheLastPlacedBlockAtEachPress) {
+    struct Case {
+        const char* name;
+        bool fail;          // a wall ends a run first; the undo comes in the retry
+        double firstPress;  // the second comes a second later
+    };
+    for (const Case& c : {Case{"before the run", false, 2.5}, Case{"after a fail", true, 11}}) {
+        SCOPED_TRACE(c.name);
+        BlockLevel::Setup s;
+        s.grid = kFloor;
+        s.blockList = kTwoBlocks;
+        Touches t;
+        t.drag(0.3, IconSlot(1), {2, -1}).drag(1.0, IconSlot(0), {4, -1.2f});
+        if (c.fail) t.tap(2.2, {0, -3});
+        s.touches = t.text + Press(c.firstPress, "ButtonUndo") + Press(c.firstPress + 1, "ButtonUndo");
+        BlockLevel level(s);
+        level.world().seconds(2.1);
+        if (c.fail) {
+            Ref<Object> penguin;
+            ASSERT_TRUE(SceneReloaded(level.world(), penguin, 8)) << "the wall failed the run";
+        }
+        level.world().seconds(c.firstPress - 0.2 - Time::time());
+        ASSERT_EQ(Dump(level.world()).blocks.size(), 2u);
+        ASSERT_TRUE(level.world().find("ButtonUndo")->activeSelf()) << "blocks are out";
+        level.world().seconds(0.9);
+        EXPECT_EQ(Dump(level.world()).blocks, (std::multimap<std::string, Vec2>{{"P_Square", {2, -3}}})) << "the rectangle, placed last, went home";
+        EXPECT_EQ(Dump(level.world()).iconsShown, 1);
+        level.world().seconds(1);
+        EXPECT_TRUE(Dump(level.world()).blocks.empty()) << "then the square";
+        EXPECT_EQ(Dump(level.world()).iconsShown, 2);
+        EXPECT_FALSE(level.world().find("ButtonUndo")->activeSelf()) << "nothing left to take back";
     }
 }

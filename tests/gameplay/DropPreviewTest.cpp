@@ -1,5 +1,6 @@
 // The drop preview: while a block is held its ghost stands where the block then comes to
-// rest; where a release sends the block home the ghost hides and the held block is tinted.
+// rest; where a release sends the block home (or cannot be promised a resting place) the
+// ghost hides and the held block takes a look of its own.
 #include "gameplay/DropPreview_SC.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -72,8 +73,10 @@ TEST(DropPreview, TheGhostStandsWhereTheBlockComesToRest) {
             continue;
         }
         ASSERT_TRUE(ghost);
-        EXPECT_NEAR(ghost->x, c.rest->x, 0.02f);
-        EXPECT_NEAR(ghost->y, c.rest->y, 0.02f);
+        // The ghost stands where the played-out release rests: a block on another sinks
+        // into the contact by a couple of hundredths.
+        EXPECT_NEAR(ghost->x, c.rest->x, 0.03f);
+        EXPECT_NEAR(ghost->y, c.rest->y, 0.03f);
         ASSERT_TRUE(level.world().until([&] { return BlockLevel::probe(block).isLanded(); }, 2));
         level.world().seconds(0.3);
         EXPECT_FALSE(BlockLevel::probe(block).isReturning());

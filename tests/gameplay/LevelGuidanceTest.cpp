@@ -2,6 +2,7 @@
 // until it has been won, the hint button comes after two failed attempts in a row and
 // shows the stored solution's blocks as ghosts, one a press, and the label names the level
 // and its par; all driven by replayed touches on the real game.
+#include "core/KeptBlocks.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/FirstLevelGuide_SC.h"
 #include "gameplay/HintButton_SC.h"
@@ -11,9 +12,11 @@
 #include "platform/base/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "progress/ItemPlayer_SC.h"
 #include "support/BlockLevel.h"
@@ -165,22 +168,22 @@ Rect OnScreen(const RectTransform& r, bool inTheLevel = false) {
 }  // namespace
 
 TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
-    // World 2, level 1: two gaps, the solution a square let go over each (cells (2, 0) and
+    // World 2, level 4: two gaps, the solution a square let go over each (cells (2, 0) and
     // (5, 0)); the ghosts stand where those come to rest, in the gaps.
     const Vec2 hint = {10.05f, -5.85f};
     Touches t;
     t.tap(3.5, {kPenguin.x, kPenguin.y}).tap(12.0, {kPenguin.x, kPenguin.y});
     t.tap(20.5, hint).tap(21.5, hint).tap(22.5, hint);
-    TestWorld w({.world = 2, .level = 1, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
+    TestWorld w({.world = 2, .level = 4, .extraArgs = {"--replay", Replay(t), "--screenshot", "/dev/null"}});
     ASSERT_TRUE(w.started());
     w.seconds(3);
     EXPECT_FALSE(Shown(kHint));
-    EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 1     Par 2");
+    EXPECT_EQ(Named(kLabel + "/Words")->GetComponent<Text>()->text(), "World 2 \u00b7 Level 4     Par 2");
     w.seconds(7.5);  // one fail, the level again
-    EXPECT_EQ(AttemptRecord::FailsInARow(2, 1), 1);
+    EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 1);
     EXPECT_FALSE(Shown(kHint)) << "one fail is not enough";
     w.seconds(9.5);  // the second
-    EXPECT_EQ(AttemptRecord::FailsInARow(2, 1), 2);
+    EXPECT_EQ(AttemptRecord::FailsInARow(2, 4), 2);
     ASSERT_TRUE(Shown(kHint));
 
     auto* button = FindObjectsOfType<HintButton_SC>().front();
@@ -194,8 +197,16 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
         for (size_t i = 0; i < ghosts; ++i)
             EXPECT_LT((button->Ghosts()[i]->transform().position() - cells[i]).length(), 0.01f) << "at rest in gap " << i + 1;
         for (auto& g : button->Ghosts()) {
+            // Unlike the drop preview's ghost (a see-through copy of the block): an outline
+            // in one flat colour, with the hint's bulb in it.
             const Material* look = g->GetComponent<MeshRenderer>()->material();
-            EXPECT_EQ(look->texture, Assets::Get<Material>("materials/player_w2.json")->texture) << "dressed as world 2's blocks";
+            EXPECT_EQ(look->texture, nullptr);
+            EXPECT_FALSE(look->lit);
+            EXPECT_EQ(look->color.a, 1);
+            ASSERT_EQ(g->transform().children().size(), 1u);
+            auto* bulb = g->transform().children()[0]->object().GetComponent<SpriteRenderer>();
+            ASSERT_NE(bulb, nullptr);
+            EXPECT_EQ(bulb->sprite(), Assets::Get<Sprite>("sprites/ui/btn_hint.png")->texture());
         }
         // On screen: each ghost shows at its cell, and nothing else changes there.
         const Shot with = TakeShot(w, "hint");
@@ -211,6 +222,26 @@ TEST(HintButton, ComesAfterTwoFailsInARowAndShowsTheSolutionOneGhostAPress) {
     }
 }
 
+// With the solution's first block already placed where it rests (kept from a fail), the
+// first press shows the second: a hint shows what is still missing.
+TEST(HintButton, ShowsTheFirstBlockNoPlacedBlockMatches) {
+    TestWorld w({.world = 2, .level = 4});  // two gaps, a square for each
+    ASSERT_TRUE(w.started());
+    w.frames(3);
+    AttemptRecord::Failed(2, 4);
+    AttemptRecord::Failed(2, 4);
+    KeptBlocks::Keep(2, 4, {{"P_Square", {2, -4, 0}}});
+    w.scenes().LoadNow(1);  // the attempt after the second fail
+    w.frames(3);
+    auto buttons = FindObjectsOfType<HintButton_SC>();
+    ASSERT_FALSE(buttons.empty());
+    buttons.front()->ShowNextHint();
+    ASSERT_EQ(buttons.front()->Ghosts().size(), 1u);
+    EXPECT_LT((buttons.front()->Ghosts()[0]->transform().position() - Vec3{5, -4, 0}).length(), 0.01f) << "the second gap's";
+    buttons.front()->ShowNextHint();
+    EXPECT_EQ(buttons.front()->Ghosts().size(), 1u) << "nothing more is missing";
+}
+
 TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
     struct Screen {
         int width, height;
@@ -218,7 +249,7 @@ TEST(LevelLabelAndHint, FitEachScreenShapeBesideTheGridAndThePanel) {
     for (const Screen s : {Screen{1280, 720}, Screen{2340, 1080}, Screen{1024, 768}}) {
         const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
         SCOPED_TRACE(size);
-        // World 5's level 9 fills the panel most: seven icons, four rows.
+        // World 5's level 9 fills the panel most: eight icons, four rows.
         TestWorld w({.world = 5, .level = 9, .extraArgs = {"--size", size, "--screenshot", "/dev/null"}});
         ASSERT_TRUE(w.started());
         AttemptRecord::Failed(5, 9);

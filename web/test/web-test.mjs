@@ -7,6 +7,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { decodePng, comparePictures } from './pictures.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) =>
@@ -28,12 +29,34 @@ function check(ok, what) {
 }
 
 // --- a static server of the site --------------------------------------------------------
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+// As a web host would serve it: compressible files gzipped, every answer revalidated. It
+// keeps a list of what it sent, so that the test counts the bytes of a first visit.
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.ico': 'image/x-icon' };
+const served = [];
+let siteRoot = site;
 const server = http.createServer((req, res) => {
-  const file = path.join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/\/$/, '/index.html'));
-  if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/\/$/, '/index.html');
+  const file = path.join(siteRoot, name);
+  if (!file.startsWith(siteRoot) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+  const type = types[path.extname(file)] || 'application/octet-stream';
+  const stat = fs.statSync(file), tag = `"${stat.size}-${stat.mtimeMs}"`;
+  if (req.headers['if-none-match'] === tag) {
+    served.push({ name, bytes: 0, at: Date.now() });
+    res.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+    res.end();
+    return;
+  }
+  let body = fs.readFileSync(file);
+  const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag };
+  if (!/image/.test(type) && /gzip/.test(req.headers['accept-encoding'] || '')) {
+    body = zlib.gzipSync(body, { level: 9 });
+    headers['Content-Encoding'] = 'gzip';
+  }
+  headers['Content-Length'] = body.length;
+  served.push({ name, bytes: body.length, at: Date.now() });
+  res.writeHead(200, headers);
+  res.end(body);
 });
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -124,16 +147,16 @@ async function screenshot(name) {
 // Screen points of the game (drawable pixels from the bottom left) as page points.
 async function points(name, inWorld) {
   return evaluate(`(() => {
-    const c = Module.canvas, s = c.clientWidth / c.width;
+    const c = Module.canvas, s = c.clientWidth / c.width, r = c.getBoundingClientRect();
     const p = JSON.parse(Module.ccall('web_screen_points', 'string', ['string', 'number'], [${JSON.stringify(name)}, ${inWorld ? 1 : 0}]));
-    return p.filter(Boolean).map(([x, y]) => [x * s, (c.height - y) * s]);
+    return p.filter(Boolean).map(([x, y]) => [r.left + x * s, r.top + (c.height - y) * s]);
   })()`);
 }
 async function cell(x, y) {
   return evaluate(`(() => {
-    const c = Module.canvas, s = c.clientWidth / c.width;
+    const c = Module.canvas, s = c.clientWidth / c.width, r = c.getBoundingClientRect();
     const [px, py] = JSON.parse(Module.ccall('web_world_to_screen', 'string', ['number', 'number', 'number'], [${x}, ${y}, 0]));
-    return [px * s, (c.height - py) * s];
+    return [r.left + px * s, r.top + (c.height - py) * s];
   })()`);
 }
 async function one(name, inWorld) {
@@ -173,6 +196,156 @@ function firstSolution() {
   const level = text.split(/^level\s+/m).find((s) => /^1\b/.test(s));
   const place = level.match(/^place\s+(\S+)\s+(-?\d+)\s+(-?\d+)/m);
   return { block: place[1], x: Number(place[2]), y: Number(place[3]) };
+}
+
+
+// --- the phone pass ----------------------------------------------------------------------
+// A phone held sideways (844 x 390 CSS pixels at a pixel ratio of 3, touch, a 47-pixel notch
+// on the left) in a browser context of its own: no cache, no service worker, no storage.
+const PHONE = { width: 844, height: 390, ratio: 3, inset: 47 };
+const MB = (n) => (n / 1048576).toFixed(2);
+async function phonePass() {
+  const saved = session;
+  session = undefined;  // browser-wide commands
+  const { browserContextId } = await send('Target.createBrowserContext', {});
+  const { targetId: phoneTarget } = await send('Target.createTarget', { url: 'about:blank', browserContextId });
+  session = (await send('Target.attachToTarget', { targetId: phoneTarget, flatten: true })).sessionId;
+  await send('Page.enable');
+  await send('Runtime.enable');
+  await send('Network.enable');
+  const landscape = { width: PHONE.width, height: PHONE.height, deviceScaleFactor: PHONE.ratio, mobile: true,
+    screenOrientation: { type: 'landscapePrimary', angle: 90 } };
+  await send('Emulation.setDeviceMetricsOverride', landscape);
+  await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  const insets = await send('Emulation.setSafeAreaInsetsOverride', { insets: { left: PHONE.inset, leftMax: PHONE.inset } })
+    .then(() => true, (e) => { console.log(`     (no safe-area emulation here: ${e.message})`); return false; });
+
+  // 1. A first visit at 10 Mbit/s with 40 ms of latency: what comes before the first frame,
+  //    and the whole game. The bytes are counted; the times are printed, not checked.
+  await send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+    downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 });
+  served.length = 0;
+  const t0 = Date.now();
+  await send('Page.navigate', { url });
+  const frameAt = await until('the first frame', async () =>
+    (await evaluate(`typeof Browser !== 'undefined' && Browser.mainLoop.currentFrameNumber > 0`)) && Date.now(), 60);
+  const readyAt = await until('the menu to answer', async () =>
+    (await evaluate(`!!(window.Module && Module.gameStarted)`)) && (await points('ButtonPlay', false)).length && Date.now(), 60);
+  await until('the late pictures', () => evaluate('!!(window.Module && Module.picturesIn)'), 60);
+  const lateAt = served.findIndex((r) => r.name === '/late.json');
+  const first = served.slice(0, lateAt < 0 ? served.length : lateAt).reduce((n, r) => n + r.bytes, 0);
+  // Up to the service worker: it keeps what the page fetched (asked again, the server
+  // answers "not modified").
+  const workerAt = served.findIndex((r) => r.name === '/sw.js');
+  const whole = served.slice(0, workerAt < 0 ? served.length : workerAt).reduce((n, r) => n + r.bytes, 0);
+  await until('the service worker', () => evaluate(`navigator.serviceWorker.ready.then((r) => !!r.active)`), 30);
+  const again = served.slice(workerAt).reduce((n, r) => n + r.bytes, 0);
+  check(again < 0.2 * 1048576, `keeping the game for offline play downloads ${MB(again)} MB more`);
+  note(`phone, 10 Mbit/s and 40 ms: first frame after ${((frameAt - t0) / 1000).toFixed(2)} s, ` +
+    `menu answering after ${((readyAt - t0) / 1000).toFixed(2)} s; asked for: ` + served.slice(0, 6).map((r) => `${r.name} at ${((r.at - t0) / 1000).toFixed(2)}`).join(", "));
+  check(first <= 3 * 1048576, `the first frame comes after ${MB(first)} MB of download (at most 3)`);
+  check(whole <= 6 * 1048576, `the whole game is ${MB(whole)} MB to download (at most 6): ` +
+    served.map((r) => `${r.name} ${MB(r.bytes)}`).join(', '));
+  await send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+  // 3. Nothing to touch inside the notch, and every button taken by a finger around its
+  //    middle: the home panel, the world panel and a level.
+  const canvasLeft = await evaluate('Module.canvas.getBoundingClientRect().left');
+  if (insets) check(canvasLeft >= PHONE.inset, `the game stays out of the notch (its left edge at ${canvasLeft} CSS px)`);
+  async function fingertips(screen) {
+    const found = await evaluate(`(() => {
+      const c = Module.canvas, r = c.getBoundingClientRect(), s = c.clientWidth / c.width;
+      const page = ([x, y]) => [r.left + x * s, r.top + (c.height - y) * s];
+      const at = (x, y) => Module.ccall('web_button_at', 'string', ['number', 'number'], [(x - r.left) / s, c.height - (y - r.top) / s]);
+      return JSON.parse(Module.ccall('web_buttons', 'string', [], [])).map(([name, x0, y0, x1, y1]) => {
+        const [left, top] = page([x0, y1]), [right, bottom] = page([x1, y0]);
+        const cx = (left + right) / 2, cy = (top + bottom) / 2, d = 21;
+        const misses = [[cx - d, cy], [cx + d, cy], [cx, cy - d], [cx, cy + d]].filter(([x, y]) => at(x, y) !== name).length;
+        return { name, left, misses, wide: right - left, high: bottom - top };
+      });
+    })()`);
+    const small = found.filter((b) => b.misses > 0);
+    check(found.length > 0 && small.length === 0, `${screen}: every one of ${found.length} buttons takes a finger ` +
+      `22 CSS px around its middle` + (small.length ? `; not: ${small.map((b) => `${b.name} (${b.wide.toFixed(0)}x${b.high.toFixed(0)})`).join(', ')}` : ''));
+    const inNotch = found.filter((b) => b.left < PHONE.inset);
+    if (insets) check(inNotch.length === 0, `${screen}: no button inside the notch` + (inNotch.length ? `: ${inNotch.map((b) => b.name).join(', ')}` : ''));
+  }
+  await sleep(1500);
+  await fingertips('home panel');
+  await tap(await one('ButtonPlay', false));
+  await sleep(1000);
+  await fingertips('world panel');
+  await tap(await one('ButtonCenter', false));
+  await sleep(800);
+  await tap(await one('Level1', false));
+  await one('Penguin', true);
+  await sleep(1500);
+  await fingertips('level 1');
+  await screenshot('phone-level1');
+
+  // 4. Held upright the game stops: no frames, no sound.
+  await send('Emulation.setDeviceMetricsOverride', { ...landscape, width: PHONE.height, height: PHONE.width,
+    screenOrientation: { type: 'portraitPrimary', angle: 0 } });
+  await sleep(300);
+  const f0 = await evaluate('Browser.mainLoop.currentFrameNumber');
+  await sleep(2000);
+  const f1 = await evaluate('Browser.mainLoop.currentFrameNumber');
+  const sound = await evaluate(`(window.gameAudioContexts || []).map((c) => c.state).join(' ')`);
+  check(f1 === f0 && !/running/.test(sound), `held upright the game pauses (${f1 - f0} frames in 2 s, audio ${sound || 'none'})`);
+  await screenshot('phone-upright');
+  await send('Emulation.setDeviceMetricsOverride', landscape);
+  await sleep(500);
+  const f2 = await evaluate('Browser.mainLoop.currentFrameNumber');
+  await sleep(500);
+  check((await evaluate('Browser.mainLoop.currentFrameNumber')) > f2, 'turned back sideways it goes on');
+
+  // 5. Offline: the page, the program and every picture come from the service worker; the
+  //    menu is drawn and level 1 is won by touch.
+  await send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const historyBefore = await evaluate('history.length');
+  const offline = await load();
+  check(!!offline.line, `offline, a reload draws the menu (${offline.line})`);
+  check((await evaluate('history.length')) === historyBefore, 'a reload adds no history entry');
+  await tap(await one('ButtonPlay', false));
+  await sleep(800);
+  await tap(await one('ButtonCenter', false));
+  await sleep(800);
+  await tap(await one('Level1', false));
+  await one('Penguin', true);
+  await until('the pictures offline', () => evaluate('!!Module.picturesIn'), 30);
+  await sleep(1500);
+  const sol = firstSolution();
+  await drag(await one('IconSmall', true), await cell(sol.x, sol.y));
+  await sleep(1500);
+  await screenshot('phone-offline-placed');
+  const label = () => evaluate(`JSON.parse(Module.ccall('web_texts', 'string', ['string'], ['Words'])).join(' ')`);
+  const before = await label();
+  await tap(await one('Penguin', true));
+  const won = await until('the next level offline', async () => /Level 2/.test(await label()), 40).catch(() => false);
+  check(/Level 1/.test(before) && won, `offline, touches win world 1 level 1 (the label said "${before}")`);
+  await send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+  // 6. A new build served replaces the kept one: it installs beside the running game and
+  //    takes over at the next start.
+  const siteB = path.join(out, 'site-b');
+  fs.cpSync(site, siteB, { recursive: true });
+  const page = path.join(siteB, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('<head>', '<head>\n<meta name="penguin-build" content="b">'));
+  execFileSync('/usr/bin/python3', [path.join(root, 'web/make-service-worker.py'), path.join(root, 'web/sw.js'), siteB]);
+  siteRoot = siteB;
+  await load();
+  await until('the new build waiting', () => evaluate(`navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting))`), 60);
+  await load();
+  check(await evaluate(`!!document.querySelector('meta[name="penguin-build"]')`), 'a new build served replaces the kept one');
+  siteRoot = site;
+
+  // 7. At the home panel the back gesture leaves the game.
+  await evaluate('history.back()');
+  const left = await until('the page to be left', () => evaluate('location.href === "about:blank"'), 10).catch(() => false);
+  check(left, 'at the home panel the back gesture leaves the game');
+
+  await send('Target.closeTarget', { targetId: phoneTarget });
+  session = saved;
 }
 
 try {
@@ -254,6 +427,15 @@ try {
   await tap(await one('ButtonPlay', false));
   await tap(await one('ButtonCenter', false));
   check(!!(await points('Level1', false)).length, 'and its buttons still answer');
+
+  // 6. Installable: a manifest, its icons, a service worker (asked for in the browser's
+  //    own profile: a context of the test's own is private, where nothing installs).
+  await until('the service worker', () => evaluate(`navigator.serviceWorker.ready.then((r) => !!r.active)`), 60);
+  const { installabilityErrors } = await send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, `Chromium finds the game installable` +
+    (installabilityErrors.length ? `: ${installabilityErrors.map((e) => e.errorId).join(', ')}` : ''));
+
+  await phonePass();
 } catch (e) {
   check(false, e.message);
 } finally {

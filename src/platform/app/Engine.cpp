@@ -24,9 +24,11 @@ CurrentEngine& bound() { return Context::current().slot<CurrentEngine>(); }
 
 Engine& Engine::current() { return *bound().engine; }
 
-// A browser page is left through the browser; a quit inside it would only freeze the picture.
+// A browser page is left through the browser (a step back out of it); a quit inside it
+// would only freeze the picture.
 void Application::Quit() {
-    if (bound().engine && !Platform::kBrowser) bound().engine->RequestQuit();
+    if (Platform::kBrowser) Platform::LeavePage();
+    else if (bound().engine) bound().engine->RequestQuit();
 }
 bool Application::isHeadless() { return bound().engine && bound().engine->settings().headless; }
 

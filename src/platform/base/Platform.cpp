@@ -5,7 +5,10 @@
 #endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <unordered_set>
 #endif
 
 namespace engine::Platform {
@@ -56,7 +59,54 @@ void PersistData() {
     });
 }
 
+namespace {
+// The files of web/late-files.txt not in yet: read at the first question, emptied when the
+// page has written them all (web_files_arrived, called from the page's script).
+struct Arrivals {
+    bool read = false;
+    std::unordered_set<std::string> waiting;
+};
+Arrivals& arrivals() {
+    static Arrivals a;
+    if (!a.read) {
+        a.read = true;
+        std::ifstream list("/late-files.txt");
+        for (std::string line; std::getline(list, line);)
+            if (!line.empty()) a.waiting.insert(line);
+    }
+    return a;
+}
+}  // namespace
+
+bool StillArriving(const std::string& file) {
+    Arrivals& a = arrivals();
+    return !a.waiting.empty() && a.waiting.count(std::filesystem::path(file).lexically_normal().string()) > 0;
+}
+
+bool AllArrived() {
+    if (arrivals().waiting.empty()) return true;
+    EM_ASM({ if (Module.waitingForPictures) Module.waitingForPictures(); });
+    return false;
+}
+
+void LeavePage() {
+    EM_ASM({ if (Module.leavePage) Module.leavePage(); });
+}
+
+float FingertipPixels() {
+    return static_cast<float>(EM_ASM_DOUBLE({
+        var c = Module.canvas;
+        if (!window.matchMedia('(pointer: coarse)').matches || !c || !c.clientWidth) return 0;
+        return 44 * c.width / c.clientWidth;
+    }));
+}
+
 #else
+
+bool StillArriving(const std::string&) { return false; }
+bool AllArrived() { return true; }
+void LeavePage() {}
+float FingertipPixels() { return 0; }
 
 void RunFrames(std::function<bool()> frame, std::function<void()> done) {
     while (frame()) {
@@ -82,3 +132,8 @@ void KeepTheHeapSmall() {
 }
 
 }  // namespace engine::Platform
+
+#ifdef __EMSCRIPTEN__
+// The page wrote the late files in their places.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_files_arrived() { engine::Platform::arrivals().waiting.clear(); }
+#endif

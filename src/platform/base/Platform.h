@@ -2,6 +2,7 @@
 // What differs between the desktop build and the browser build (WebAssembly), in one
 // place; the rest of the engine reads the same for both.
 #include <functional>
+#include <string>
 
 namespace engine::Platform {
 
@@ -29,5 +30,23 @@ void KeepTheHeapSmall();
 // Called after the data folder was changed (a save, a rename): the browser build copies
 // the folder to the page's storage, which outlives the page. Nothing on the desktop.
 void PersistData();
+
+// The browser build downloads its larger pictures after the first frame (web/late-files.txt):
+// until then their files hold only a header (the picture's size), which is all a scene
+// needs to load. A file still to come is not drawn (nothing, not a blank), and the file
+// list's arrival counts as a change of each such picture. Never on the desktop.
+bool StillArriving(const std::string& file);
+// Every such file is in. A scene change waits for it (the page shows a loading bar
+// meanwhile): a level or a story must never start without its pictures.
+bool AllArrived();
+
+// A fingertip's size in drawable pixels where the player touches a phone or a tablet (44
+// CSS pixels, the guidelines' smallest touch target, at the page's pixel ratio): every
+// button takes a press that near its middle. 0 where a mouse points (the desktop).
+float FingertipPixels();
+
+// The player leaves the game (the quit of the home panel): the desktop ends the program,
+// a browser steps back out of the page (its history entry before the game's own).
+void LeavePage();
 
 }  // namespace engine::Platform

@@ -37,6 +37,8 @@ protected:
     virtual bool hasShape() const { return true; }
     // Subclasses call this after a change of their size or mesh.
     void shapeChanged();
+    // The scale the object shows in the world.
+    Vec3 objectScale() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,7 +52,6 @@ private:
     void destroyInWorld();
     PhysicsWorld* world() const;
     Pose objectPose() const;
-    Vec3 objectScale() const;
 
     bool isTrigger_ = false;
     float friction_ = 0.6f;

@@ -9,14 +9,20 @@ void MeshCollider::Describe(Fields<MeshCollider>& f) {
     f.field("sharedMesh", &MeshCollider::sharedMesh_).field("convex", &MeshCollider::convex_);
 }
 
-ShapeDesc MeshCollider::shapeFor(Vec3 scale) const {
+namespace {
+ShapeDesc HullOf(const Mesh* mesh, Vec3 scale) {
     std::vector<Vec3> points;
-    if (sharedMesh_) {
-        points.reserve(sharedMesh_->vertices().size());
-        for (const Vertex& v : sharedMesh_->vertices()) points.push_back(v.position * scale);
+    if (mesh) {
+        points.reserve(mesh->vertices().size());
+        for (const Vertex& v : mesh->vertices()) points.push_back(v.position * scale);
     }
     return ShapeDesc::convexMesh(std::move(points));
 }
+}  // namespace
+
+ShapeDesc MeshCollider::shapeFor(Vec3 scale) const { return HullOf(sharedMesh_, scale); }
+
+ShapeDesc MeshCollider::shapeWith(const Mesh* mesh) const { return HullOf(mesh, objectScale()); }
 
 void MeshCollider::setSharedMesh(const Mesh* mesh) {
     if (mesh == sharedMesh_) return;

@@ -13,6 +13,9 @@ public:
     static void Describe(Fields<MeshCollider>& f);
     const Mesh* sharedMesh() const { return sharedMesh_; }
     void setSharedMesh(const Mesh* mesh);
+    // The shape this collider takes with `mesh`, at its object's scale now (for a copy of
+    // the world that swaps it there).
+    ShapeDesc shapeWith(const Mesh* mesh) const;
 
 protected:
     ShapeDesc shapeFor(Vec3 scale) const override;

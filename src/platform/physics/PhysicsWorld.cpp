@@ -157,6 +157,11 @@ ColliderRecord* PhysicsWorld::liveCollider(ColliderHandle handle, const char* ac
 BodyHandle PhysicsWorld::createBody(const BodyDesc& desc) {
     ++revision_;
     BodyRecord& body = bodies_.take();
+    makeBody(body, desc);
+    return body.handle;
+}
+
+void PhysicsWorld::makeBody(BodyRecord& body, const BodyDesc& desc) {
     body.desc = desc;
     body.desc.mass = ValidMass(desc.mass);
     body.desc.drag = NonNegative(desc.drag);
@@ -174,7 +179,39 @@ BodyHandle PhysicsWorld::createBody(const BodyDesc& desc) {
     rb.setCenterOfMassTransform(ToBullet(NormalizedPose(desc.pose)));
     placement_->applyMassProperties(body);
     placement_->addBody(body);
-    return body.handle;
+}
+
+std::unique_ptr<PhysicsWorld> PhysicsWorld::copy() const {
+    auto out = std::make_unique<PhysicsWorld>();
+    out->gravity_ = gravity_;
+    out->layers_ = layers_;
+    out->bodies_.mirror(bodies_, [&](const BodyRecord& from, BodyRecord& to) {
+        BodyDesc desc = from.desc;
+        desc.pose = FromBullet(from.body->getWorldTransform());
+        out->makeBody(to, desc);
+        to.force = from.force;
+        to.heldLinearVelocity = from.heldLinearVelocity;
+        to.heldAngularVelocity = from.heldAngularVelocity;
+        to.body->setLinearVelocity(from.body->getLinearVelocity());
+        to.body->setAngularVelocity(from.body->getAngularVelocity());
+    });
+    out->colliders_.mirror(colliders_, [&](const ColliderRecord& from, ColliderRecord& to) {
+        out->makeCollider(to, from.desc);
+        to.staticPose = from.staticPose;
+        if (!from.body) out->placement_->placeCollider(to);
+    });
+    // Each body's colliders in their attach order: a compound's child indices follow it.
+    bodies_.forEachAlive([&](const BodyRecord& from) {
+        BodyRecord& to = *out->bodies_.find(from.handle);
+        for (const ColliderRecord* c : from.colliders) {
+            ColliderRecord* mine = out->colliders_.find(c->handle);
+            mine->body = &to;
+            to.colliders.push_back(mine);
+        }
+        out->placement_->rebuildBody(to);
+    });
+    out->tracker_ = tracker_;
+    return out;
 }
 
 void PhysicsWorld::destroyBody(BodyHandle handle) {
@@ -396,6 +433,14 @@ std::optional<RaycastHit> PhysicsWorld::colliderCast(ColliderHandle handle, cons
     placed.position = from.position + from.rotation * collider->desc.shape.center;
     return query_->shapeCast(*collider->shape, placed, direction, maxDistance, layerMask, includeTriggers, collider,
                              collider->body, targets);
+}
+
+float PhysicsWorld::overlapDepth(ColliderHandle handle, const Pose& at) const {
+    ColliderRecord* collider = liveCollider(handle, "overlapDepth");
+    if (!collider || !collider->active()) return 0;
+    Pose placed = at;
+    placed.position = at.position + at.rotation * collider->desc.shape.center;
+    return query_->overlapDepth(*collider->shape, placed, collider, collider->body);
 }
 
 }  // namespace engine

@@ -149,6 +149,17 @@ public:
                                            uint32_t layerMask = kAllLayers, bool includeTriggers = false,
                                            CastTargets targets = CastTargets::Everything) const;
 
+    // How deep a convex collider, were its owner at `at`, would reach into the solid
+    // colliders there (0 when it would only touch them or be clear); its own body's never count.
+    float overlapDepth(ColliderHandle collider, const Pose& at) const;
+
+    // A world of the same bodies and colliders, where they are now, moving as they move
+    // now, under the same handles, layers and gravity, remembering which pairs touched in
+    // the last step (so its first step begins no contact that goes on); what it does
+    // changes nothing here. Its Bullet solver starts cold, so a stack may settle a little
+    // differently. Owners' user pointers are the same: they name the originals.
+    std::unique_ptr<PhysicsWorld> copy() const;
+
     // Bullet's own world, read only: for baselines that rebuild the same bodies bare.
     const btDiscreteDynamicsWorld& bullet() const { return *world_; }
 
@@ -158,6 +169,8 @@ private:
     BodyRecord* liveBody(BodyHandle handle, const char* action) const;
     ColliderRecord* liveCollider(ColliderHandle handle, const char* action) const;
     ColliderRecord& newCollider(const ColliderDesc& desc);
+    void makeBody(BodyRecord& body, const BodyDesc& desc);
+    void makeCollider(ColliderRecord& collider, const ColliderDesc& desc);
 
     void integrateVelocities(float dt);
     void clearPassThroughContacts();

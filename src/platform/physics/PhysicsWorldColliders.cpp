@@ -37,11 +37,15 @@ void PhysicsWorld::leaveWorld(ColliderRecord& collider) {
 
 ColliderRecord& PhysicsWorld::newCollider(const ColliderDesc& desc) {
     ColliderRecord& collider = colliders_.take();
+    makeCollider(collider, desc);
+    return collider;
+}
+
+void PhysicsWorld::makeCollider(ColliderRecord& collider, const ColliderDesc& desc) {
     collider.desc = Sanitized(desc);
     collider.layers = &layers_;
     collider.shape = ShapeBuilder::build(collider.desc.shape);
     if (collider.shape) collider.shape->setUserPointer(&collider);  // for the compound child filter
-    return collider;
 }
 
 ColliderHandle PhysicsWorld::createCollider(const ColliderDesc& desc, BodyHandle bodyHandle) {

@@ -44,6 +44,20 @@ public:
         for (const auto& record : slots_)
             if (record->alive) visit(*record);
     }
+    // Holds records at the slots of `other`, with its generations and its free slots, so
+    // that a handle means here what it means there; `copy(from, to)` fills each live one.
+    template <class Copy>
+    void mirror(const RecordSlots& other, Copy copy) {
+        clear();
+        for (const auto& from : other.slots_) {
+            slots_.push_back(std::make_unique<Record>());
+            Record& to = *slots_.back();
+            to.handle = from->handle;
+            to.alive = from->alive;
+            if (from->alive) copy(*from, to);
+        }
+        free_ = other.free_;
+    }
     void clear() {
         slots_.clear();
         free_.clear();

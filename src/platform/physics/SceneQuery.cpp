@@ -103,6 +103,7 @@ public:
             probeIsA ? ColliderOf(b->getCollisionObject(), indexB) : ColliderOf(a->getCollisionObject(), indexA);
         if (!collider || collider == ignoredCollider_ || !filter_.colliderMayHit(collider)) return 0;
         touching.push_back(collider);
+        if (-point.getDistance() > deepest) deepest = -point.getDistance();
         // Bullet's normal points from b to a: turned so that it points at the probe.
         btVector3 n = probeIsA ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
         normals.push_back(FromBullet(n));
@@ -111,6 +112,7 @@ public:
 
     std::vector<const ColliderRecord*> touching;
     std::vector<Vec3> normals;  // per touching point, pointing at the probe
+    float deepest = 0;          // the deepest overlap of any point
 
 private:
     const btCollisionObject* probe_;
@@ -245,6 +247,16 @@ std::optional<RaycastHit> SceneQuery::shapeCast(const btCollisionShape& shape, c
     sweep.grazeDirection = direction;  // the sides of a shaft as wide as the shape
     world_.convexSweepTest(static_cast<const btConvexShape*>(&shape), start, end, sweep, 0);
     return sweep.hit;
+}
+
+float SceneQuery::overlapDepth(const btCollisionShape& shape, const Pose& at, const ColliderRecord* self,
+                               const BodyRecord* ignoredBody) const {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(ToBullet(at));
+    StartTouchCollector touch(&probe, {kAllLayers, false}, ignoredBody, self);
+    world_.contactTest(&probe, touch);
+    return touch.deepest;
 }
 
 }  // namespace engine

@@ -35,6 +35,11 @@ public:
                                         const ColliderRecord* self, const BodyRecord* ignoredBody,
                                         CastTargets targets) const;
 
+    // How deep the shape placed at `at` reaches into the solid colliders it overlaps (0
+    // when it only touches or is clear); `self` and `ignoredBody`'s colliders never count.
+    float overlapDepth(const btCollisionShape& shape, const Pose& at, const ColliderRecord* self,
+                       const BodyRecord* ignoredBody) const;
+
     // How close counts as already touching at the start of a sweep.
     static constexpr float kStartTouch = 0.001f;
 

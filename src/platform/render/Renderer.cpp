@@ -333,7 +333,7 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
     if (clipped(rect)) return;
     flushQuads();
     unsigned vao = mesh.vertexArray();
-    if (!vao) return;
+    if (!vao || (material.texture && material.texture->arriving())) return;
     setDrawState(true, false);
     if (overlayDepthWritten_ && pass_ == Pass::Overlay) {  // over the quads before it, in call order
         gl::Clear(GL_DEPTH_BUFFER_BIT);
@@ -376,7 +376,7 @@ void Renderer::drawQuad(const Vec3 corners[4], const Texture* texture, Color col
         notes_.push_back(n);
         return;
     }
-    if (clipped(rect)) return;
+    if (clipped(rect) || (texture && texture->arriving())) return;
     if (texture != batchTexture_ || batch_.size() >= kMaxBatchQuads * 4) {
         flushQuads();
         batchTexture_ = texture;

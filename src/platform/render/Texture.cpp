@@ -263,6 +263,7 @@ std::unique_ptr<Texture> Texture::open(const std::string& path) {
         return nullptr;
     }
     t->path_ = path;  // handle() decodes it on first use
+    t->arriving_ = Platform::StillArriving(path);
     // An opaque picture is read as three bytes a pixel, a quarter less to decode and
     // resample (GL fills in the alpha); the browser's GL takes RGBA only.
     if (!Platform::kBrowser && (channels == 1 || channels == 3)) t->channels_ = 3;
@@ -305,9 +306,14 @@ unsigned Texture::handle() const {
     return handle({kAll, kAll});
 }
 
+bool Texture::arriving() const {
+    if (arriving_ && !Platform::StillArriving(path_)) arriving_ = false;
+    return arriving_;
+}
+
 unsigned Texture::handle(Vec2 drawn) const {
     unsigned context = GlFunctions::context();
-    if (context == 0) return 0;
+    if (context == 0 || arriving()) return 0;
     float scale = scaleFor(drawn);
     if (handle_ && context_ == context) {
         if (scale <= sentScale_ * kSlack) return handle_;

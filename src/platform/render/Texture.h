@@ -53,8 +53,11 @@ public:
     int height() const { return height_; }
     const std::string& path() const { return path_; }
     // Differs between textures, even one made later at the same address (pixels never
-    // change once made).
-    std::uint64_t revision() const { return revision_; }
+    // change once made); a picture whose file is still to come (Platform::StillArriving)
+    // reads as another revision until it is in, so the frame that can show it draws it.
+    std::uint64_t revision() const { return arriving() ? revision_ | kArrivingRevision : revision_; }
+    // Its file is still on its way to the browser: nothing to draw yet.
+    bool arriving() const;
 
     // The GL texture, sent on first use in the open context, whole; 0 with no device open.
     unsigned handle() const;
@@ -120,6 +123,8 @@ private:
     mutable std::uint64_t shownAt_ = 0;  // the shown frame that last drew it
     mutable bool broken_ = false;  // its file went bad after the header was read
     mutable bool repeat_ = false;
+    mutable bool arriving_ = false;
+    static constexpr std::uint64_t kArrivingRevision = std::uint64_t(1) << 63;
     struct Reading;
     mutable std::unique_ptr<Reading> reading_;  // a prefetch under way
 };

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/base/Context.h"
+#include "platform/base/Platform.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Assets.h"
@@ -406,7 +407,8 @@ void SceneManager::FlushDestroyed() {
 }
 
 bool SceneManager::PerformPendingLoad() {
-    if (!pendingLoad_) return false;
+    // In a browser a scene waits for the pictures still on their way (a loading bar shows).
+    if (!pendingLoad_ || !Platform::AllArrived()) return false;
     int idx = *pendingLoad_;
     pendingLoad_.reset();
     return LoadNow(idx);

@@ -1,4 +1,5 @@
 #include "platform/ui/UiEventSystem.h"
+#include "platform/base/Platform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiCamera.h"
@@ -39,7 +40,10 @@ void UiEventSystem::Update() {
 
 Button* UiEventSystem::buttonAt(Vec2 p) const {
     auto camera = UiCamera::Main();
-    return UiRaycaster::ButtonFor(UiRaycaster::TopmostAt(p, UiCamera::ScreenSize(), camera ? &*camera : nullptr));
+    const CameraParams* params = camera ? &*camera : nullptr;
+    if (float reach = Platform::FingertipPixels(); reach > 0)
+        return UiRaycaster::ButtonWithin(p, UiCamera::ScreenSize(), params, reach);
+    return UiRaycaster::ButtonFor(UiRaycaster::TopmostAt(p, UiCamera::ScreenSize(), params));
 }
 
 void UiEventSystem::pointerDown(Vec2 p) {

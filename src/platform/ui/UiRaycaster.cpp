@@ -5,6 +5,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawOrder.h"
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -18,6 +20,40 @@ Graphic* UiRaycaster::TopmostAt(Vec2 screenPoint, Vec2 screenSize, const CameraP
             if (!(*g)->raycastTarget()) continue;
             RectTransform* rt = (*g)->rectTransform();
             if (rt && rt->ContainsScreenPoint(screenPoint, overlay ? nullptr : camera, screenSize)) return *g;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+// The button's rectangle on the screen, widened to `reach` about its middle where smaller.
+bool InReach(const RectTransform& rt, Vec2 p, float reach) {
+    auto corners = rt.worldCorners();
+    Vec2 lo{corners[0].x, corners[0].y}, hi = lo;
+    for (const Vec3& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    Vec2 mid = (lo + hi) * 0.5f;
+    Vec2 half{std::max(hi.x - lo.x, reach) * 0.5f, std::max(hi.y - lo.y, reach) * 0.5f};
+    return std::fabs(p.x - mid.x) <= half.x && std::fabs(p.y - mid.y) <= half.y;
+}
+}  // namespace
+
+Button* UiRaycaster::ButtonWithin(Vec2 screenPoint, Vec2 screenSize, const CameraParams* camera, float reach) {
+    auto canvases = UiDrawOrder::Canvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        bool overlay = (*c)->renderMode() == CanvasRenderMode::Overlay;
+        if (!overlay && !camera) continue;
+        auto graphics = UiDrawOrder::GraphicsOf(**c);
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            if (!(*g)->raycastTarget()) continue;
+            RectTransform* rt = (*g)->rectTransform();
+            if (!rt) continue;
+            if (rt->ContainsScreenPoint(screenPoint, overlay ? nullptr : camera, screenSize)) return ButtonFor(*g);
+            if (!overlay) continue;
+            Button* b = ButtonFor(*g);
+            if (b && InReach(*rt, screenPoint, reach)) return b;
         }
     }
     return nullptr;

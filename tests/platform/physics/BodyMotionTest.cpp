@@ -173,3 +173,39 @@ TEST(BodyMotion, SameCallsGiveBitIdenticalPoses) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// A copy of a world goes on as the world would, under the same handles, and moving it
+// moves nothing in the original; a box resting in the original begins no new contact in
+// the copy. How deep a shape placed somewhere reaches into what is there.
+TEST(BodyMotion, ACopyOfTheWorldGoesOnAloneAndTellsOverlaps) {
+    PhysicsTestScene s;
+    ColliderHandle floor = s.staticBox({0, -0.5f, 0}, {10, 1, 10});
+    ColliderHandle resting = s.boxBody({3, 0.5f, 0}, {1, 1, 1});
+    ColliderHandle falling = s.boxBody({0, 3, 0}, {1, 1, 1});
+    for (int i = 0; i < 10; ++i) s.world.step(kStep);
+    const Vec3 before = s.position(falling);
+    std::unique_ptr<PhysicsWorld> copy = s.world.copy();
+    int begins = 0;
+    for (int i = 0; i < 150; ++i) {
+        copy->step(kStep);
+        for (const ContactEvent& e : copy->events())
+            if (e.kind == ContactKind::ContactBegin && (e.a.collider == resting || e.b.collider == resting)) ++begins;
+    }
+    EXPECT_EQ(begins, 0) << "the resting box's contact goes on";
+    EXPECT_NEAR(copy->pose(copy->bodyOf(falling)).position.y, 0.5f, 0.01f) << "it fell on the floor there";
+    EXPECT_EQ(s.position(falling).y, before.y) << "and not here";
+    s.world.setEnabled(floor, false);
+    EXPECT_TRUE(copy->isEnabled(floor));
+
+    s.world.setEnabled(floor, true);
+    const BodyHandle box = s.bodyOf(falling);
+    EXPECT_NEAR(s.world.overlapDepth(falling, {{0, 0.3f, 0}, {}}), 0.2f, 0.02f) << "0.2 into the floor";
+    EXPECT_LT(s.world.overlapDepth(falling, {{0, 0.5f, 0}, {}}), 1e-4f) << "resting on it";
+    EXPECT_EQ(s.world.overlapDepth(falling, s.world.pose(box)), 0) << "its own body never counts";
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,6 +1,7 @@
 // Buttons pressed by the pointer through the event system, their bound operations with
 // arguments, and the faults of bound operations in scene data.
 #include "UiWorld.h"
+#include "platform/ui/UiRaycaster.h"
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -230,5 +231,35 @@ TEST(Button, FaultsOfABoundOperationAreErrorsNamingTheFileAndObject) {
         EXPECT_NE(e.find("Canvas/Quit"), std::string::npos) << c.name << ": " << e;
         EXPECT_NE(e.find("onClick"), std::string::npos) << c.name << ": " << e;
         EXPECT_NE(e.find(c.wantInError), std::string::npos) << c.name << ": " << e;
+    }
+}
+
+// On a phone a button takes a press within a fingertip of its middle, however small it is
+// drawn; a graphic that takes the pointer where it is drawn over that reach still wins.
+TEST(Button, ReachesAFingertipAroundItsMiddle) {
+    // The button spans 540..740 x 310..410; a reach of 300 widens it to 490..790 x 210..510.
+    struct Case {
+        const char* name;
+        SceneOptions scene;
+        Vec2 point;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"on it", {}, {640, 360}, true},
+        {"beside it, inside the reach", {}, {780, 360}, true},
+        {"above it, inside the reach", {}, {640, 500}, true},
+        {"past the reach", {}, {800, 360}, false},
+        {"a panel over it takes the press", {.cover = "sibling"}, {780, 360}, false},
+        {"a panel on a canvas above", {.cover = "canvas above"}, {640, 360}, false},
+    };
+    for (const Case& c : cases) {
+        UiWorld w({{"scenes/Menu.json", buttonScene(c.scene)}});
+        ASSERT_TRUE(w.load()) << c.name;
+        w.frame();
+        Button* b = UiRaycaster::ButtonWithin(c.point, {1280, 720}, nullptr, 300);
+        EXPECT_EQ(b != nullptr, c.pressed) << c.name;
+        if (b) {
+            EXPECT_EQ(b, w.get<Button>("Canvas/Play")) << c.name;
+        }
     }
 }

@@ -18,6 +18,15 @@ void AppIconFamily::write(ArtBook& book) {
     look.turn = 0.3;
     Penguin::draw(svg, Pose::Standing, 128, 214, 176, look);
     book.add("app/penguin-path.png", svg);
+
+    // For home screens that cut icons to a shape of their own (a circle, a squircle): the
+    // sky to every edge, and the penguin inside the middle 80 %, which every cut keeps.
+    Svg mask(256, 256);
+    mask.rect(0, 0, 256, 256, fill(mask.linear(0, 0, 0, 256, {{0, p.skyTop}, {0.7, p.skyBottom}, {1, p.skyBottom}})));
+    mask.path(PathBuilder().move(0, 196).quad(128, 164, 256, 192).line(256, 256).line(0, 256).close(),
+              fill(mask.linear(0, 170, 0, 256, {{0, "#ffffff"}, {1, p.groundShade}})));
+    Penguin::draw(mask, Pose::Standing, 128, 200, 136, look);
+    book.add("app/penguin-path-maskable.png", mask);
 }
 
 }  // namespace art

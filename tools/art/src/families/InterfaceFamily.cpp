@@ -90,12 +90,27 @@ Svg fastForward(bool on) {
     return roundButton(on ? colors::uiOrange : colors::uiBlue, d, 8, true);
 }
 
-// A block going back to the panel on the right.
+// Blocks sent back: a little stack on the left, and an arrow that picks them up and
+// sweeps over to the panel's side, where it comes down (never a door or an arrow out).
 Svg clearBlocks() {
-    const std::string d = PathBuilder().move(120, 120).line(186, 120).move(164, 96).line(190, 120).line(164, 144).str();
+    const std::string d = PathBuilder().move(96, 92).quad(150, 40, 184, 118).str();
     Svg svg = roundButton(colors::uiRed, d, 16, false);
-    svg.rect(62, 90, 60, 60, fillStroke(kWhite, kWhite, 2), 8);
-    svg.rect(76, 104, 32, 32, fill(colors::uiRed.str()), 4);
+    const double a = std::atan2(118 - 40.0, 184 - 150.0), tx = std::cos(a), ty = std::sin(a);
+    const double hx = 190, hy = 132;  // the head's tip, just past the curve's end
+    svg.path(PathBuilder().move(hx, hy).line(hx - 34 * tx - 20 * ty, hy - 34 * ty + 20 * tx).line(hx - 34 * tx + 20 * ty, hy - 34 * ty - 20 * tx).close().str(),
+             fill(kWhite));
+    for (auto [x, y] : {std::pair{58.0, 146.0}, std::pair{96.0, 146.0}, std::pair{77.0, 110.0}}) {
+        svg.rect(x, y, 34, 34, fillStroke(kWhite, kWhite, 2), 6);
+        svg.rect(x + 9, y + 9, 16, 16, fill(colors::uiRed.str()), 3);
+    }
+    return svg;
+}
+
+// Undo: a hook of an arrow turning back to the left.
+Svg undo() {
+    const std::string d = PathBuilder().move(92, 100).line(150, 100).arc(40, false, true, 150, 180).line(104, 180).str();
+    Svg svg = roundButton(colors::uiBlue, d, 22, false);
+    svg.path(PathBuilder().move(56, 100).line(104, 66).line(104, 134).close().str(), fill(kWhite));
     return svg;
 }
 
@@ -242,6 +257,7 @@ void InterfaceFamily::write(ArtBook& book) {
     book.add("ui/btn_fast.png", fastForward(false));
     book.add("ui/btn_fast_on.png", fastForward(true));
     book.add("ui/btn_clear.png", clearBlocks());
+    book.add("ui/btn_undo.png", undo());
     book.add("ui/sound_on.png", sound(true));
     book.add("ui/sound_off.png", sound(false));
     book.add("ui/btn_level.png", levelButton());
