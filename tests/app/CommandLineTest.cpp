@@ -1,5 +1,6 @@
 // The penguin executable's options, run as a player or a tool would run them.
 #include "level/LevelCode.h"
+#include "level/SolutionFile.h"
 #include "level/TextCut.h"
 #include "support/RunPenguin.h"
 #include "support/TempFolder.h"
@@ -145,7 +146,11 @@ TEST(CommandLine, LevelCodesArePrintedPlayedAndRefused) {
     TempFolder data("cli-code");
     PenguinRun played = RunPenguin("--data-dir " + data.path() + " --headless --frames 5 --play-code " + code.out.substr(0, code.out.size() - 1), false);
     EXPECT_EQ(played.code, 0) << played.out;
-    EXPECT_EQ(played.out.rfind("Solved with 2 blocks (par 2)\n", 0), 0u) << played.out;
+    std::vector<LevelSolution> stored;
+    std::string error;
+    ASSERT_TRUE(SolutionFile::Read(std::string(PENGUIN_ASSETS_DIR) + "/solutions/world2.txt", stored, error)) << error;
+    const std::string par = std::to_string(*SolutionFile::Find(stored, 3)->par);
+    EXPECT_EQ(played.out.rfind("Solved with " + par + " blocks (par " + par + ")\n", 0), 0u) << played.out;
     EXPECT_FALSE(std::filesystem::exists(data / "SaveItem.Save")) << "the player's progress is not the code's to write";
 
     LevelDraft walled = LevelDraft::New();
