@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <sys/resource.h>
 
 namespace {
@@ -111,6 +112,35 @@ void BM_MainMenuOpeningFrame(benchmark::State& state) {
     state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
 }
 BENCHMARK(BM_MainMenuOpeningFrame)->Arg(1)->Arg(0)->Iterations(150)->Unit(benchmark::kMillisecond);
+
+// Frames of the penguin's walk over world 1's level 2 (tapped once its opening pictures
+// have gone): argument 1 draws each whole, 0 only the rectangles that changed, as the
+// window does. "drawn_share" is the share of the screen's pixels drawn again a frame.
+// Fixed iterations keep every run inside the walk.
+void BM_WalkingFrame(benchmark::State& state) {
+    const std::string dir = TestWorld::TempDir("bench-draw");
+    const std::string tap = dir + "/tap.txt";
+    std::ofstream(tap) << "6.0 begin 0 -3 world\n6.1 end 0 -3 world\n";
+    TestWorld world(TestWorld::Options{
+        .world = 1, .level = 2, .extraArgs = {"--screenshot", dir + "/end.png", "--size", "1280x720", "--replay", tap}});
+    if (!world.started()) state.SkipWithError("the game did not start");
+    world.seconds(6.5);
+    engine::DrawPart& drawing = world.engine().services().drawing();
+    drawing.drawFrame();
+    engine::gl::Finish();
+    const bool whole = state.range(0) != 0;
+    double cpu0 = processCpuMs(), share = 0;
+    for (auto _ : state) {
+        world.frames(1);
+        if (whole) drawing.drawFrame();
+        else drawing.drawChanges();
+        engine::gl::Finish();
+        share += drawing.lastDrawnShare();
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    state.counters["drawn_share"] = share / double(state.iterations());
+}
+BENCHMARK(BM_WalkingFrame)->Arg(1)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <filesystem>
 #include <fstream>
 
@@ -90,22 +91,36 @@ void BM_PhysicsStepOfTheLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepOfTheLevel)->Unit(benchmark::kMicrosecond);
 
-// The floor under the two above: a bare Bullet world holding copies of the running level's
-// bodies (the same shapes, poses, masses and flags; Bullet's own filter groups, so static
-// pairs are never made), gravity in Bullet's hands,
-// stepped at 1/60 s with nothing of the engine around it.
+// The floor under the two above: a bare Bullet world doing the work of the level's step
+// with nothing of the engine around it. It holds copies of the running level's Bullet
+// objects, each with its shape, pose, mass, flags and activation state (the engine's static
+// colliders sleep, so their bounds are not refreshed each step; its bodies never sleep),
+// and makes only the pairs the engine makes: the engine's pair rule is asked once, when
+// the copies are made, and a plain Bullet overlap filter keeps to its answers. Gravity is
+// in Bullet's hands; it steps at the engine's physics step.
+struct SamePairs : btOverlapFilterCallback {
+    std::set<std::pair<const void*, const void*>> allowed;  // by the copies' addresses, lower first
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        const void* x = a->m_clientObject;
+        const void* y = b->m_clientObject;
+        return allowed.count(x < y ? std::pair{x, y} : std::pair{y, x}) > 0;
+    }
+};
+
 struct BareWorld {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SamePairs pairs;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
     btRigidBody* walker = nullptr;  // the dynamic body furthest left, as the penguin is
 
     explicit BareWorld(const btDiscreteDynamicsWorld& from) {
         world.setGravity({0, -9.81f, 0});
         world.setForceUpdateAllAabbs(false);
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairs);
         const btCollisionObjectArray& all = from.getCollisionObjectArray();
         for (int i = 0; i < all.size(); ++i) {
             const btCollisionObject* o = all[i];
@@ -118,8 +133,6 @@ struct BareWorld {
                 body->setLinearFactor(rb->getLinearFactor());
                 body->setAngularFactor(rb->getAngularFactor());
                 body->setLinearVelocity(rb->getLinearVelocity());
-                body->forceActivationState(DISABLE_DEACTIVATION);
-                world.addRigidBody(body.get());  // Bullet's own filter groups
                 if (mass > 0 && (!walker || body->getWorldTransform().getOrigin().x() < walker->getWorldTransform().getOrigin().x()))
                     walker = body.get();
                 objects.push_back(std::move(body));
@@ -128,10 +141,26 @@ struct BareWorld {
                 copy->setCollisionShape(shape);
                 copy->setWorldTransform(o->getWorldTransform());
                 copy->setCollisionFlags(o->getCollisionFlags());
-                world.addCollisionObject(copy.get(), btBroadphaseProxy::StaticFilter,
-                                         btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
                 objects.push_back(std::move(copy));
             }
+        }
+        // The engine's answer for every pair of its objects, kept by the copies.
+        btOverlapFilterCallback* rule =
+            const_cast<btDiscreteDynamicsWorld&>(from).getBroadphase()->getOverlappingPairCache()->getOverlapFilterCallback();
+        for (int i = 0; i < all.size(); ++i)
+            for (int j = i + 1; j < all.size(); ++j) {
+                btBroadphaseProxy* a = all[i]->getBroadphaseHandle();
+                btBroadphaseProxy* b = all[j]->getBroadphaseHandle();
+                if (!a || !b || (rule && !rule->needBroadphaseCollision(a, b))) continue;
+                const void* x = objects[size_t(i)].get();
+                const void* y = objects[size_t(j)].get();
+                pairs.allowed.insert(x < y ? std::pair{x, y} : std::pair{y, x});
+            }
+        for (int i = 0; i < all.size(); ++i) {
+            btCollisionObject* copy = objects[size_t(i)].get();
+            if (btRigidBody* body = btRigidBody::upcast(copy)) world.addRigidBody(body);
+            else world.addCollisionObject(copy);
+            copy->forceActivationState(all[i]->getActivationState());
         }
     }
     ~BareWorld() {
@@ -149,7 +178,7 @@ void BM_BareBulletStepOfTheLevel(benchmark::State& state) {
             if (t.getOrigin().x() > 5.5f) t.getOrigin().setX(0.5f);
             bare.walker->setLinearVelocity({walk.x(), bare.walker->getLinearVelocity().y(), 0});
         }
-        bare.world.stepSimulation(1.0f / 60, 0, 1.0f / 60);
+        bare.world.stepSimulation(engine::Time::fixedDeltaTime(), 0, engine::Time::fixedDeltaTime());
     }
     state.counters["objects"] = double(bare.objects.size());
     state.counters["pairs"] = bare.world.getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs();

@@ -42,6 +42,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine,\n"
            "                        W 0: every world), headless, the levels side by side on threads\n"
            "  --jobs N              with --par: levels searched at once (default: one a core)\n"
+           "  --level-code W L      print the level code of level L of world W (with --worlds: of its files)\n"
+           "  --play-code CODE      play the level of a code; exit 2 when the code is refused or its level cannot be won\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
            "  --lang LL             speak this language (en de fr es it pt_BR nl pl ru), not the kept choice nor the system's\n"
@@ -137,6 +139,15 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n) || n < 0 || n > 9) { error = "--par: not a level from 0 to 9: " + v; return std::nullopt; }
             cl.parLevel = static_cast<int>(n);
+        } else if (a == "--level-code") {
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 5) { error = "--level-code: not a world from 1 to 5: " + v; return std::nullopt; }
+            cl.levelCodeWorld = static_cast<int>(n);
+            if (!value(v)) return std::nullopt;
+            if (!wholeNumber(v, n) || n < 1 || n > 9) { error = "--level-code: not a level from 1 to 9: " + v; return std::nullopt; }
+            cl.levelCodeLevel = static_cast<int>(n);
+        } else if (a == "--play-code") {
+            if (!value(cl.playCode)) return std::nullopt;
         } else if (a == "--jobs") {
             if (!value(v)) return std::nullopt;
             if (!wholeNumber(v, n) || n < 1 || n > 256) { error = "--jobs: not a count from 1 to 256: " + v; return std::nullopt; }
@@ -165,6 +176,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (cl.report && cl.checkLevels.empty()) {
         error = "--report goes with --check-levels";
+        return std::nullopt;
+    }
+    if ((cl.levelCodeWorld || !cl.playCode.empty()) && (cl.solve || cl.par || cl.world || (cl.levelCodeWorld && !cl.playCode.empty()))) {
+        error = "--level-code and --play-code go with no other level choice (--solve, --par, --world, each other)";
         return std::nullopt;
     }
     if (cl.fromMenu && !cl.solve) {

@@ -20,6 +20,8 @@ struct CommandLine {
     bool par = false;                 // --par W L: search the fewest blocks
     int parWorld = 0, parLevel = 0;   // W 0: every world, L 0: every level
     int jobs = 0;                     // --jobs N: levels searched at once (0: one a core)
+    int levelCodeWorld = 0, levelCodeLevel = 0;  // --level-code W L: print that level's code
+    std::string playCode;             // --play-code CODE: play the level of a code
     std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
     std::string worldsDir;            // --worlds DIR: the world files ("" = bundled)
     std::string language;             // --lang LL: the language spoken ("" = the kept choice, else the system's)

@@ -49,6 +49,8 @@ bool GameApp::Start() {
     engine::Files::SetApplicationName(cl_.engine.organisation, cl_.engine.application);
     if (!cl_.engine.dataDir.empty()) engine::Files::SetPersistentDataPath(cl_.engine.dataDir);
     PlayerSettings::LoadAndApply();
+    // And their solutions: the label's par and the hint read them.
+    engine::Assets::SetOverride("solutions/", cl_.solutions);
     return engine_->Start(0);
 }
 int GameApp::Run() { return engine_->Run(); }

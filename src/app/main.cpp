@@ -1,8 +1,13 @@
 // penguin: the game. See README.md for the options.
 #include "app/AssetFolders.h"
 #include "app/CommandLine.h"
+#include "app/DraftSearch.h"
 #include "app/GameApp.h"
 #include "autoplay/LevelReport.h"
+#include "app/PlayFolder.h"
+#include "app/RunDriven.h"
+#include "level/LevelCode.h"
+#include "level/LevelText.h"
 #include "autoplay/ParRunner.h"
 #include "autoplay/ParSearch.h"
 #include "level/SolutionFile.h"
@@ -24,23 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Runs the game with a driver called at the end of every frame; its exit code.
-template <class Driver> int RunDriven(CommandLine cl, Driver& driver, const char* what) {
-    GameApp app(cl);
-    if (!app.Start()) return 3;
-    auto shortcut = app.engine().onFrameEnd;
-    app.engine().onFrameEnd = [shortcut, &driver](engine::Engine& e) {
-        if (shortcut) shortcut(e);
-        driver.Frame(e);
-    };
-    app.Run();
-    if (!driver.finished()) {
-        std::fprintf(stderr, "penguin: the game ended before the %s was done\n", what);
-        return 1;
-    }
-    return driver.exitCode();
-}
 
 int Solve(CommandLine cl) {
     std::vector<LevelSolution> solutions;
@@ -139,6 +127,65 @@ int CheckLevels(CommandLine cl) {
     return faults || faulty ? 1 : 0;
 }
 
+// penguin --level-code W L: the code of a level of the world files.
+int LevelCodeOf(const CommandLine& cl) {
+    const std::string name = "world" + std::to_string(cl.levelCodeWorld) + ".txt";
+    const std::string path = cl.worldsDir.empty() ? engine::Assets::Resolve("worlds/" + name) : cl.worldsDir + "/" + name;
+    std::optional<std::string> text = engine::Files::ReadText(path);
+    if (!text) {
+        std::fprintf(stderr, "penguin: --level-code: cannot read %s\n", path.empty() ? name.c_str() : path.c_str());
+        return 2;
+    }
+    std::vector<std::string> levels = LevelText::CutWorld(*text);
+    std::string fault = "the world file has no such level";
+    std::optional<LevelDraft> level;
+    if (static_cast<size_t>(cl.levelCodeLevel) <= levels.size())
+        level = LevelDraft::FromText(levels[static_cast<size_t>(cl.levelCodeLevel - 1)], LevelText::FirstRowLine(cl.levelCodeLevel),
+                                     cl.levelCodeWorld, fault);
+    std::optional<std::string> code = level ? LevelCode::Encode(*level) : std::nullopt;
+    if (level && !code) fault = "it has no penguin or no goal";
+    if (!code) {
+        std::fprintf(stderr, "penguin: --level-code %d %d: %s\n", cl.levelCodeWorld, cl.levelCodeLevel, fault.c_str());
+        return 2;
+    }
+    std::printf("%s\n", code->c_str());
+    return 0;
+}
+
+// penguin --play-code CODE: the level of a code, searched first (a code of a level that
+// cannot be won is refused), then played as level 1 of its look's world, with the hint from
+// the win found, in a data folder of its own: the player's progress is never touched.
+int PlayCode(CommandLine cl) {
+    std::string fault;
+    std::optional<LevelDraft> level = LevelCode::Decode(cl.playCode, fault);
+    if (!level) {
+        std::fprintf(stderr, "penguin: %s\n", fault.c_str());
+        return 2;
+    }
+    LevelVerdict verdict = DraftSearch::Judge(*level, cl);
+    if (!verdict.winnable()) {
+        std::fprintf(stderr, "penguin: that code's level cannot be won: %s\n", verdict.Lines().front().c_str());
+        return 2;
+    }
+    for (const std::string& line : verdict.Lines()) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    std::optional<LevelSolution> solution = verdict.solution;
+    if (solution) solution->par = static_cast<int>(solution->blocks.size());
+    PlayFolder folder(*level, cl.worldsDir, solution);
+    if (!folder.ok()) {
+        std::fprintf(stderr, "penguin: %s\n", folder.error().c_str());
+        return 1;
+    }
+    cl.worldsDir = folder.worlds();
+    cl.solutions = folder.solutions();
+    cl.engine.dataDir = folder.data();
+    cl.world = level->look();
+    cl.level = 1;
+    GameApp app(cl);
+    if (!app.Start()) return 3;
+    return app.Run();
+}
+
 // Each of world1.txt .. world5.txt that --worlds DIR lacks; "" when it has them all.
 std::string MissingWorlds(const std::string& dir) {
     std::string missing;
@@ -194,6 +241,8 @@ int Play(const std::string& program, const std::vector<std::string>& args) {
     if (!cl->checkLevels.empty()) return CheckLevels(*cl);
     if (cl->solve) return Solve(*cl);
     if (cl->par) return Par(*cl);
+    if (cl->levelCodeWorld) return LevelCodeOf(*cl);
+    if (!cl->playCode.empty()) return PlayCode(*cl);
     engine::StartupTrace::Step("command line and data folders");
     GameApp app(*cl);
     if (!app.Start()) return 3;

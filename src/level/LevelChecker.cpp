@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -22,7 +23,8 @@ struct Piece {
 };
 
 void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault>& out) {
-    bool ending = level > LevelChecker::kLevels;
+    // World 0: a file of the player's levels, which has no ending stage.
+    bool ending = world != 0 && level > LevelChecker::kLevels;
     auto lines = LevelText::Lines(piece.text);
     // What is missing at the end of the file is named at its last line.
     auto fault = [&](int lineInPiece, int column, std::string msg) {
@@ -102,7 +104,9 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
     if (offeredNames.empty()) instead += "no block)";
     for (size_t i = 0; i < offeredNames.size(); ++i) instead += (i ? ", " : "") + offeredNames[i] + (i + 1 == offeredNames.size() ? ")" : "");
     auto pieces = LevelText::Cells(list);
-    if (!blank(pieces[0]))
+    // A digit from 1 to 5 there is the world look of a level of the player's own (MyLevels.txt).
+    const bool lookMark = pieces[0].size() == 1 && pieces[0][0] >= '1' && pieces[0][0] <= '5';
+    if (!blank(pieces[0]) && !lookMark)
         fault(hashLine, 1, shown(pieces[0]) + " right after '#' is never offered: the list starts after the first ','" + instead);
     size_t end = 1 + entries.size();  // the piece that ends the list
     for (size_t k = end + 1; k < pieces.size(); ++k)
@@ -130,10 +134,11 @@ void checkPiece(int world, int level, const Piece& piece, std::vector<LevelFault
 }  // namespace
 
 std::string LevelFault::text() const {
-    std::string where = "world " + std::to_string(world);
+    // World 0: a file of the player's levels, its levels by number.
+    std::string where = world ? "world " + std::to_string(world) : "";
     // Level 0: a fault of the world file as a whole.
-    if (level > LevelChecker::kLevels) where += ", ending";
-    else if (level > 0) where += ", level " + std::to_string(level);
+    if (world && level > LevelChecker::kLevels) where += ", ending";
+    else if (level > 0) where += (world ? ", level " : "level ") + std::to_string(level);
     where += ", line " + std::to_string(line);
     if (column > 0) where += ", column " + std::to_string(column);
     return where + ": " + (warning ? "warning: " : "") + message;
@@ -143,8 +148,10 @@ bool LevelChecker::IsPlayerBlock(const std::string& name) {
     return std::find(std::begin(kPlayerBlocks), std::end(kPlayerBlocks), name) != std::end(kPlayerBlocks);
 }
 
-std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& fileText) {
-    std::vector<LevelFault> out;
+namespace {
+// The file's level texts, each with its first line; a file with Windows line ends is read
+// as the author meant it, after one fault that says so.
+std::vector<Piece> PiecesOf(int world, const std::string& fileText, std::vector<LevelFault>& out) {
     // The game keeps the carriage return in the row's last cell, which then names nothing:
     // said once, and the rest is checked as the author meant it.
     std::string text = fileText;
@@ -162,6 +169,13 @@ std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& f
         pieces.push_back({p, line});
         line += static_cast<int>(std::count(p.begin(), p.end(), '\n'));
     }
+    return pieces;
+}
+}  // namespace
+
+std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& fileText) {
+    std::vector<LevelFault> out;
+    std::vector<Piece> pieces = PiecesOf(world, fileText, out);
     if (static_cast<int>(pieces.size()) == kLevels)
         out.push_back({world, 0, 1, 0, "9 pieces between '/': the game plays the 9 levels, but with no ending stage the ending shows with two error lines",
                        true});
@@ -171,8 +185,29 @@ std::vector<LevelFault> LevelChecker::CheckWorld(int world, const std::string& f
     return out;
 }
 
+std::vector<LevelFault> LevelChecker::CheckLevels(const std::string& fileText) {
+    std::vector<LevelFault> out;
+    if (fileText.empty()) return out;
+    std::vector<Piece> pieces = PiecesOf(0, fileText, out);
+    for (size_t i = 0; i < pieces.size(); ++i) checkPiece(0, static_cast<int>(i) + 1, pieces[i], out);
+    return out;
+}
+
 int LevelChecker::CheckFolder(const std::string& dir, std::ostream& out) {
     int faults = 0;
+    if (std::filesystem::is_regular_file(dir)) {
+        // A file of the player's levels (MyLevels.txt).
+        auto text = engine::Files::ReadText(dir);
+        if (!text) {
+            out << "cannot read " << dir << "\n";
+            return 1;
+        }
+        auto list = CheckLevels(*text);
+        for (auto& f : list) out << f.text() << "\n";
+        faults = static_cast<int>(std::count_if(list.begin(), list.end(), [](const LevelFault& f) { return !f.warning; }));
+        if (faults == 0) out << dir << ": " << (text->empty() ? 0 : LevelText::CutWorld(*text).size()) << " level(s), no faults\n";
+        return faults;
+    }
     for (int w = 1; w <= 5; ++w) {
         std::string path = dir + "/world" + std::to_string(w) + ".txt";
         auto text = engine::Files::ReadText(path);

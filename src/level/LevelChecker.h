@@ -21,8 +21,12 @@ public:
     // screen's bottom edge, under the hint button, and the rows after it below the screen.
     static constexpr int kPanelIcons = 8;
     static std::vector<LevelFault> CheckWorld(int world, const std::string& fileText);
+    // A file of the player's levels: any number of levels cut at '/', with no ending stage;
+    // its faults name the level by its number alone (world 0).
+    static std::vector<LevelFault> CheckLevels(const std::string& fileText);
     // Reads world1.txt .. world5.txt of dir, writes one line per fault and warning (or a
-    // summary per world when it has no fault); returns the number of faults, warnings aside.
+    // summary per world when it has no fault); `dir` may also be a file of the player's
+    // levels (MyLevels.txt), checked level by level. Returns the number of faults, warnings aside.
     static int CheckFolder(const std::string& dir, std::ostream& out);
     static bool IsPlayerBlock(const std::string& name);
 };

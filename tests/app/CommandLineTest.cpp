@@ -1,4 +1,6 @@
 // The penguin executable's options, run as a player or a tool would run them.
+#include "level/LevelCode.h"
+#include "level/SolutionFile.h"
 #include "level/TextCut.h"
 #include "support/RunPenguin.h"
 #include "support/TempFolder.h"
@@ -6,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cctype>
+#include "platform/base/Files.h"
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -257,6 +261,53 @@ TEST(CommandLine, TheManualAndTheDesktopFilesMatchTheProgram) {
     const std::string metainfo = SourceFile("packaging/com.smallstudio.PenguinPath.metainfo.xml");
     EXPECT_EQ(metainfo.find(".example"), std::string::npos);
     EXPECT_NE(metainfo.find("<developer_name>"), std::string::npos) << "the form bookworm's AppStream reads";
+}
+
+}  // namespace
+
+namespace {
+
+// A level's code printed and played back: the search runs first and says its verdict, the
+// level is played in a data folder of its own (the player's stays as it was), and a code
+// that is refused or whose level cannot be won ends the run with one line and code 2.
+TEST(CommandLine, LevelCodesArePrintedPlayedAndRefused) {
+    PenguinRun code = RunPenguin("--level-code 2 3", false);
+    ASSERT_EQ(code.code, 0) << code.out;
+    ASSERT_FALSE(code.out.empty());
+    EXPECT_EQ(code.out.find('\n'), code.out.size() - 1) << "one line: " << code.out;
+    TempFolder data("cli-code");
+    PenguinRun played = RunPenguin("--data-dir " + data.path() + " --headless --frames 5 --play-code " + code.out.substr(0, code.out.size() - 1), false);
+    EXPECT_EQ(played.code, 0) << played.out;
+    std::vector<LevelSolution> stored;
+    std::string error;
+    ASSERT_TRUE(SolutionFile::Read(std::string(PENGUIN_ASSETS_DIR) + "/solutions/world2.txt", stored, error)) << error;
+    const std::string par = std::to_string(*SolutionFile::Find(stored, 3)->par);
+    EXPECT_EQ(played.out.rfind("Solved with " + par + " blocks (par " + par + ")\n", 0), 0u) << played.out;
+    EXPECT_FALSE(std::filesystem::exists(data / "SaveItem.Save")) << "the player's progress is not the code's to write";
+
+    LevelDraft walled = LevelDraft::New();
+    walled.Paint(4, 0, LevelDraft::Cell::Penguin);
+    walled.Paint(4, 7, LevelDraft::Cell::Goal);
+    for (int r = 1; r < 5; ++r) walled.Paint(r, 4, LevelDraft::Cell::Block);
+    walled.AddBlock("P_Square");
+    TempFolder worlds("cli-code-worlds");
+    worlds.write("world1.txt", ",,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\n,,,,,,,\nCubeBase,,,,,,,\n#,P_Square,\n/,,,,,,,\n");
+    for (int w = 2; w <= 5; ++w)  // --worlds takes a folder with all five
+        worlds.write("world" + std::to_string(w) + ".txt", *engine::Files::ReadText(std::string(PENGUIN_ASSETS_DIR) +
+                                                                                   "/worlds/world" + std::to_string(w) + ".txt"));
+    const struct {
+        std::string args, line;
+    } refused[] = {
+        {"--play-code 12-4", "penguin: That is no level code: it holds a sign that is not a letter or digit of a code.\n"},
+        {"--play-code " + *LevelCode::Encode(walled), "penguin: that code's level cannot be won: No win found with these blocks\n"},
+        {"--level-code 1 1 --worlds " + worlds.path(), "penguin: --level-code 1 1: it has no penguin or no goal\n"},
+        {"--level-code 2 10", "penguin: --level-code: not a level from 1 to 9: 10 (see --help)\n"},
+    };
+    for (const auto& c : refused) {
+        PenguinRun r = run(c.args);
+        EXPECT_EQ(r.code, 2) << c.args;
+        EXPECT_EQ(r.out, c.line) << c.args;
+    }
 }
 
 }  // namespace

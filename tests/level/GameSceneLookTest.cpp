@@ -327,6 +327,65 @@ TEST(GameSceneLook, ASmallSlowChangeWaitsButThePointerIsAnsweredAtOnce) {
     EXPECT_GT(drawing.drawChanges(true), 0) << "the pointer moved: drawn in this frame";
 }
 
+// As the window paces it, a walk is no slow change: the walking penguin moves a pixel or
+// more in each frame with a physics step (5 of 6 at 50 steps a second), so each of those
+// frames draws it (held back to 20 a second, it judders), and only around it.
+TEST(GameSceneLook, AWalkIsDrawnInEveryFrameItMovesAndOnlyWhereItGoes) {
+    const std::string taps = temp("taps.txt");
+    std::ofstream(taps) << "6.0 begin 0 -4 world\n6.1 end 0 -4 world\n";
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2,
+                 .extraArgs = {"--screenshot", temp("end.png"), "--replay", taps}});
+    ASSERT_TRUE(w.started());
+    w.seconds(7);  // tapped, walking
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    drawing.drawFrame();
+    int drawn = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        w.frames(1);
+        if (drawing.drawChanges(true) == 0) continue;
+        ++drawn;
+        EXPECT_LT(drawing.lastDrawnShare(), 0.05) << "frame " << frame << " drew more than the walker's rectangles";
+    }
+    EXPECT_GE(drawn, 9) << "walking frames were held back";
+}
+
+// What the walk leaves drawn in parts, frame by frame (at one sample, its edges smoothed),
+// is the picture of the same frame drawn whole: nothing stale behind the walker, round its
+// smoothed outline or at its rectangles' borders.
+TEST(GameSceneLook, AWalkDrawnInPartsLooksAsIfDrawnWhole) {
+    const std::string taps = temp("taps.txt");
+    std::ofstream(taps) << "6.0 begin 0 -4 world\n6.1 end 0 -4 world\n";
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2,
+                 .extraArgs = {"--screenshot", temp("end.png"), "--replay", taps, "--samples", "1"}});
+    ASSERT_TRUE(w.started());
+    w.seconds(6.5);
+    engine::DrawPart& drawing = w.engine().services().drawing();
+    ASSERT_TRUE(drawing.edgeSmoothing());
+    drawing.setEdgeSmoothing(true);  // in every frame, as a window has it from its second one
+    drawing.drawFrame();
+    for (int frame = 0; frame < 40; ++frame) {
+        w.frames(1);
+        drawing.drawChanges();
+    }
+    const std::string parts = temp("parts.png"), whole = temp("whole.png");
+    ASSERT_TRUE(drawing.screenshotAsKept(parts));
+    ASSERT_TRUE(drawing.screenshot(whole));
+    int pw = 0, ph = 0, ww = 0, wh = 0, n = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> a(stbi_load(parts.c_str(), &pw, &ph, &n, 3), stbi_image_free),
+        b(stbi_load(whole.c_str(), &ww, &wh, &n, 3), stbi_image_free);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(pw, ww);
+    ASSERT_EQ(ph, wh);
+    int differing = 0;
+    for (size_t i = 0; i < size_t(pw) * size_t(ph); ++i)
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(a.get()[i * 3 + size_t(c)]) - int(b.get()[i * 3 + size_t(c)])) > 8) {
+                ++differing;
+                break;
+            }
+    EXPECT_LE(differing, 20) << "pixels of the walk drawn in parts that a whole frame draws otherwise";
+}
+
 TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {
     std::string root = TestWorld::WriteFiles({
         {"templates/CubeBase.json", R"({ "name": "CubeBase", "tag": "CubeBase", "layer": 7,

@@ -1,5 +1,6 @@
 // The level author's check: every fault named with its world, level, line and column.
 #include "level/LevelChecker.h"
+#include "progress/MyLevels.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +52,7 @@ TEST(LevelChecker, NamesEachFaultWhereItIs) {
         {"a name right after #", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#P_Square,P_Rectangle,"),
          {"world 2, level 2, line 15, column 1: \"P_Square\" right after '#' is never offered: the list starts after the first ',' "
           "(the game offers P_Rectangle)"}},
+        {"a world look after #", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty}, "#3,P_Square,"), {}},
         {"names after an empty entry", level({kEmpty, kEmpty, kEmpty, kEmpty, "Penguin,,,,,,,ItemPlayer", kEmpty},
                                              "#,P_Square,,P_Rectangle,P_TriangleLeft,"),
          {"world 2, level 2, line 15, column 4: \"P_Rectangle\" is never offered: the empty entry in column 3 ends the list "
@@ -112,6 +114,29 @@ TEST(LevelChecker, WindowsLineEndsAreOneLineSayingWhatTheyDo) {
     for (char c : lf) windows += c == '\n' ? std::string("\r\n") : std::string(1, c);
     EXPECT_EQ(faults(windows), (std::vector<std::string>{
                                    "world 2, line 1: Windows line ends: the last cell of each row is lost (save the file with Unix line ends)"}));
+}
+
+// A file of the player's levels, as the editor writes it: any number of levels with their
+// looks and no ending stage; a fault names the level by its number.
+TEST(LevelChecker, ReadsAFileOfThePlayersLevels) {
+    MyLevels mine;
+    LevelDraft d = LevelDraft::New();
+    d.Paint(4, 0, LevelDraft::Cell::Penguin);
+    d.Paint(4, 7, LevelDraft::Cell::Goal);
+    d.AddBlock("P_Square");
+    for (int look = 1; look <= 5; ++look) {
+        d.SetLook(look);
+        mine.levels.push_back(d);
+    }
+    const std::vector<LevelDraft> five = mine.levels;
+    mine.levels.insert(mine.levels.end(), five.begin(), five.end());  // ten, more than a world holds
+    std::vector<std::string> found;
+    for (const LevelFault& f : LevelChecker::CheckLevels(mine.Text())) found.push_back(f.text());
+    EXPECT_TRUE(found.empty()) << found.front();
+    mine.levels[1].TakeBlock("P_Square");
+    found.clear();
+    for (const LevelFault& f : LevelChecker::CheckLevels(mine.Text())) found.push_back(f.text());
+    EXPECT_EQ(found, std::vector<std::string>{"level 2, line 15: the block list offers no block"});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ struct DrawPart::State {
     // Where the picture is kept: not known before the first shown frame, the window's own
     // back buffer, our target, or nowhere (every frame drawn whole).
     enum class Keeper { Unknown, Window, Target, None } keeper = Keeper::Unknown;
-    std::chrono::steady_clock::time_point lastFrame{}, lastShown{}, lastDrawn{};
+    std::chrono::steady_clock::time_point lastFrame{}, lastShown{};
     bool clockStarted = false;
     bool unshown = false;  // a picture was drawn that the window does not show yet
     bool pending = false;  // a change not drawn yet, since pendingSince
@@ -47,6 +47,7 @@ struct DrawPart::State {
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
     int drawCalls = 0;
+    double drawnShare = 0;
     bool smoothing = false;  // the world's edges smoothed by a post pass, once the first frame is shown
 };
 
@@ -97,16 +98,17 @@ bool WindowKeepsItsPicture(GraphicsDevice& d) {
 constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
-// What moves slowly or little (a breathing character, a drifting backdrop) needs no 60
-// pictures a second: a change under this share of the screen is drawn at most every
-// kSmallChangeSeconds while no finger is down; its change carries into the next drawn frame.
+// What only moves, and slowly, is drawn once it has moved kStepPixels since it was last
+// drawn, and kSlowestSeconds after at the latest, while no finger is down: a breath needs
+// no 60 pictures a second. A small rectangle (under kSmallShare of the screen: a figure
+// walking, an effect) steps at a pixel, so a walk of two pixels a frame is drawn in every
+// frame (held back to 20 pictures a second, as small changes once were, it judders) at
+// the cost of its own few pixels; a large one (pictures sliding in) at kLargeStepPixels,
+// since each of its frames costs a large share of a whole one. What comes, goes or changes
+// colour is drawn at once. Where the changes lie apart, each is drawn at its own rate (a
+// figure walking beside sliding pictures).
 constexpr double kSmallShare = 0.05;
-constexpr double kSmallChangeSeconds = 1.0 / 20;
-// What only moves, and slowly (pictures sliding in, a breath), is drawn once it has moved
-// kStepPixels since it was last drawn, and kSlowestSeconds after at the latest, while no
-// finger is down: a slide of two pixels a frame needs no 60 pictures a second. Where the
-// changes lie apart, each is drawn at its own rate (a figure walking beside sliding pictures).
-constexpr float kStepPixels = 4;
+constexpr float kStepPixels = 1, kLargeStepPixels = 4;
 constexpr double kSlowestSeconds = 0.25;
 
 }  // namespace
@@ -255,21 +257,20 @@ int DrawPart::drawChanges(bool paced) {
     const bool answering = Input::touchCount() > 0 || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0) ||
                            !(Input::mousePosition() == mouse);
     const bool pacing = paced && !answering;
-    const double since = std::chrono::duration<double>(now - state->lastDrawn).count();
     // Each rectangle on its own where it can be: what has moved far enough, else what has
     // waited long enough; the rest waits on.
     bool part = false;
     if (pacing && !changed.moved.empty()) {
         const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
         std::vector<PixelRect> due;
-        for (size_t k = 0; k < changed.rects.size(); ++k)
-            if (overdue || changed.moved[k] >= kStepPixels) due.push_back(changed.rects[k]);
+        for (size_t k = 0; k < changed.rects.size(); ++k) {
+            const bool small = double(changed.rects[k].area()) < kSmallShare * screenArea;
+            if (overdue || changed.moved[k] >= (small ? kStepPixels : kLargeStepPixels)) due.push_back(changed.rects[k]);
+        }
         if (due.empty()) return 0;
         part = due.size() < changed.rects.size();
         changed.rects = std::move(due);
     }
-    if (pacing && double(changed.area()) < kSmallShare * screenArea && since < kSmallChangeSeconds) return 0;
-    state->lastDrawn = now;
     // Pictures not read yet (the first frame's, a new screen's) are read side by side
     // while the drawing goes on; each draw waits only for its own.
     for (const Renderer::TracedTexture& t : textures) t.texture->prefetch(t.drawn);
@@ -291,6 +292,10 @@ int DrawPart::drawChanges(bool paced) {
     if (!kept) state->damage.forget();  // the next frame is drawn whole again
     // One pass over the frame for each rectangle, each clipped to it; a whole frame unclipped.
     const bool whole = changed.whole(w, h);
+    // The smoothing pass runs inside each rectangle only (Renderer::smoothWorldEdges). It
+    // reads a few pixels beyond it, which a change does not alter; a smoothed pixel just
+    // outside a change is not smoothed again, which a frame drawn whole tells apart by a
+    // level or two at most (GameSceneLook's walk drawn in parts).
     int drawCalls = 0;
     for (const PixelRect& rect : changed.rects) {
         r.setScissor(whole ? nullptr : &rect);
@@ -302,6 +307,7 @@ int DrawPart::drawChanges(bool paced) {
         for (const PixelRect& rect : changed.rects) state->target->markDrawn(rect);
     state->unshown = true;
     state->drawCalls = drawCalls;
+    state->drawnShare = std::min(1.0, double(changed.area()) / screenArea);
     if (state->keeper == Keeper::Unknown) StartupTrace::Step("first frame's draw calls made");
     return drawCalls;
 }
@@ -313,6 +319,7 @@ void DrawPart::draw() {
 
 int DrawPart::lastDrawCalls() const { return state->drawCalls; }
 
+double DrawPart::lastDrawnShare() const { return state->drawnShare; }
 bool DrawPart::edgeSmoothing() const { return state->smoothing; }
 void DrawPart::setEdgeSmoothing(bool on) {
     state->smoothing = on;
@@ -337,6 +344,14 @@ bool DrawPart::screenshot(const std::string& path) {
         state->damage.forget();
         drawFrame();
         state->target->copyToWindow();
+    }
+    return state->device->screenshot(path);
+}
+
+bool DrawPart::screenshotAsKept(const std::string& path) {
+    if (!state->device || state->keeper != State::Keeper::Target || !state->target->copyToWindow()) {
+        Log::Error("Screenshot not taken, no kept picture: " + path);
+        return false;
     }
     return state->device->screenshot(path);
 }

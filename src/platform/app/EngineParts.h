@@ -40,9 +40,11 @@ struct DrawPart {
     void draw();
     int drawFrame();            // draws the whole frame now; the GL draw calls (0 with no device)
     // Draws what changed since the last drawn frame (0: nothing). Paced (the frame loop):
-    // a small change with no finger down waits until 1/20 s after the last drawn frame.
+    // with no finger down, what only moves by less than a pixel a frame (a breath) waits
+    // until it has moved a pixel, or a quarter of a second.
     int drawChanges(bool paced = false);
     int lastDrawCalls() const;  // of the last drawn frame
+    double lastDrawnShare() const;  // of the screen's pixels the last drawn frame drew again
     int samples() const;        // a pixel of the drawn picture (1: no multisampling)
     // Whether the world's edges are smoothed by a post pass, as they are by default where the
     // picture has one sample a pixel (from the frame after the first shown one); set, it
@@ -50,6 +52,9 @@ struct DrawPart {
     bool edgeSmoothing() const;
     void setEdgeSmoothing(bool on);
     bool screenshot(const std::string& path);
+    // The picture as the frames drawn so far left it, nothing drawn again (headless: the
+    // kept target), so that what was drawn in parts can be held to a frame drawn whole.
+    bool screenshotAsKept(const std::string& path);
     float realFrameSeconds();
     void waitForNextFrame();
     Engine& engine;

@@ -10,21 +10,6 @@
 
 namespace engine {
 
-Graphic* UiRaycaster::TopmostAt(Vec2 screenPoint, Vec2 screenSize, const CameraParams* camera) {
-    auto canvases = UiDrawOrder::Canvases();
-    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        bool overlay = (*c)->renderMode() == CanvasRenderMode::Overlay;
-        if (!overlay && !camera) continue;
-        auto graphics = UiDrawOrder::GraphicsOf(**c);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            if (!(*g)->raycastTarget()) continue;
-            RectTransform* rt = (*g)->rectTransform();
-            if (rt && rt->ContainsScreenPoint(screenPoint, overlay ? nullptr : camera, screenSize)) return *g;
-        }
-    }
-    return nullptr;
-}
-
 namespace {
 // The button's rectangle on the screen, widened to `reach` about its middle where smaller.
 bool InReach(const RectTransform& rt, Vec2 p, float reach) {
@@ -38,25 +23,39 @@ bool InReach(const RectTransform& rt, Vec2 p, float reach) {
     Vec2 half{std::max(hi.x - lo.x, reach) * 0.5f, std::max(hi.y - lo.y, reach) * 0.5f};
     return std::fabs(p.x - mid.x) <= half.x && std::fabs(p.y - mid.y) <= half.y;
 }
-}  // namespace
 
-Button* UiRaycaster::ButtonWithin(Vec2 screenPoint, Vec2 screenSize, const CameraParams* camera, float reach) {
+// The graphics that take the pointer, topmost first: `visit(graphic, its rectangle, whether
+// on an overlay canvas)` until it returns true; that graphic, or null.
+template <class Visit> Graphic* FirstTopDown(const CameraParams* camera, Visit visit) {
     auto canvases = UiDrawOrder::Canvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
         bool overlay = (*c)->renderMode() == CanvasRenderMode::Overlay;
         if (!overlay && !camera) continue;
         auto graphics = UiDrawOrder::GraphicsOf(**c);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            if (!(*g)->raycastTarget()) continue;
-            RectTransform* rt = (*g)->rectTransform();
-            if (!rt) continue;
-            if (rt->ContainsScreenPoint(screenPoint, overlay ? nullptr : camera, screenSize)) return ButtonFor(*g);
-            if (!overlay) continue;
-            Button* b = ButtonFor(*g);
-            if (b && InReach(*rt, screenPoint, reach)) return b;
+            RectTransform* rt = (*g)->raycastTarget() ? (*g)->rectTransform() : nullptr;
+            if (rt && visit(**g, *rt, overlay)) return *g;
         }
     }
     return nullptr;
+}
+}  // namespace
+
+Graphic* UiRaycaster::TopmostAt(Vec2 screenPoint, Vec2 screenSize, const CameraParams* camera) {
+    return FirstTopDown(camera, [&](const Graphic&, const RectTransform& rt, bool overlay) {
+        return rt.ContainsScreenPoint(screenPoint, overlay ? nullptr : camera, screenSize);
+    });
+}
+
+Button* UiRaycaster::ButtonWithin(Vec2 screenPoint, Vec2 screenSize, const CameraParams* camera, float reach) {
+    Button* reached = nullptr;
+    Graphic* hit = FirstTopDown(camera, [&](const Graphic& g, const RectTransform& rt, bool overlay) {
+        if (rt.ContainsScreenPoint(screenPoint, overlay ? nullptr : camera, screenSize)) return true;
+        Button* b = overlay ? ButtonFor(&g) : nullptr;
+        if (b && InReach(rt, screenPoint, reach)) reached = b;
+        return reached != nullptr;
+    });
+    return reached ? reached : ButtonFor(hit);
 }
 
 Button* UiRaycaster::ButtonFor(const Graphic* graphic) {
