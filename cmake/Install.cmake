@@ -40,6 +40,13 @@ install(CODE "set(fonts \"\${CMAKE_INSTALL_PREFIX}/${PENGUIN_DATA}/gen-assets/fo
   endif()
   file(CREATE_LINK \"\${target}\" \"\$ENV{DESTDIR}\${fonts}/DejaVuSans-Bold.ttf\" SYMBOLIC)" COMPONENT data)
 
+foreach(mo ${PENGUIN_MO_FILES})
+  get_filename_component(dir ${mo} DIRECTORY)
+  get_filename_component(dir ${dir} DIRECTORY)
+  get_filename_component(lang ${dir} NAME)
+  install(FILES ${mo} DESTINATION share/locale/${lang}/LC_MESSAGES COMPONENT data)
+endforeach()
+
 # The icon: the art generator's SVG, and PNGs at the usual sizes rasterised from it.
 set(icon_svg ${PENGUIN_GEN_DIR}/svg/app/penguin-path.svg)
 set(icon_pngs)
@@ -65,8 +72,17 @@ add_custom_target(package_files ALL DEPENDS ${icon_pngs} ${man_gz} ${changelog_g
 add_dependencies(package_files generated-assets)
 
 install(FILES ${man_gz} DESTINATION share/man/man6 COMPONENT program)
-install(FILES ${pack}/${PENGUIN_APP_ID}.desktop DESTINATION share/applications COMPONENT program)
-install(FILES ${pack}/${PENGUIN_APP_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT program)
+# The desktop entry and the metainfo carry each catalogue's name, summary and description.
+set(desktop ${staged}/${PENGUIN_APP_ID}.desktop)
+set(metainfo ${staged}/${PENGUIN_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${desktop} ${metainfo}
+  COMMAND ${MSGFMT} --desktop --template=${pack}/${PENGUIN_APP_ID}.desktop -d ${CMAKE_SOURCE_DIR}/po -o ${desktop}
+  COMMAND ${MSGFMT} --xml --template=${pack}/${PENGUIN_APP_ID}.metainfo.xml -d ${CMAKE_SOURCE_DIR}/po -o ${metainfo}
+  DEPENDS ${pack}/${PENGUIN_APP_ID}.desktop ${pack}/${PENGUIN_APP_ID}.metainfo.xml ${PENGUIN_CATALOGUES} ${CMAKE_SOURCE_DIR}/po/LINGUAS
+  VERBATIM)
+add_custom_target(translated_entries ALL DEPENDS ${desktop} ${metainfo})
+install(FILES ${desktop} DESTINATION share/applications COMPONENT program)
+install(FILES ${metainfo} DESTINATION share/metainfo COMPONENT program)
 install(FILES ${pack}/copyright ${changelog_gz} DESTINATION share/doc/${PENGUIN_NAME} COMPONENT program)
 install(FILES ${pack}/copyright ${changelog_gz} DESTINATION share/doc/${PENGUIN_NAME}-data COMPONENT data)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Draws docs/contact-sheet.png: level 5 of every world and the main menu, each at
 # 1280x720, 2340x1080 and 1024x768, from headless runs of the built game, and the level's
-# penguin beside the story pictures' in three worlds; and
-# docs/screenshot.png, the README's picture. Usage: scripts/contact-sheet.sh [build folder]
+# penguin beside the story pictures' in three worlds; docs/screenshot.png, the README's
+# picture; and docs/languages.png, the menu's "How to play" card and the world selection
+# in each of the game's nine languages at 1280x720. Usage: scripts/contact-sheet.sh [build folder]
 # With --check-readme after the folder it only draws the README's picture and fails when the
 # committed docs/screenshot.png differs from it (the test readme_picture).
 set -euo pipefail
@@ -95,4 +96,30 @@ height=$((48 + ${#rows[@]} * rowh + 220))
 } > "$svg"
 rsvg-convert -o "$root/docs/contact-sheet.png" "$svg"
 cp "$work/${readme[0]}-${readme[1]}.png" "$root/docs/screenshot.png"
-echo "wrote docs/contact-sheet.png and docs/screenshot.png"
+# The languages: the card opened by a tap on the info button, and the world selection by a
+# tap on PLAY, in each language.
+languages=(en de fr es it pt_BR nl pl ru)
+printf '1.5 begin 66 654\n1.6 end 66 654\n' > "$work/info.replay"
+printf '1.5 begin 640 350\n1.6 end 640 350\n' > "$work/play.replay"
+for l in "${languages[@]}"; do
+    shoot "info-$l" 1280x720 --lang "$l" --replay "$work/info.replay"
+    shoot "world-$l" 1280x720 --lang "$l" --replay "$work/play.replay"
+done
+cols=3 lthumb=400 lh=$((400 * 720 / 1280)) lgap=12
+lw=$((cols * (lthumb + lgap) + lgap)) lrows=$(((${#languages[@]} + cols - 1) / cols))
+lht=$((lrows * (2 * lh + 3 * lgap + 24) + lgap))
+{
+    echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='$lw' height='$lht'>"
+    echo "<rect width='100%' height='100%' fill='#1d2a3a'/>"
+    i=0
+    for l in "${languages[@]}"; do
+        x=$((lgap + (i % cols) * (lthumb + lgap))) y=$((lgap + (i / cols) * (2 * lh + 3 * lgap + 24)))
+        echo "<text x='$x' y='$((y + 16))' fill='#ffffff' font-family='DejaVu Sans' font-size='16'>$l</text>"
+        echo "<image x='$x' y='$((y + 24))' width='$lthumb' height='$lh' xlink:href='data:image/png;base64,$(base64 -w0 "$work/info-$l-1280x720.png")'/>"
+        echo "<image x='$x' y='$((y + 24 + lh + lgap))' width='$lthumb' height='$lh' xlink:href='data:image/png;base64,$(base64 -w0 "$work/world-$l-1280x720.png")'/>"
+        i=$((i + 1))
+    done
+    echo "</svg>"
+} > "$work/languages.svg"
+rsvg-convert -o "$root/docs/languages.png" "$work/languages.svg"
+echo "wrote docs/contact-sheet.png, docs/screenshot.png and docs/languages.png"

@@ -92,3 +92,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_texts(const char* name) {
     }
     return Answer(json + "]");
 }
+
+// The words the first object of that name shows (shown or not), in the player's language.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_text_of(const char* name) {
+    for (auto& o : engine::Engine::current().scenes().objects())
+        if (o->alive() && o->name() == name)
+            if (auto* t = o->GetComponent<engine::Text>()) return Answer(t->text());
+    return Answer("");
+}

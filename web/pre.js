@@ -1,6 +1,12 @@
 // Runs before the game: its progress folder lives in the browser's storage (IndexedDB),
 // read back before main starts; the engine writes it back after each change.
+// The browser's languages, best first, stand for the system's (a choice made in the game
+// and kept in /save wins over them).
 Module['arguments'] = ['--data-dir', '/save'];
+(function () {
+  var languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || '']).join(',');
+  if (languages) Module['arguments'].push('--system-lang', languages);
+})();
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/save');

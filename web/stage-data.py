@@ -5,7 +5,8 @@
 
 ASSETS is the authored assets folder, GEN the native build's generated assets, TOOL the
 web_pictures program (tools/webpics). Writes:
-  OUT/first/          what the page preloads before the game starts (assets/, gen-assets/)
+  OUT/first/          what the page preloads before the game starts (assets/, gen-assets/,
+                      locale/LL/LC_MESSAGES/penguin-path.mo compiled from po/ beside ASSETS)
   OUT/site/late.data  the pictures of web/late-files.txt, one after another
   OUT/site/late.json  [[path, size], ...] in late.data's order
   OUT/site/...        the page's icons (home screen, maskable, touch, favicon), drawn from
@@ -78,6 +79,14 @@ def main():
         src = os.path.join(gen, name)
         if os.path.isdir(src) and name not in ("svg", "sounds", "sprites", "fonts"):
             shutil.copytree(src, os.path.join(gen_out, name))
+
+    # The catalogues of the player's languages, read by the game's own catalogue reader.
+    po = os.path.join(os.path.dirname(os.path.abspath(assets)), "po")
+    for f in sorted(os.listdir(po)):
+        if f.endswith(".po"):
+            folder = os.path.join(first, "locale", f[:-3], "LC_MESSAGES")
+            os.makedirs(folder)
+            run("msgfmt", "--check", "--output-file=" + os.path.join(folder, "penguin-path.mo"), os.path.join(po, f))
 
     # Pictures: scaled and compressed; those with transparency through pngquant.
     sprites = os.path.join(gen_out, "sprites")

@@ -1,6 +1,7 @@
 #include "app/AssetFolders.h"
 #include "platform/base/Files.h"
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 // The scene list marks a data folder.
@@ -33,4 +34,11 @@ std::optional<std::string> AssetFolders::Find(const std::string& given, std::str
 std::vector<std::string> AssetFolders::RootsOf(const std::string& dataFolder) {
     const std::string base = dataFolder == "/" ? "" : dataFolder;
     return {base + "/gen-assets", base + "/assets"};
+}
+
+std::string AssetFolders::LocaleOf(const std::string& dataFolder) {
+    const std::string base = dataFolder == "/" ? "" : dataFolder;
+    std::error_code ec;
+    if (std::filesystem::is_directory(base + "/locale", ec)) return base + "/locale";
+    return base + "/../../locale";
 }

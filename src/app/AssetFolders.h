@@ -16,4 +16,8 @@ public:
     static std::optional<std::string> Find(const std::string& given, std::string& error);
     // The search roots of a data folder: generated assets first, then the authored ones.
     static std::vector<std::string> RootsOf(const std::string& dataFolder);
+    // The compiled catalogues of a data folder: <data>/locale in a build tree (and the
+    // browser's data), /usr/share/locale beside an installed package's
+    // /usr/share/games/penguin-path.
+    static std::string LocaleOf(const std::string& dataFolder);
 };

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "progress/PlayerLanguage.h"
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -45,6 +46,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --play-code CODE      play the level of a code; exit 2 when the code is refused or its level cannot be won\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"
            "  --assets DIR          the game's data folder (holding assets/ and gen-assets/); also $PENGUIN_ASSETS\n"
+           "  --lang LL             speak this language (en de fr es it pt_BR nl pl ru), not the kept choice nor the system's\n"
+           "  --system-lang LIST    the system's languages, best first (\"de-DE,en\"; the browser page passes them)\n"
            "  --trace-startup       print the steps of the start, with their milliseconds, to standard error\n"
            "  --version             the program's name and version\n"
            "  --help                this text\n";
@@ -109,6 +112,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--data-dir") { if (!value(cl.engine.dataDir)) return std::nullopt; }
         else if (a == "--worlds") { if (!value(cl.worldsDir)) return std::nullopt; }
         else if (a == "--assets") { if (!value(cl.assetsDir)) return std::nullopt; }
+        else if (a == "--system-lang") { if (!value(cl.systemLanguages)) return std::nullopt; }
+        else if (a == "--lang") {
+            if (!value(cl.language)) return std::nullopt;
+            if (!PlayerLanguage::Known(cl.language)) { error = "--lang: not one of the game's languages (en de fr es it pt_BR nl pl ru): " + cl.language; return std::nullopt; }
+        }
         else if (a == "--dump-scene") { if (!value(cl.engine.dumpScene)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(cl.engine.screenshot)) return std::nullopt; }
         else if (a == "--audio-out") { if (!value(cl.engine.audioOut)) return std::nullopt; }

@@ -24,6 +24,8 @@ struct CommandLine {
     std::string playCode;             // --play-code CODE: play the level of a code
     std::string solutions;            // --solutions DIR: the solution files ("" = bundled)
     std::string worldsDir;            // --worlds DIR: the world files ("" = bundled)
+    std::string language;             // --lang LL: the language spoken ("" = the kept choice, else the system's)
+    std::string systemLanguages;      // --system-lang LIST: the system's languages ("" = from the environment)
     std::string assetsDir;            // --assets DIR: the game's data folder ("" = found; see AssetFolders)
 
     // nullopt with `error` set for an unknown option or a bad value.

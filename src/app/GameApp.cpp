@@ -1,4 +1,6 @@
 #include "app/GameApp.h"
+#include "app/AssetFolders.h"
+#include "progress/PlayerLanguage.h"
 #include "app/GameTypes.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Files.h"
@@ -16,6 +18,13 @@ GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";
     engine_ = std::make_unique<engine::Engine>(cl_.engine);
+    // The kept choice lies in the data folder: read once it is set.
+    engine_->onDataFolderReady = [this](engine::Engine&) {
+        std::string error;
+        const std::string data = AssetFolders::Find(cl_.assetsDir, error).value_or(".");
+        PlayerLanguage::Start(AssetFolders::LocaleOf(data), cl_.language,
+                              cl_.systemLanguages.empty() ? PlayerLanguage::SystemNames() : cl_.systemLanguages);
+    };
     if (cl_.world) {
         int w = *cl_.world, l = *cl_.level;
         // At the end of the menu's first frame: select the level and load the game scene,

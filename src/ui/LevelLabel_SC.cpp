@@ -1,4 +1,5 @@
 #include "ui/LevelLabel_SC.h"
+#include "core/Tr.h"
 
 #include "level/StoredSolution.h"
 #include "level/DataReader_SC.h"
@@ -9,9 +10,12 @@ using namespace engine;
 void LevelLabel_SC::Describe(Fields<LevelLabel_SC>& f) { f.field("label", &LevelLabel_SC::label); }
 
 std::string LevelLabel_SC::Words(int world, int level, std::optional<int> par) {
-    std::string s = "World " + std::to_string(world) + " \u00b7 Level " + std::to_string(level);
-    if (par) s += "     Par " + std::to_string(*par);
-    return s;
+    const std::string w = std::to_string(world), l = std::to_string(level);
+    // TRANSLATORS: the label over a level; %1$d is the world, %2$d the level, %3$d the
+    // fewest blocks that win it. Keep the wide gap before the par.
+    if (par) return engine::Translation::Fill(tr("World %1$d \u00b7 Level %2$d     Par %3$d"), {w, l, std::to_string(*par)});
+    // TRANSLATORS: the label over a level whose par is not known.
+    return engine::Translation::Fill(tr("World %1$d \u00b7 Level %2$d"), {w, l});
 }
 
 std::optional<int> LevelLabel_SC::ParOf(int world, int level) {

@@ -47,7 +47,8 @@ TestWorld::TestWorld(Options opts) : TestContext("world") {
                                                     : std::vector<std::string>{opts.assetRoot, PENGUIN_GEN_DIR, PENGUIN_ASSETS_DIR});
     if (opts.keepConsole) engine::Log::SetConsoleQuiet(false);
     dataDir_ = opts.dataDir.empty() ? folder / "data" : opts.dataDir;
-    std::vector<std::string> args = {"--headless", "--data-dir", dataDir_};
+    // English unless a test asks for another language: the machine's own locale is no input.
+    std::vector<std::string> args = {"--headless", "--data-dir", dataDir_, "--system-lang", "en"};
     if (!opts.worlds.empty()) {
         args.push_back("--worlds");
         writeWorlds(folder / "worlds", opts.worlds);

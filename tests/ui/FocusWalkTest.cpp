@@ -65,7 +65,7 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
     w.seconds(5);  // the first start's intro: the play button has come to rest
     UiMenu_SC* m = w.get<UiMenu_SC>();
     ASSERT_NE(m, nullptr);
-    WalkAndLook(w, "home", {"ButtonPlay", "ButtonInfo", "ButtonDelete", "ButtonSettings", "ButtonMute", "ButtonQuit"});
+    WalkAndLook(w, "home", {"ButtonPlay", "ButtonInfo", "ButtonDelete", "ButtonSettings", "ButtonMute", "ButtonQuit", "ButtonLanguage"});
     struct Card {
         const char* name;
         std::function<void(bool close)> open;

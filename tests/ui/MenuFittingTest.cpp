@@ -146,7 +146,8 @@ std::vector<std::string> Faces(const std::vector<std::string>& controls) {
 
 TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
     const std::vector<std::string> menuControls = {kHome + "Title",      kHome + "ButtonPlay", kHome + "ButtonInfo",
-                                                   kHome + "ButtonDelete", kHome + "ButtonMute", kHome + "ButtonQuit"};
+                                                   kHome + "ButtonDelete", kHome + "ButtonMute", kHome + "ButtonQuit",
+                                                   kHome + "ButtonLanguage"};
     std::vector<std::string> worldControls = {kWorld + "ButtonCenter", kWorld + "ButtonHome"};
     for (int level = 1; level <= 9; ++level) worldControls.push_back(kWorld + "Levels/Level" + std::to_string(level));
     struct Screen {

@@ -436,6 +436,14 @@ try {
     (installabilityErrors.length ? `: ${installabilityErrors.map((e) => e.errorId).join(', ')}` : ''));
 
   await phonePass();
+
+  // 7. The browser's languages: a German browser gets the German words (the game's own
+  //    catalogue reader on the packed catalogues), its language button names German.
+  await send('Page.addScriptToEvaluateOnNewDocument', { source: "Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'en'] });" });
+  await load();
+  const words = (name) => evaluate(`Module.ccall('web_text_of', 'string', ['string'], [${JSON.stringify(name)}])`);
+  check(await words('Name') === 'Deutsch', `a German browser's language button reads "${await words('Name')}"`);
+  check(await words('Wait') === 'Wird gelöscht …', `the German catalogue is read: "${await words('Wait')}"`);
 } catch (e) {
   check(false, e.message);
 } finally {

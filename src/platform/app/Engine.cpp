@@ -72,6 +72,7 @@ bool Engine::Start(int firstScene) {
     if (!Files::LockPersistentDataPath()) Log::Error(Files::PersistentDataRefusal() + "; this one runs without saving");
     if (!settings_.replay.empty() && !replay_.load(settings_.replay)) return false;
     StartupTrace::Step("data folder locked");
+    if (onDataFolderReady) onDataFolderReady(*this);
     if (!services_->open()) return false;
     if (!scenes_.LoadBuildList()) return false;
     StartupTrace::Step("build list read");

@@ -45,6 +45,9 @@ public:
     EngineServices& services() { return *services_; }
     // Called at the end of every frame, after a requested scene load (the app's shortcuts).
     std::function<void(Engine&)> onFrameEnd;
+    // Called once the data folder is set and locked, before the first scene loads: what
+    // the app keeps there (the player's language) is read before any word is shown.
+    std::function<void(Engine&)> onDataFolderReady;
     // World to screen pixels through the main camera, for replayed touches given in world
     // units; set by the drawing part.
     std::function<Vec2(Vec3)> worldToScreen;

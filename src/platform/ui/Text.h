@@ -1,8 +1,13 @@
 #pragma once
 // A text label laid out inside its rectangle with a TrueType font (DejaVu Sans Bold
 // unless set). fontSize is in the canvas's units; '\n' starts a new line.
+// Words from the scene data are English and shown in the player's language (looked up
+// again when the language changes), so a new scene needs no code to be translated; words
+// a behaviour sets are shown as given (it translates them itself). Words wider or taller
+// than the rectangle are drawn at the largest size that fits, down to minFontSize.
 #include "platform/render/Font.h"
 #include "platform/ui/Graphic.h"
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -18,10 +23,18 @@ class Text : public Graphic {
 public:
     static void Describe(Fields<Text>& f);
 
-    const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    // The words shown: the scene's English ones in the player's language, or the set ones.
+    const std::string& text() const;
+    // The English words of the scene data (the catalogue's key).
+    const std::string& sourceText() const { return text_; }
+    void setText(std::string t) {
+        text_ = std::move(t);
+        setByCode_ = true;
+    }
     float fontSize() const { return fontSize_; }
     void setFontSize(float s) { fontSize_ = s; }
+    // The size drawn: fontSize, or less where the words would leave the rectangle.
+    float fittedFontSize(const Font& font) const;
     TextAnchor alignment() const { return alignment_; }
     void setAlignment(TextAnchor a) { alignment_ = a; }
     // The set font, else the default one (loaded on first use); null if neither loads.
@@ -36,6 +49,11 @@ private:
     std::string text_;
     Font* font_ = nullptr;
     float fontSize_ = 32;
+    float minFontSize_ = 0;  // 0: half of fontSize
+    bool setByCode_ = false;
+    mutable std::string shown_;
+    mutable std::uint32_t shownRevision_ = 0;
+    mutable std::string shownFrom_;  // the English words shown_ was looked up for
     TextAnchor alignment_ = TextAnchor::MiddleCenter;
 };
 
