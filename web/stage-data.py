@@ -29,7 +29,8 @@ import subprocess
 import sys
 import zlib
 
-MAX_SIDE, JPEG_QUALITY = 1600, 78
+MAX_SIDE, JPEG_QUALITY, UI_JPEG_QUALITY = 1600, 78, 92
+PNG_QUALITY, UI_PNG_QUALITY = "65-95", "85-98"
 MUSIC_SECONDS = 10  # longer clips stream (see VoiceStream) and go at a lower rate
 FONT_RANGES = ("U+0020-024F,U+0300-036F,U+0400-04FF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,"
                "U+2200-22FF,U+2300-23FF,U+2460-24FF,U+25A0-25FF,U+2600-27BF,U+FFFD")
@@ -91,14 +92,19 @@ def main():
     # Pictures: scaled and compressed; those with transparency through pngquant.
     sprites = os.path.join(gen_out, "sprites")
     run(tool, "--max", str(MAX_SIDE), "--quality", str(JPEG_QUALITY), os.path.join(gen, "sprites"), sprites)
+    # The interface's pictures (the menu's first screen among them) a step finer: they are
+    # small, seen up close, and the first screen must look as on the desktop.
+    run(tool, "--max", str(MAX_SIDE), "--quality", str(UI_JPEG_QUALITY), os.path.join(gen, "sprites", "ui"),
+        os.path.join(sprites, "ui"))
     for root, _, files in os.walk(sprites):
         for f in files:
             p = os.path.join(root, f)
             with open(p, "rb") as h:
                 is_png = h.read(4) == b"\x89PNG"
             if is_png:
+                quality = UI_PNG_QUALITY if os.path.relpath(root, sprites).startswith("ui") else PNG_QUALITY
                 # 99: pngquant found the result too poor or no smaller; the file stays as it is.
-                r = subprocess.run(["pngquant", "--force", "--skip-if-larger", "--quality", "65-95", "--speed", "3",
+                r = subprocess.run(["pngquant", "--force", "--skip-if-larger", "--quality", quality, "--speed", "3",
                                     "--strip", "--output", p, "--", p])
                 if r.returncode not in (0, 98, 99):
                     sys.exit(f"stage-data: pngquant failed on {p}")

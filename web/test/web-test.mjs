@@ -42,7 +42,7 @@ const server = http.createServer((req, res) => {
   const type = types[path.extname(file)] || 'application/octet-stream';
   const stat = fs.statSync(file), tag = `"${stat.size}-${stat.mtimeMs}"`;
   if (req.headers['if-none-match'] === tag) {
-    served.push({ name, bytes: 0, at: Date.now() });
+    served.push({ name, host: req.headers.host, bytes: 0, at: Date.now() });
     res.writeHead(304, { ETag: tag, 'Cache-Control': 'no-cache' });
     res.end();
     return;
@@ -54,12 +54,16 @@ const server = http.createServer((req, res) => {
     headers['Content-Encoding'] = 'gzip';
   }
   headers['Content-Length'] = body.length;
-  served.push({ name, bytes: body.length, at: Date.now() });
+  served.push({ name, host: req.headers.host, bytes: body.length, at: Date.now() });
   res.writeHead(200, headers);
   res.end(body);
 });
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const url = `http://127.0.0.1:${server.address().port}/`;
+// The phone pass comes from another origin of the same server (its own service worker and
+// storage), so that what the first page still asks for is never counted as the phone's.
+const phoneUrl = `http://localhost:${server.address().port}/`;
+let pageUrl = url;
 
 // --- Chromium and its DevTools connection ----------------------------------------------
 // The protocol runs over a pipe (file descriptors 3 and 4, messages ended by a zero byte):
@@ -131,7 +135,7 @@ const logged = (pattern, from = 0) => logs.slice(from).find((l) => pattern.test(
 
 async function load() {
   const from = logs.length;
-  await send('Page.navigate', { url });
+  await send('Page.navigate', { url: pageUrl });
   // The menu logs whether it found a progress file as it starts.
   const line = await until('the main menu', async () => logged(/^(SAVE|NOSAVE)$/, from), 120);
   await sleep(1500);  // the menu's first frames settle
@@ -224,28 +228,30 @@ async function phonePass() {
   //    and the whole game. The bytes are counted; the times are printed, not checked.
   await send('Network.emulateNetworkConditions', { offline: false, latency: 40,
     downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 });
+  pageUrl = phoneUrl;
   served.length = 0;
   const t0 = Date.now();
-  await send('Page.navigate', { url });
+  await send('Page.navigate', { url: pageUrl });
   const frameAt = await until('the first frame', async () =>
     (await evaluate(`typeof Browser !== 'undefined' && Browser.mainLoop.currentFrameNumber > 0`)) && Date.now(), 60);
   const readyAt = await until('the menu to answer', async () =>
     (await evaluate(`!!(window.Module && Module.gameStarted)`)) && (await points('ButtonPlay', false)).length && Date.now(), 60);
   await until('the late pictures', () => evaluate('!!(window.Module && Module.picturesIn)'), 60);
-  const lateAt = served.findIndex((r) => r.name === '/late.json');
-  const first = served.slice(0, lateAt < 0 ? served.length : lateAt).reduce((n, r) => n + r.bytes, 0);
+  const phone = () => served.filter((r) => r.host.startsWith('localhost'));
+  const lateAt = phone().findIndex((r) => r.name === '/late.json');
+  const first = phone().slice(0, lateAt < 0 ? phone().length : lateAt).reduce((n, r) => n + r.bytes, 0);
   // Up to the service worker: it keeps what the page fetched (asked again, the server
   // answers "not modified").
-  const workerAt = served.findIndex((r) => r.name === '/sw.js');
-  const whole = served.slice(0, workerAt < 0 ? served.length : workerAt).reduce((n, r) => n + r.bytes, 0);
+  const workerAt = phone().findIndex((r) => r.name === '/sw.js');
+  const whole = phone().slice(0, workerAt < 0 ? phone().length : workerAt).reduce((n, r) => n + r.bytes, 0);
   await until('the service worker', () => evaluate(`navigator.serviceWorker.ready.then((r) => !!r.active)`), 30);
-  const again = served.slice(workerAt).reduce((n, r) => n + r.bytes, 0);
+  const again = phone().slice(workerAt).reduce((n, r) => n + r.bytes, 0);
   check(again < 0.2 * 1048576, `keeping the game for offline play downloads ${MB(again)} MB more`);
   note(`phone, 10 Mbit/s and 40 ms: first frame after ${((frameAt - t0) / 1000).toFixed(2)} s, ` +
-    `menu answering after ${((readyAt - t0) / 1000).toFixed(2)} s; asked for: ` + served.slice(0, 6).map((r) => `${r.name} at ${((r.at - t0) / 1000).toFixed(2)}`).join(", "));
+    `menu answering after ${((readyAt - t0) / 1000).toFixed(2)} s; asked for: ` + phone().slice(0, 6).map((r) => `${r.name} at ${((r.at - t0) / 1000).toFixed(2)}`).join(", "));
   check(first <= 3 * 1048576, `the first frame comes after ${MB(first)} MB of download (at most 3)`);
   check(whole <= 6 * 1048576, `the whole game is ${MB(whole)} MB to download (at most 6): ` +
-    served.map((r) => `${r.name} ${MB(r.bytes)}`).join(', '));
+    phone().slice(0, workerAt < 0 ? undefined : workerAt).map((r) => `${r.name} ${MB(r.bytes)}`).join(', '));
   await send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 
   // 3. Nothing to touch inside the notch, and every button taken by a finger around its
@@ -346,6 +352,7 @@ async function phonePass() {
 
   await send('Target.closeTarget', { targetId: phoneTarget });
   session = saved;
+  pageUrl = url;
 }
 
 try {
@@ -353,9 +360,12 @@ try {
   const first = await load();
   note(`main menu up (${first.line})`);
   const webMenu = decodePng(fs.readFileSync(await screenshot('menu')));
-  // The desktop's quit button has no place in a page: its corner is left out.
+  // The desktop's quit button has no place in a page: its corner is left out. So is the
+  // walking penguin, whose step depends on the moment each picture was taken.
   const quit = { x0: 1160, y0: 10, x1: 1270, y1: 120 };
-  const cmp = comparePictures(webMenu, nativePicture('menu'), [quit]);
+  const [wx, wy] = (await points('MenuPenguin', true))[0] || [0, 0];
+  const walker = { x0: wx - 110, y0: wy - 200, x1: wx + 110, y1: wy + 30 };
+  const cmp = comparePictures(webMenu, nativePicture('menu'), [quit, walker]);
   check(cmp.differing < 0.01 && cmp.rmse < 0.03,
     `main menu matches the desktop's: ${cmp.differingPixels} of ${cmp.pixels} pixels differ, RMSE ${cmp.rmse.toFixed(4)}`);
   check(first.line === 'NOSAVE', 'a fresh browser profile starts without progress');
