@@ -21,21 +21,8 @@ std::string LanguageChoice::Text(const std::string& language) {
 
 std::optional<std::string> LanguageChoice::Parse(const std::string& text, std::string& fault) {
     std::istringstream in(text);
-    std::string line, word, language, rest;
-    int version = 0;
-    if (!std::getline(in, line)) {
-        fault = "it is empty";
-        return std::nullopt;
-    }
-    std::istringstream head(line);
-    if (!(head >> word >> version) || word != kHeader || !(head >> std::ws).eof()) {
-        fault = "line 1 is not \"" + kHeader + " " + std::to_string(kVersion) + "\"";
-        return std::nullopt;
-    }
-    if (version != kVersion) {
-        fault = "version " + std::to_string(version) + " is not " + std::to_string(kVersion);
-        return std::nullopt;
-    }
+    std::string language, rest;
+    if (!DamagedFile::ReadHeaderLine(in, kHeader, kVersion, fault)) return std::nullopt;
     if (!std::getline(in, language) || !PlayerLanguage::Known(language) || (in >> rest)) {
         fault = "line 2 is not one of the game's languages";
         return std::nullopt;
@@ -50,7 +37,7 @@ std::optional<std::string> LanguageChoice::Load() {
     std::string fault = "it cannot be opened for reading";
     if (text)
         if (std::optional<std::string> language = Parse(*text, fault)) return language;
-    const std::optional<std::string> kept = Files::PersistentDataWritable() ? DamagedFile::MoveAside(path) : std::nullopt;
+    const std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
     if (kept)
         Log::Error("The language file " + path + " is damaged (" + fault + "); kept as " + *kept + ", the system's language is used");
     else

@@ -52,22 +52,8 @@ std::string LevelRecords::Text() const {
 
 std::optional<LevelRecords> LevelRecords::Parse(const std::string& text, std::string& fault) {
     std::istringstream in(text);
+    if (!DamagedFile::ReadHeaderLine(in, kHeader, kVersion, fault)) return std::nullopt;
     std::string line;
-    if (!std::getline(in, line)) {
-        fault = "it is empty";
-        return std::nullopt;
-    }
-    std::istringstream head(line);
-    std::string word;
-    int version = 0;
-    if (!(head >> word >> version) || word != kHeader || !(head >> std::ws).eof()) {
-        fault = "line 1 is not \"" + kHeader + " " + std::to_string(kVersion) + "\"";
-        return std::nullopt;
-    }
-    if (version != kVersion) {
-        fault = "version " + std::to_string(version) + " is not " + std::to_string(kVersion);
-        return std::nullopt;
-    }
     LevelRecords records;
     for (int n = 2; std::getline(in, line); ++n) {
         std::istringstream fields(line);
@@ -95,7 +81,7 @@ LevelRecords LevelRecords::Load() {
     if (text)
         if (std::optional<LevelRecords> records = Parse(*text, fault)) return *records;
     LevelRecords fresh;
-    const std::optional<std::string> kept = Files::PersistentDataWritable() ? DamagedFile::MoveAside(path) : std::nullopt;
+    const std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
     if (!kept) {
         Log::Error("The level records file " + path + " is damaged (" + fault +
                    ") and cannot be moved aside; it is left as it is and the records start empty");

@@ -75,7 +75,7 @@ void PlayerSettings::LoadAndApply() {
         std::optional<PlayerSettings> read = text ? Parse(*text, why) : std::nullopt;
         if (read) s = *read;
         else {
-            std::optional<std::string> kept = Files::PersistentDataWritable() ? DamagedFile::MoveAside(path) : std::nullopt;
+            std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
             Log::Error("The settings file " + path + " is damaged (" + why + "); " +
                        (kept ? "kept as " + *kept : std::string("left as it is")) + ", the defaults are used");
         }

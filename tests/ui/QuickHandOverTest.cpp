@@ -61,7 +61,9 @@ struct Measured {
     bool pictureShown = false;      // the new attempt opened with a story picture
 };
 
-// Steps until `begins` holds (the wait starts), then until a new attempt is playable.
+// Steps until `begins` holds (the wait starts), then until a new attempt is playable. The
+// seconds are the headless clock's (a fixed 1/60 s a frame), so they count frames, never
+// the machine's speed.
 Measured Measure(TestWorld& w, const std::function<bool()>& begins) {
     Measured m;
     if (!w.until(begins, 20)) return m;
