@@ -44,6 +44,7 @@ struct DrawPart::State {
     bool pending = false;  // a change not drawn yet, since pendingSince
     Vec2 lastMouse{};      // where the pointer was at the last traced frame
     std::chrono::steady_clock::time_point pendingSince{};
+    Damage lastChange;     // the change from the last drawn frame, as the last traced frame found it
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
     int drawCalls = 0;
@@ -99,9 +100,12 @@ constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
 // What only moves, and slowly, is drawn once it has moved kStepPixels since it was last
-// drawn, and kSlowestSeconds after at the latest, while no finger is down: a breath needs
-// no 60 pictures a second. A small rectangle (under kSmallShare of the screen: a figure
-// walking, an effect) steps at a pixel, so a walk of two pixels a frame is drawn in every
+// drawn, while no finger is down: a breath needs no 60 pictures a second. A held-back move
+// of a pixel or more is drawn kSlowestSeconds after at the latest; one of less than a
+// pixel waits until it has grown to a pixel or what moves has come to rest (a breath that
+// sways a fraction of a pixel is not drawn four times a second, a slide that stops short
+// of its step still shows where it ends). A small rectangle (under kSmallShare of the
+// screen: a figure walking, an effect) steps at a pixel, so a walk of two pixels a frame is drawn in every
 // frame (held back to 20 pictures a second, as small changes once were, it judders) at
 // the cost of its own few pixels; a large one (pictures sliding in) at kLargeStepPixels,
 // since each of its frames costs a large share of a whole one. What comes, goes or changes
@@ -246,6 +250,7 @@ int DrawPart::drawChanges(bool paced) {
     state->lastMouse = Input::mousePosition();
     if (changed.empty()) {
         state->pending = false;
+        state->lastChange = {};
         return 0;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -258,14 +263,20 @@ int DrawPart::drawChanges(bool paced) {
                            !(Input::mousePosition() == mouse);
     const bool pacing = paced && !answering;
     // Each rectangle on its own where it can be: what has moved far enough, else what has
-    // waited long enough; the rest waits on.
+    // waited long enough and moved a pixel, else what has come to rest; the rest waits on.
+    // Nothing moved since the last traced frame when the change since the last drawn one is
+    // the same again (a breath changes it in every frame).
     bool part = false;
+    const bool still = changed.rects == state->lastChange.rects && changed.moved == state->lastChange.moved;
+    state->lastChange = changed;
     if (pacing && !changed.moved.empty()) {
         const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
         std::vector<PixelRect> due;
         for (size_t k = 0; k < changed.rects.size(); ++k) {
             const bool small = double(changed.rects[k].area()) < kSmallShare * screenArea;
-            if (overdue || changed.moved[k] >= (small ? kStepPixels : kLargeStepPixels)) due.push_back(changed.rects[k]);
+            const float moved = changed.moved[k];
+            if (moved >= (small ? kStepPixels : kLargeStepPixels) || (overdue && (moved >= kStepPixels || still)))
+                due.push_back(changed.rects[k]);
         }
         if (due.empty()) return 0;
         part = due.size() < changed.rects.size();

@@ -56,6 +56,25 @@ void main() {
 }
 )";
 
+// The same for a lit mesh without a picture (the penguin, the goals): no texture read and no
+// branch, which on a software rasterizer is most of a fragment's cost. The same colours as
+// the program above with its plain white texture.
+const char* kPlainLitFragmentShader = R"(in vec3 vNormal;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 tint = uColor * vColor;
+    vec4 c = vec4(tint.rgb * tint.a, tint.a);
+    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+    c.rgb *= uAmbient + uLightColor * diffuse;
+    fragColor = c;
+}
+)";
+
 const char* const kAttributes[] = {"aPosition", "aNormal", "aUv", "aColor", nullptr};
 
 void setMatrix4(int location, const Mat4& m) { gl::UniformMatrix4fv(location, 1, GL_FALSE, m.m); }
@@ -94,21 +113,15 @@ bool Renderer::ready() {
     unsigned context = GlFunctions::context();
     if (!device_.isOpen() || context == 0) return false;
     if (brokenContext_ == context) return false;
-    if (!shader_.valid()) {
-        if (!shader_.build("renderer", kVertexShader, kFragmentShader, kAttributes)) {
-            brokenContext_ = context;  // said once; do not try again every frame
-            return false;
-        }
-        u_.viewProjection = shader_.uniform("uViewProjection");
-        u_.model = shader_.uniform("uModel");
-        u_.normalMatrix = shader_.uniform("uNormalMatrix");
-        u_.color = shader_.uniform("uColor");
-        u_.lit = shader_.uniform("uLit");
-        u_.texture = shader_.uniform("uTexture");
-        u_.coverage = shader_.uniform("uCoverage");
-        u_.lightDirection = shader_.uniform("uLightDirection");
-        u_.lightColor = shader_.uniform("uLightColor");
-        u_.ambient = shader_.uniform("uAmbient");
+    if (!textured_.shader.valid() && !textured_.build("renderer", kFragmentShader)) {
+        brokenContext_ = context;  // said once; do not try again every frame
+        return false;
+    }
+    // The plain program only once asked for: each program costs a software rasterizer's
+    // first frame its compiling. Without it, the textured one draws everything.
+    if (plainLit_ && !plain_.shader.valid() && plainContext_ != context) {
+        plainContext_ = context;  // tried once in a context
+        plain_.build("renderer (plain lit meshes)", kPlainLitFragmentShader);
     }
     // Three texels a side and two levels, as pictures from files are sent on a software
     // rasterizer (off powers of two, mipmapped): untextured meshes then share their program.
@@ -136,6 +149,42 @@ bool Renderer::ready() {
         gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * 2, indices.data(), GL_STATIC_DRAW);
     }
     return true;
+}
+
+bool Renderer::Program::build(const char* name, const char* fragmentSource) {
+    if (!shader.build(name, kVertexShader, fragmentSource, kAttributes)) return false;
+    u.viewProjection = shader.uniform("uViewProjection");
+    u.model = shader.uniform("uModel");
+    u.normalMatrix = shader.uniform("uNormalMatrix");
+    u.color = shader.uniform("uColor");
+    u.lit = shader.uniform("uLit");
+    u.texture = shader.uniform("uTexture");
+    u.coverage = shader.uniform("uCoverage");
+    u.lightDirection = shader.uniform("uLightDirection");
+    u.lightColor = shader.uniform("uLightColor");
+    u.ambient = shader.uniform("uAmbient");
+    return true;
+}
+
+Renderer::Uniforms& Renderer::use(bool plainLit) {
+    Program& p = plainLit && plain_.shader.valid() ? plain_ : textured_;
+    if (&p != current_) {
+        p.shader.use();
+        current_ = &p;
+    }
+    if (p.frame != frame_) {  // what stays for the frame
+        p.frame = frame_;
+        if (p.u.texture >= 0) gl::Uniform1i(p.u.texture, 0);
+        Vec3 d = light_.direction.normalized();
+        gl::Uniform3f(p.u.lightDirection, d.x, d.y, d.z);
+        gl::Uniform3f(p.u.lightColor, light_.color.r, light_.color.g, light_.color.b);
+        gl::Uniform3f(p.u.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    }
+    if (p.camera != camera_) {
+        p.camera = camera_;
+        setMatrix4(p.u.viewProjection, viewProjection_);
+    }
+    return p.u;
 }
 
 void Renderer::setScissor(const PixelRect* rect) {
@@ -183,13 +232,9 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     // No face culling: the game's view is a mirror of GL's, which turns every winding
     // round, and meshes from files need not agree on theirs.
     gl::Disable(GL_CULL_FACE);
-    shader_.use();
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::Uniform1i(u_.texture, 0);
-    Vec3 d = light_.direction.normalized();
-    gl::Uniform3f(u_.lightDirection, d.x, d.y, d.z);
-    gl::Uniform3f(u_.lightColor, light_.color.r, light_.color.g, light_.color.b);
-    gl::Uniform3f(u_.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    ++frame_;
+    current_ = nullptr;
     applyCamera(view, projection);
 }
 
@@ -237,7 +282,8 @@ void Renderer::smoothWorldEdges() {
     if (area.empty() || !smoother_.apply(area, device_.drawableWidth(), device_.drawableHeight())) return;
     ++drawCalls_;
     // The world's state again, as begin() left it.
-    shader_.use();
+    current_ = nullptr;
+    use(false);
     gl::Enable(GL_BLEND);
     gl::Enable(GL_DEPTH_TEST);
     if (scissorOn_) {
@@ -252,13 +298,15 @@ void Renderer::end() {
         flushQuads(true);
         smoothWorldEdges();
         if (scissorOn_) gl::Disable(GL_SCISSOR_TEST);
+        plainLit_ = true;
     }
     pass_ = Pass::None;
 }
 
 void Renderer::applyCamera(const Mat4& view, const Mat4& projection) {
     viewProjection_ = projection * view;
-    setMatrix4(u_.viewProjection, viewProjection_);
+    ++camera_;
+    use(false);
 }
 
 namespace {
@@ -313,10 +361,10 @@ Vec2 Renderer::drawnTextureSize(const Vec3 corners[4], UvRect uv) const {
     return {du > 0 ? across / du : kAll, dv > 0 ? up / dv : kAll};
 }
 
-void Renderer::bindTexture(const Texture* texture, unsigned handle) {
+void Renderer::bindTexture(const Uniforms& u, const Texture* texture, unsigned handle) {
     const bool coverage = handle && texture->coverage();
     gl::BindTexture(GL_TEXTURE_2D, handle ? handle : white_->handle());
-    gl::Uniform1i(u_.coverage, coverage ? 1 : 0);
+    gl::Uniform1i(u.coverage, coverage ? 1 : 0);
 }
 
 void Renderer::setDrawState(bool depthWrite, bool inFront) {
@@ -363,11 +411,14 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
         gl::Clear(GL_DEPTH_BUFFER_BIT);
         overlayDepthWritten_ = false;
     }
-    setMatrix4(u_.model, model);
-    setNormalMatrix(u_.normalMatrix, model);
-    gl::Uniform4f(u_.color, material.color.r, material.color.g, material.color.b, material.color.a);
-    gl::Uniform1i(u_.lit, material.lit ? 1 : 0);
-    bindTexture(material.texture, material.texture ? material.texture->handle() : 0);
+    const Uniforms& u = use(material.lit && !material.texture);
+    setMatrix4(u.model, model);
+    setNormalMatrix(u.normalMatrix, model);
+    gl::Uniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    if (current_ == &textured_) {
+        gl::Uniform1i(u.lit, material.lit ? 1 : 0);
+        bindTexture(u, material.texture, material.texture ? material.texture->handle() : 0);
+    }
     gl::BindVertexArray(vao);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
@@ -441,11 +492,12 @@ void Renderer::flushQuads(bool last) {
     gl::BindVertexArray(quadVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     gl::BufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
-    setMatrix4(u_.model, Mat4::identity());
-    setNormalMatrix(u_.normalMatrix, Mat4::identity());
-    gl::Uniform4f(u_.color, 1, 1, 1, 1);
-    gl::Uniform1i(u_.lit, 0);
-    bindTexture(batchTexture_, batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0);
+    const Uniforms& u = use(false);
+    setMatrix4(u.model, Mat4::identity());
+    setNormalMatrix(u.normalMatrix, Mat4::identity());
+    gl::Uniform4f(u.color, 1, 1, 1, 1);
+    gl::Uniform1i(u.lit, 0);
+    bindTexture(u, batchTexture_, batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     batch_.clear();

@@ -17,6 +17,7 @@
 #include "platform/render/EdgeSmoother.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -96,8 +97,22 @@ private:
     void applyCamera(const Mat4& view, const Mat4& projection);
     // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
     void setDrawState(bool depthWrite, bool inFront);
+    struct Uniforms {
+        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, coverage = -1;
+        int lightDirection = -1, lightColor = -1, ambient = -1;
+    };
+    // A program with what it was last given of the frame's light and camera.
+    struct Program {
+        Shader shader;
+        Uniforms u;
+        std::uint64_t frame = 0, camera = 0;
+        bool build(const char* name, const char* fragmentSource);
+    };
+    // Makes the plain lit program current where it is built and asked for, else the textured
+    // one, with the frame's light and the current camera; its uniforms.
+    Uniforms& use(bool plainLit);
     // Binds a texture's GL handle (0: plain white) and tells the shader how to read it.
-    void bindTexture(const Texture* texture, unsigned handle);
+    void bindTexture(const Uniforms& u, const Texture* texture, unsigned handle);
     // The pixels that points of local space may cover through model and the current camera;
     // with `note`, also where each point falls (none when any is at or behind the eye).
     PixelRect screenRect(const Mat4& model, const Vec3* points, int count, DrawNote* note = nullptr) const;
@@ -108,7 +123,14 @@ private:
     bool clipped(const PixelRect& rect) const { return scissorOn_ && !rect.intersects(scissor_); }
 
     GraphicsDevice& device_;
-    Shader shader_;
+    Program textured_, plain_;
+    Program* current_ = nullptr;
+    std::uint64_t frame_ = 0, camera_ = 0;
+    // From the second drawn frame on, lit meshes without a picture are drawn by a program of
+    // their own that reads no texture (the same colours, a cheaper fragment on a software
+    // rasterizer); the first frame waits for one program only.
+    bool plainLit_ = false;
+    unsigned plainContext_ = 0;  // where the plain program was last tried
     std::unique_ptr<Texture> white_;
     DirectionalLight light_;
     Pass pass_ = Pass::None;
@@ -117,10 +139,6 @@ private:
     Mat4 viewProjection_;
     int drawCalls_ = 0;
 
-    struct Uniforms {
-        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, coverage = -1;
-        int lightDirection = -1, lightColor = -1, ambient = -1;
-    } u_;
     // Quads waiting to go out together, all with batchTexture_.
     std::vector<Vertex> batch_;
     const Texture* batchTexture_ = nullptr;
