@@ -13,17 +13,22 @@ void main() { gl_Position = vec4(aPosition, 0.0, 1.0); }
 // the pixel becomes the mean of samples taken along it, two near or four reaching further,
 // whichever stays within the neighbourhood's lightness (the further ones cross another
 // edge on thin lines and corners).
+// The pixel and its neighbours are read whole (texelFetch, clamped to the picture as the
+// texture's edge mode would): a filtered read at a texel's centre gives the same, at several
+// times a software rasterizer's cost.
 const char* kFragmentShader = R"(uniform sampler2D uFrame;
 uniform vec2 uTexel;
 out vec4 fragColor;
 float lightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 vec3 at(vec2 uv) { return texture(uFrame, uv).rgb; }
+vec3 texel(ivec2 p, ivec2 last) { return texelFetch(uFrame, clamp(p, ivec2(0), last), 0).rgb; }
 void main() {
     vec2 uv = gl_FragCoord.xy * uTexel;
-    vec3 middle = at(uv);
+    ivec2 p = ivec2(gl_FragCoord.xy), last = textureSize(uFrame, 0) - 1;
+    vec3 middle = texel(p, last);
     float m = lightness(middle);
-    float nw = lightness(at(uv + vec2(-1.0, 1.0) * uTexel)), ne = lightness(at(uv + vec2(1.0, 1.0) * uTexel));
-    float sw = lightness(at(uv + vec2(-1.0, -1.0) * uTexel)), se = lightness(at(uv + vec2(1.0, -1.0) * uTexel));
+    float nw = lightness(texel(p + ivec2(-1, 1), last)), ne = lightness(texel(p + ivec2(1, 1), last));
+    float sw = lightness(texel(p + ivec2(-1, -1), last)), se = lightness(texel(p + ivec2(1, -1), last));
     float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.05, hi * 0.125)) {
         fragColor = vec4(middle, 1.0);
