@@ -31,7 +31,10 @@ void main() {
 )";
 
 // Colours arrive straight and textures premultiplied; the result is premultiplied for
-// the blend (one, one minus source alpha).
+// the blend (one, one minus source alpha). Built a second time with PLAIN_LIT for lit
+// meshes without a picture (the penguin, the goals): no texture read and no branch, which
+// on a software rasterizer is most of such a fragment's cost; the same colours as the
+// whole program gives them with its plain white texture.
 const char* kFragmentShader = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -45,32 +48,17 @@ uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 tint = uColor * vColor;
+    vec4 c = vec4(tint.rgb * tint.a, tint.a);
+#ifndef PLAIN_LIT
     vec4 t = texture(uTexture, vUv);
     if (uCoverage != 0) t = t.rrrr;
-    vec4 c = t * vec4(tint.rgb * tint.a, tint.a);
-    if (uLit != 0) {
+    c *= t;
+    if (uLit != 0)
+#endif
+    {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         c.rgb *= uAmbient + uLightColor * diffuse;
     }
-    fragColor = c;
-}
-)";
-
-// The same for a lit mesh without a picture (the penguin, the goals): no texture read and no
-// branch, which on a software rasterizer is most of a fragment's cost. The same colours as
-// the program above with its plain white texture.
-const char* kPlainLitFragmentShader = R"(in vec3 vNormal;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-out vec4 fragColor;
-void main() {
-    vec4 tint = uColor * vColor;
-    vec4 c = vec4(tint.rgb * tint.a, tint.a);
-    float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    c.rgb *= uAmbient + uLightColor * diffuse;
     fragColor = c;
 }
 )";
@@ -121,7 +109,7 @@ bool Renderer::ready() {
     // first frame its compiling. Without it, the textured one draws everything.
     if (plainLit_ && !plain_.shader.valid() && plainContext_ != context) {
         plainContext_ = context;  // tried once in a context
-        plain_.build("renderer (plain lit meshes)", kPlainLitFragmentShader);
+        plain_.build("renderer (plain lit meshes)", (std::string("#define PLAIN_LIT\n") + kFragmentShader).c_str());
     }
     // Three texels a side and two levels, as pictures from files are sent on a software
     // rasterizer (off powers of two, mipmapped): untextured meshes then share their program.
