@@ -77,6 +77,22 @@ template <size_t N> void copyInto(std::array<float, 24>& to, size_t at, const fl
     for (size_t i = 0; i < N; ++i) to[at + i] = from[i];
 }
 
+// Whether a transform turns the winding of what it draws round: the sign of its
+// determinant (of the whole matrix: a projection's mirror counts as the model's does).
+bool Mirrors(const Mat4& m) {
+    auto minor3 = [&](int skipRow, int skipCol) {
+        float e[9];
+        int k = 0;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                if (r != skipRow && c != skipCol) e[k++] = m.at(r, c);
+        return e[0] * (e[4] * e[8] - e[5] * e[7]) - e[1] * (e[3] * e[8] - e[5] * e[6]) + e[2] * (e[3] * e[7] - e[4] * e[6]);
+    };
+    float det = 0;
+    for (int c = 0; c < 4; ++c) det += (c % 2 ? -1.0f : 1.0f) * m.at(0, c) * minor3(0, c);
+    return det < 0;
+}
+
 void setNormalMatrix(int location, const Mat4& model) {
     Mat4 inv = model.inverse();
     float n[9];
@@ -217,9 +233,12 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthRangef(0, 1);
     inFront_ = false;
-    // No face culling: the game's view is a mirror of GL's, which turns every winding
-    // round, and meshes from files need not agree on theirs.
+    // Faces are culled only for closed opaque meshes (see setCulling): the game's view is
+    // a mirror of GL's, which turns every winding round, and meshes from files need not
+    // agree on theirs.
     gl::Disable(GL_CULL_FACE);
+    gl::FrontFace(GL_CW);  // as setCulling has it for a transform that does not mirror
+    culling_ = cullMirrored_ = false;
     gl::ActiveTexture(GL_TEXTURE0);
     ++frame_;
     current_ = nullptr;
@@ -267,6 +286,7 @@ void Renderer::smoothWorldEdges() {
     PixelRect area = meshArea_;
     if (scissorOn_) area = area.clippedTo(scissor_);
     meshArea_ = {};
+    setCulling(false, false);
     if (area.empty() || !smoother_.apply(area, device_.drawableWidth(), device_.drawableHeight())) return;
     ++drawCalls_;
     // The world's state again, as begin() left it.
@@ -355,6 +375,20 @@ void Renderer::bindTexture(const Uniforms& u, const Texture* texture, unsigned h
     gl::Uniform1i(u.coverage, coverage ? 1 : 0);
 }
 
+void Renderer::setCulling(bool on, bool mirrored) {
+    if (on != culling_) {
+        culling_ = on;
+        if (on) gl::Enable(GL_CULL_FACE);
+        else gl::Disable(GL_CULL_FACE);
+    }
+    // The faces turned away are those whose corners run clockwise on the screen, or the
+    // other way round where the transform mirrors.
+    if (on && mirrored != cullMirrored_) {
+        cullMirrored_ = mirrored;
+        gl::FrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+}
+
 void Renderer::setDrawState(bool depthWrite, bool inFront) {
     gl::DepthMask(depthWrite ? GL_TRUE : GL_FALSE);
     if (inFront == inFront_) return;
@@ -399,6 +433,9 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
         gl::Clear(GL_DEPTH_BUFFER_BIT);
         overlayDepthWritten_ = false;
     }
+    // A closed opaque mesh hides its own back faces: left out, they cost the rasterizer
+    // nothing (about a third of the penguin's triangles).
+    setCulling(material.color.a >= 1 && mesh.closed(), Mirrors(viewProjection_ * model));
     const Uniforms& u = use(material.lit && !material.texture);
     setMatrix4(u.model, model);
     setNormalMatrix(u.normalMatrix, model);
@@ -480,6 +517,7 @@ void Renderer::flushQuads(bool last) {
     gl::BindVertexArray(quadVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     gl::BufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
+    setCulling(false, false);
     const Uniforms& u = use(false);
     setMatrix4(u.model, Mat4::identity());
     setNormalMatrix(u.normalMatrix, Mat4::identity());

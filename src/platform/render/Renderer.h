@@ -95,6 +95,9 @@ private:
     // interface next, or the frame ends), so it may write depth as meshes do.
     void flushQuads(bool last = false);
     void applyCamera(const Mat4& view, const Mat4& projection);
+    // Back faces left out (`on`), for a transform that mirrors or not.
+    void setCulling(bool on, bool mirrored);
+    bool culling_ = false, cullMirrored_ = false;
     // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
     void setDrawState(bool depthWrite, bool inFront);
     struct Uniforms {
