@@ -23,14 +23,20 @@ std::string WorldTitle_SC::NumberOf(int world) {
 }
 
 void WorldTitle_SC::Update() {
-    DataReader_SC* reader = DataReader_SC::Instance();
-    const int world = reader ? reader->getSelectedWorld() : 0;
-    if (world < 1 || world > kWorlds) return;  // the words keep what the scene gave them
-    if (world == shownWorld_ && Translation::revision() == shownRevision_) return;
-    show(world);
+    if (followSelectedWorld) {
+        DataReader_SC* reader = DataReader_SC::Instance();
+        const int selected = reader ? reader->getSelectedWorld() : 0;
+        if (selected != selectedWorld_) {
+            selectedWorld_ = selected;
+            Show(selected);
+            return;
+        }
+    }
+    if (shownWorld_ >= 1 && Translation::revision() != shownRevision_) Show(shownWorld_);
 }
 
-void WorldTitle_SC::show(int world) {
+void WorldTitle_SC::Show(int world) {
+    if (world < 1 || world > kWorlds) return;  // the words keep what they have
     shownWorld_ = world;
     shownRevision_ = Translation::revision();
     const size_t k = static_cast<size_t>(world - 1);

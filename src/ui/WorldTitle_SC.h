@@ -2,8 +2,8 @@
 // A world's title written over its picture in the player's language, in the lettering of
 // the picture's ribbon: its name (on the world selection's picture and on the intro) and
 // "World k" (on the intro's pill), each in the world's own colours. It follows the
-// selected world and the language as they change, so the selection's arrows and the
-// settings card's language need not tell it.
+// language as it changes, and the selected world unless told which world to show (the
+// selection shows worlds before one is chosen).
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
@@ -16,6 +16,7 @@ class WorldTitle_SC : public engine::Behaviour {
 public:
     static void Describe(engine::Fields<WorldTitle_SC>& f) {
         f.field("name", &WorldTitle_SC::name)
+         .field("followSelectedWorld", &WorldTitle_SC::followSelectedWorld)
          .field("number", &WorldTitle_SC::number)
          .field("nameEdges", &WorldTitle_SC::nameEdges)
          .field("numberColors", &WorldTitle_SC::numberColors);
@@ -27,6 +28,10 @@ public:
     // "World 3" in the player's language.
     static std::string NumberOf(int world);
 
+    // Shows world 1 to 5 from now on (until the selected world changes, if followed).
+    void Show(int world);
+
+    bool followSelectedWorld = true;
     engine::Ref<engine::Text> name;    // the name on the ribbon
     engine::Ref<engine::Text> number;  // "World k", where the picture has a pill for it
     std::vector<engine::Color> nameEdges;     // world k's outline (and shadow) is element k - 1
@@ -37,7 +42,6 @@ protected:
     void Update() override;
 
 private:
-    void show(int world);
-    int shownWorld_ = -1;
+    int shownWorld_ = -1, selectedWorld_ = -1;
     std::uint32_t shownRevision_ = 0;
 };
