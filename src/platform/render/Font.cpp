@@ -43,6 +43,66 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
+// The ink of a glyph (gw x gh coverage) grown by `radius` pixels on every side, into a
+// picture `margin` pixels larger on each side: every pixel within the radius of the ink is
+// inked, its edge as soft as the glyph's own, the round-cornered thick stroke of a painted
+// outline. Each pixel learns its nearest inked pixel in two sweeps over the picture (an
+// 8-neighbour sequential distance transform, carrying the offset to that pixel), so the
+// cost is a few steps a pixel whatever the radius.
+std::vector<unsigned char> GrowInk(const std::vector<unsigned char>& ink, int gw, int gh, int radius, int margin) {
+    const int w = gw + 2 * margin, h = gh + 2 * margin;
+    constexpr int kFar = 1 << 12;
+    struct Near { int dx, dy; };  // from this pixel to its nearest inked one
+    std::vector<Near> near(static_cast<size_t>(w) * h, {kFar, kFar});
+    std::vector<unsigned char> out(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x)
+            if (unsigned char c = ink[size_t(y) * gw + x]) {
+                const size_t i = size_t(y + margin) * w + x + margin;
+                near[i] = {0, 0};
+                out[i] = c;
+            }
+    auto squared = [](Near n) { return n.dx * n.dx + n.dy * n.dy; };
+    auto take = [&](int x, int y, int ox, int oy) {
+        const int nx = x + ox, ny = y + oy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+        const Near from = near[size_t(ny) * w + nx];
+        if (from.dx == kFar) return;
+        const Near through{from.dx + ox, from.dy + oy};
+        Near& here = near[size_t(y) * w + x];
+        if (squared(through) < squared(here)) here = through;
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            take(x, y, -1, 0);
+            take(x, y, -1, -1);
+            take(x, y, 0, -1);
+            take(x, y, 1, -1);
+        }
+        for (int x = w - 1; x >= 0; --x) take(x, y, 1, 0);
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = w - 1; x >= 0; --x) {
+            take(x, y, 1, 0);
+            take(x, y, 1, 1);
+            take(x, y, 0, 1);
+            take(x, y, -1, 1);
+        }
+        for (int x = 0; x < w; ++x) take(x, y, -1, 0);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            const Near n = near[i];
+            if (n.dx == kFar) continue;
+            // a partly inked pixel's edge lies nearer its centre than a whole one's
+            const float inked = ink[size_t(y + n.dy - margin) * gw + x + n.dx - margin] / 255.0f;
+            const float a = std::min(1.0f, radius + inked - std::sqrt(float(squared(n))));
+            if (a > 0) out[i] = std::max(out[i], static_cast<unsigned char>(a * 255 + 0.5f));
+        }
+    return out;
+}
+
 }  // namespace
 
 Font::~Font() = default;
@@ -200,16 +260,8 @@ const Font::Grown& Font::grown(float width) const {
     std::unique_ptr<Grown>& slot = grown_[radius];
     if (slot) return *slot;
     slot = std::make_unique<Grown>();
-    // Each glyph is drawn again as the packer drew it, and every pixel within the radius of
-    // its ink is inked too, its edge as soft as the glyph's own: the round-cornered thick
-    // stroke a painted outline has. Only the ink's edge pixels spread; the interior is
-    // reached through them.
+    // Each glyph is drawn again as the packer drew it, then grown by the radius (GrowInk).
     const int margin = radius + 1;
-    struct Offset { int dx, dy; float distance; };
-    std::vector<Offset> disc;
-    for (int dy = -margin; dy <= margin; ++dy)
-        for (int dx = -margin; dx <= margin; ++dx)
-            if (float d = std::hypot(float(dx), float(dy)); d < radius + 1) disc.push_back({dx, dy, d});
     struct Piece { char32_t codepoint; int x0, y0, w, h; std::vector<unsigned char> coverage; int atX = 0, atY = 0; };
     std::vector<Piece> pieces;
     size_t area = 0;
@@ -222,22 +274,7 @@ const Font::Grown& Font::grown(float width) const {
         if (gw > 0 && gh > 0) {
             std::vector<unsigned char> ink(static_cast<size_t>(gw) * gh);
             stbtt_MakeGlyphBitmap(info_.get(), ink.data(), gw, gh, gw, scale_, scale_, g.index);
-            auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= gw || y >= gh ? 0 : int(ink[size_t(y) * gw + x]); };
-            for (int y = 0; y < gh; ++y)
-                for (int x = 0; x < gw; ++x) {
-                    const int c = at(x, y);
-                    if (c == 0) continue;
-                    unsigned char& own = p.coverage[size_t(y + margin) * p.w + x + margin];
-                    own = std::max<unsigned char>(own, static_cast<unsigned char>(c));
-                    if (c == 255 && at(x - 1, y) == 255 && at(x + 1, y) == 255 && at(x, y - 1) == 255 && at(x, y + 1) == 255) continue;
-                    const float inked = c / 255.0f;  // a partly inked pixel's edge lies nearer its centre
-                    for (const Offset& o : disc) {
-                        const float a = std::min(1.0f, radius + inked - o.distance);
-                        if (a <= 0) continue;
-                        unsigned char& out = p.coverage[size_t(y + margin + o.dy) * p.w + x + margin + o.dx];
-                        out = std::max(out, static_cast<unsigned char>(a * 255 + 0.5f));
-                    }
-                }
+            p.coverage = GrowInk(ink, gw, gh, radius, margin);
         }
         area += static_cast<size_t>(p.w + kPadding) * (p.h + kPadding);
         pieces.push_back(std::move(p));
