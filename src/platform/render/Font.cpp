@@ -287,12 +287,13 @@ const Font::Grown& Font::grown(float width) const {
         int x = kPadding, y = kPadding, shelf = 0;
         fits = true;
         for (Piece& p : pieces) {
+            if (p.w + 2 * kPadding > side) fits = false;  // wider than the atlas: a larger one
             if (x + p.w + kPadding > side) x = kPadding, y += shelf + kPadding, shelf = 0;
             p.atX = x, p.atY = y;
             x += p.w + kPadding;
             shelf = std::max(shelf, p.h);
         }
-        if (y + shelf + kPadding <= side) break;
+        if (fits && y + shelf + kPadding <= side) break;
         fits = false;
     }
     std::vector<unsigned char> coverage(static_cast<size_t>(side) * side, 0);
