@@ -5,7 +5,8 @@
 #include "progress/PlayerLanguage.h"
 #include "progress/PlayerSettings.h"
 #include <array>
-#include <cstdio>
+#include <cmath>
+#include <string>
 
 using namespace engine;
 
@@ -93,13 +94,14 @@ void SettingsCard_SC::changed() {
 
 void SettingsCard_SC::show() {
     const PlayerSettings& s = PlayerSettings::Current();
-    char pace[32];
-    std::snprintf(pace, sizeof pace, "%.1f", double(s.scanPace));
+    // The pace in tenths, so that each language writes its own decimal sign.
+    const int tenths = static_cast<int>(std::lround(s.scanPace * 10));
     // TRANSLATORS: the settings card's first row; %1$s is the language's own name ("Deutsch").
     Say(languageLabel, Translation::Fill(tr("Language: %1$s"), {PlayerLanguage::NameOf(PlayerLanguage::Current())}));
     Say(scanningLabel, s.scanning ? tr("One-switch scanning: on") : tr("One-switch scanning: off"));
-    // TRANSLATORS: %1$s is the seconds between two steps of the scan, such as 1.5.
-    Say(paceLabel, Translation::Fill(tr("Scan pace: a step every %1$s s"), {pace}));
+    // TRANSLATORS: the seconds between two steps of the scan, such as 1.5: %1$d is the whole
+    // seconds, %2$d the tenths; write your language's decimal sign between them.
+    Say(paceLabel, Translation::Fill(tr("Scan pace: a step every %1$d.%2$d s"), {std::to_string(tenths / 10), std::to_string(tenths % 10)}));
     Say(motionLabel, s.reducedMotion ? tr("Reduced motion: on") : tr("Reduced motion: off"));
     Say(previewLabel, s.dropPreview ? tr("Drop preview: on") : tr("Drop preview: off"));
     Say(speedLabel, s.gameSpeed < 1 ? tr("Game speed: slower (0.5x)") : tr("Game speed: normal (1x)"));
