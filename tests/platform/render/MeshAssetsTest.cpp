@@ -133,6 +133,7 @@ TEST(MeshAssets, OnlyClosedOutwardSurfacesCountAsClosed) {
         m.set(m.vertices(), i);
         return m;
     };
+    auto corner = [](Vec3 at) { return Vertex{at, {0, 0, -1}, {0, 0}, {1, 1, 1, 1}}; };
     const Mesh box = Mesh::box({1, 2, 3});
     struct Case {
         const char* name;
@@ -146,7 +147,7 @@ TEST(MeshAssets, OnlyClosedOutwardSurfacesCountAsClosed) {
         {"the penguin's body", *loadAsset("penguin_body"), true},
         {"the penguin's face, a mask over the head", *loadAsset("penguin_face"), false},
         {"a block", *loadAsset("cube"), true},
-        {"a square of two triangles", Mesh({{{0, 0, 0}}, {{1, 0, 0}}, {{1, 1, 0}}, {{0, 1, 0}}}, {0, 1, 2, 0, 2, 3}), false},
+        {"a square of two triangles", Mesh({corner({0, 0, 0}), corner({1, 0, 0}), corner({1, 1, 0}), corner({0, 1, 0})}, {0, 1, 2, 0, 2, 3}), false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.mesh.closed(), c.closed) << c.name;
 }
