@@ -43,7 +43,8 @@ MyLevels MyLevels::Load(const std::string& path) {
     if (text)
         if (std::optional<MyLevels> mine = Parse(*text, fault)) return *mine;
     MyLevels fresh;
-    const std::optional<std::string> kept = DamagedFile::MoveAside(path);
+    // Never in a data folder another copy of the game holds: its file is left as it is.
+    const std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
     if (!kept) {
         Log::Error("The file of your levels " + path + " is damaged (" + fault +
                    ") and cannot be moved aside; it is left as it is and nothing is saved over it");

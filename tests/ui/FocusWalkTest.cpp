@@ -6,6 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/UiFocus.h"
+#include "maker/LevelEditor_SC.h"
+#include "maker/MyLevelsScreen_SC.h"
 #include "ui/HelpCard_SC.h"
 #include "ui/SettingsCard_SC.h"
 #include "ui/UiMenu_SC.h"
@@ -65,7 +67,7 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
     w.seconds(5);  // the first start's intro: the play button has come to rest
     UiMenu_SC* m = w.get<UiMenu_SC>();
     ASSERT_NE(m, nullptr);
-    WalkAndLook(w, "home", {"ButtonPlay", "ButtonInfo", "ButtonDelete", "ButtonSettings", "ButtonMute", "ButtonQuit", "ButtonLanguage"});
+    WalkAndLook(w, "home", {"ButtonPlay", "ButtonMake", "ButtonInfo", "ButtonDelete", "ButtonSettings", "ButtonMute", "ButtonQuit", "ButtonLanguage"});
     struct Card {
         const char* name;
         std::function<void(bool close)> open;
@@ -73,7 +75,9 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
     };
     SettingsCard_SC* settings = w.get<SettingsCard_SC>();
     HelpCard_SC* keys = w.get<HelpCard_SC>();
-    ASSERT_TRUE(settings && keys);
+    MyLevelsScreen_SC* mine = w.get<MyLevelsScreen_SC>();
+    LevelEditor_SC* editor = w.get<LevelEditor_SC>();
+    ASSERT_TRUE(settings && keys && mine && editor);
     const Card cards[] = {
         {"the info card", [m](bool close) { m->OpenInfo(close); }, {"ButtonClose"}},
         {"the delete card", [m](bool close) { m->OpenPanelDeleteSaveGame(close); }, {"ButtonYes", "ButtonNo"}},
@@ -84,6 +88,13 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
         {"the world panel", [m](bool close) { m->OpenClosePanelWord(close); m->OpenClosePanelHome(!close); },
          {"ButtonHome", "ButtonCenter", "ButtonRight", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8",
           "Level9"}},
+        // With no level of the player's yet: only what needs none.
+        {"my levels", [mine](bool close) { mine->Open(close); }, {"ButtonNew", "ButtonAddCode", "ButtonClose"}},
+        // A new level: no penguin to try, nothing to undo or share, no block to take away.
+        {"the editor", [mine, editor](bool close) { close ? editor->Close(), mine->Open(true) : mine->NewLevel(); },
+         {"ButtonBack", "Look1", "Look2", "Look3", "Look4", "Look5", "ToolBlock", "ToolPenguin", "ToolGoal", "ToolEraser", "P_Square",
+          "P_Rectangle", "P_TriangleLeft", "P_TriangleRight", "P_SmallTrapUpLeft", "P_SmallTrapUpRight", "P_BigTrapUpLeft",
+          "P_BigTrapUpRight"}},
     };
     for (const Card& c : cards) {
         c.open(false);
