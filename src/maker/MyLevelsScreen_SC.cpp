@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include <algorithm>
+#include <cstdlib>
 
 using namespace engine;
 
@@ -22,6 +23,31 @@ void Say(Object& o, const char* child, const std::string& words) {
 }
 
 int LevelCount() { return static_cast<int>(PlayerLevels::List().levels.size()); }
+
+// The verdict in a word or two, as a button of the list has room for.
+std::string ShortVerdict(const LevelVerdict& v) {
+    switch (v.kind) {
+        case LevelVerdict::Kind::TooEasy: return tr("Too easy");
+        case LevelVerdict::Kind::Solved: return tr("Solved");
+        case LevelVerdict::Kind::NoWin: return tr("No win found");
+        case LevelVerdict::Kind::ShovedOnly: return tr("Only with a shove");
+        case LevelVerdict::Kind::TimingOnly: return tr("Wins by timing");
+        case LevelVerdict::Kind::Unsearched: return tr("Not searched");
+        default: return v.Lines().front();  // "Place the penguin", "Place the goal"
+    }
+}
+
+// A line too long for a button's narrow column, broken at the space nearest its middle.
+std::string InTwoLines(const std::string& line) {
+    constexpr size_t kLong = 16;
+    if (line.size() <= kLong) return line;
+    size_t best = std::string::npos;
+    for (size_t i = line.find(' '); i != std::string::npos; i = line.find(' ', i + 1))
+        if (best == std::string::npos || std::abs(static_cast<long>(i) - static_cast<long>(line.size() / 2)) <
+                                             std::abs(static_cast<long>(best) - static_cast<long>(line.size() / 2)))
+            best = i;
+    return best == std::string::npos ? line : line.substr(0, best) + "\n" + line.substr(best + 1);
+}
 }  // namespace
 
 void MyLevelsScreen_SC::Describe(Fields<MyLevelsScreen_SC>& f) {
@@ -193,13 +219,11 @@ void MyLevelsScreen_SC::showSlot(int slot) {
     // TRANSLATORS: a level's name in My levels; %1$d is its number.
     Say(o, "Name", Translation::Fill(tr("Level %1$d"), {std::to_string(index + 1)}));
     const LevelVerdict* verdict = PlayerLevels::KnownVerdict(level);
-    std::string line = verdict ? verdict->Lines().front() : PlayerLevels::Judging(level) ? tr("Looking for a win...") : "";
+    const std::string line = verdict ? ShortVerdict(*verdict) : PlayerLevels::Judging(level) ? tr("Looking for a win...") : "";
     std::string par;
     if (verdict && verdict->winnable())
         // TRANSLATORS: the par of a level in My levels; %1$d the fewest blocks that win it.
         par = Translation::Fill(tr("Par %1$d"), {std::to_string(verdict->blocks)});
-    // The par stands beside the name; the verdict's first line says the rest.
-    if (verdict && verdict->kind == LevelVerdict::Kind::Solved) line = tr("Solved");
-    Say(o, "Verdict", line);
+    Say(o, "Verdict", InTwoLines(line));
     Say(o, "Par", par);
 }
