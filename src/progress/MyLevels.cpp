@@ -56,7 +56,9 @@ MyLevels MyLevels::Load(const std::string& path) {
 }
 
 bool MyLevels::Save(const std::string& path) const {
-    if (keepOffDisk_) return false;
+    // Another copy of the game holds the folder (its levels are its own to write), or a
+    // damaged file that could not be moved aside is still in its place.
+    if (keepOffDisk_ || !Files::PersistentDataWritable()) return false;
     const std::string text = Text();
     if (Files::WriteAtomic(path, std::vector<std::uint8_t>(text.begin(), text.end()))) return true;
     Log::Error("MyLevels: cannot write " + path + "; the previous file is kept");

@@ -18,6 +18,7 @@
 #include "progress/LevelRecords.h"
 #include "progress/MyLevels.h"
 #include "progress/SaveSystem_SC.h"
+#include "ui/LevelLabel_SC.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -57,6 +58,13 @@ Vec2 Centre(const std::string& path) {
 }
 
 void Touch(InputEvent::Kind kind, Vec2 p) { Input::Queue({kind, 0, p}); }
+
+void Press(TestWorld& w, Key k) {
+    Input::Queue({InputEvent::Kind::KeyDown, 0, {}, k});
+    w.frames(2);
+    Input::Queue({InputEvent::Kind::KeyUp, 0, {}, k});
+    w.frames(2);
+}
 
 void Tap(TestWorld& w, Vec2 p) {
     Touch(InputEvent::Kind::TouchDown, p);
@@ -140,6 +148,11 @@ TEST(MakerScreens, ALevelMadeByTouchIsSavedJudgedTriedWonAndKeptAfterARestart) {
         EXPECT_EQ(SavedText(data), beforeLook);
         for (int i = 0; i < 3; ++i) TapOn(w, kEditor + "ButtonRedo");
         ASSERT_EQ(SavedText(data), made);
+        // And by keys: the shortcuts press the buttons.
+        Press(w, Key::Z);
+        EXPECT_NE(SavedText(data), made);
+        Press(w, Key::Y);
+        ASSERT_EQ(SavedText(data), made);
 
         // The verdict comes from the search beside the game: a spinner meanwhile, frames on.
         EXPECT_TRUE(Shown(kEditor + "Verdict/Spinner"));
@@ -153,6 +166,8 @@ TEST(MakerScreens, ALevelMadeByTouchIsSavedJudgedTriedWonAndKeptAfterARestart) {
         TapOn(w, kEditor + "ButtonTry");
         ASSERT_TRUE(w.until([&] { return w.scenes().activeSceneIndex() == 1 && At("BlockPanel"); }, 10));
         w.seconds(1);
+        ASSERT_TRUE(w.get<LevelLabel_SC>());
+        EXPECT_EQ(w.get<LevelLabel_SC>()->label->text(), "My level     Par 1") << "the par of the win found";
         Object* icon = &At("BlockPanel")->transform().child(0)->object();
         const Vec3 iconAt = icon->transform().position();
         Drag(w, OnScreen(iconAt), OnScreen({4, 0, 0}), 8);
@@ -230,5 +245,15 @@ TEST(MakerScreens, MyLevelsAsksBeforeItDeletesAndTurnsItsPagesOfNine) {
     ASSERT_EQ(left.levels.size(), 10u);
     EXPECT_EQ(left.levels[2], left.levels[1]);
     EXPECT_EQ(left.levels[3], ten.levels[2]);
+
+    // Escape goes back a screen at a time: the editor to the list, the list to the home panel.
+    TapOn(w, kMine + "Card/Actions/ButtonOpen");
+    EXPECT_TRUE(Shown("Canvas/PanelEditor"));
+    Press(w, Key::Escape);
+    EXPECT_FALSE(Shown("Canvas/PanelEditor"));
+    EXPECT_TRUE(Shown("Canvas/PanelMyLevels"));
+    Press(w, Key::Escape);
+    EXPECT_TRUE(Shown("Canvas/PanelHome"));
+    EXPECT_EQ(w.scenes().activeSceneIndex(), 0) << "still in the menu";
     EXPECT_TRUE(w.errors().empty());
 }
