@@ -9,18 +9,13 @@ struct Slot {
 Slot& slot() { return engine::Context::current().slot<Slot>(); }
 }  // namespace
 
-void TriedLevel::Begin(const LevelDraft& level, int mine, std::optional<LevelSolution> solution, int priorWorld, int priorLevel) {
-    State s;
-    s.priorWorld = priorWorld;
-    s.priorLevel = priorLevel;
-    s.level = level;
-    s.text = level.Text();
-    s.mine = mine;
-    if (solution) {
-        solution->level = 1;
-        if (!solution->par) solution->par = static_cast<int>(solution->blocks.size());
+void TriedLevel::Begin(State s) {
+    s.text = s.level ? s.level->Text() : "";
+    s.won = false;
+    if (s.solution) {
+        s.solution->level = 1;
+        if (!s.solution->par) s.solution->par = static_cast<int>(s.solution->blocks.size());
     }
-    s.solution = std::move(solution);
     slot().state = std::move(s);
 }
 

@@ -18,10 +18,12 @@ public:
         std::string text;  // the level's text, as DataReader_SC hands it out
         int mine = -1;     // its place in the player's list
         int priorWorld = 1, priorLevel = 1;  // the player's selection before the try
+        bool priorStoryStarted = false;      // whether the run had shown a world's start
         bool won = false;
     };
 
-    static void Begin(const LevelDraft& level, int mine, std::optional<LevelSolution> solution, int priorWorld, int priorLevel);
+    // `s.level` and `s.mine` say what is tried; the text and the solution's number are set here.
+    static void Begin(State s);
     // Whether a try is under way (between Begin and End).
     static bool Active();
     static const State& Current();

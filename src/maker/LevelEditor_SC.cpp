@@ -85,6 +85,8 @@ void LevelEditor_SC::Start() {
         reader->SetSelectedWorld(tried->priorWorld);
         reader->SetSelectedLevel(tried->priorLevel);
     }
+    // The next world played starts as it would have without the try.
+    if (ItemPlayer_SC* progress = ItemPlayer_SC::Instance()) progress->startAnimation = tried->priorStoryStarted;
     KeptBlocks::Forget();
     Edit(tried->mine);
     wonLast_ = tried->won;
@@ -179,12 +181,20 @@ void LevelEditor_SC::TryIt() {
         Log::Error("LevelEditor_SC.TryIt: no DataReader_SC; the level cannot be played");
         return;
     }
-    TriedLevel::Begin(now, mine_, known ? known->solution : std::nullopt, reader->getSelectedWorld(), reader->getSelectedLevel());
+    TriedLevel::State tried;
+    tried.level = now;
+    tried.mine = mine_;
+    if (known) tried.solution = known->solution;
+    tried.priorWorld = reader->getSelectedWorld();
+    tried.priorLevel = reader->getSelectedLevel();
+    ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
+    tried.priorStoryStarted = progress && progress->startAnimation;
+    TriedLevel::Begin(std::move(tried));
     reader->SetSelectedWorld(now.look());
     reader->SetSelectedLevel(1);
     KeptBlocks::Forget();
-    // Straight onto the level: no story picture stands before a try.
-    if (ItemPlayer_SC* progress = ItemPlayer_SC::Instance()) {
+    // Straight onto the level, and a retry comes as in any level: no world's intro before a try.
+    if (progress) {
         progress->openOnLevel = true;
         progress->startAnimation = true;
     }
