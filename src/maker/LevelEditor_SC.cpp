@@ -310,8 +310,9 @@ void LevelEditor_SC::showVerdict() {
     if (known) {
         for (const std::string& line : known->Lines()) words += (words.empty() ? "" : "\n") + line;
         if (wonLast_) words += "\n" + tr("You won your level!");
-    } else if (searching) {
-        words = tr("Looking for a win...");
+    } else {
+        // No search beside this game (the browser's): the level is only played.
+        words = searching ? tr("Looking for a win...") : tr("Not searched");
     }
     Say(verdict, words);
     if (Button* b = shareButton.get()) b->setInteractable(known && known->winnable());

@@ -179,8 +179,7 @@ void MyLevelsScreen_SC::Update() {
     const MyLevels& list = PlayerLevels::List();
     for (size_t i = static_cast<size_t>(page_ * kPerPage); i < list.levels.size(); ++i)
         if (!PlayerLevels::KnownVerdict(list.levels[i])) {
-            PlayerLevels::Judge(list.levels[i]);
-            show();
+            if (PlayerLevels::Judge(list.levels[i])) show();
             return;
         }
 }

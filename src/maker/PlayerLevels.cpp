@@ -28,13 +28,14 @@ const LevelVerdict* PlayerLevels::KnownVerdict(const LevelDraft& level) {
     return it == slot().verdicts.end() ? nullptr : &it->second;
 }
 
-void PlayerLevels::Judge(const LevelDraft& level) {
+bool PlayerLevels::Judge(const LevelDraft& level) {
     Slot& s = slot();
-    if (KnownVerdict(level) || s.asked == level) return;
+    if (KnownVerdict(level) || s.asked == level) return true;
     VerdictSource* source = VerdictSource::Shared();
-    if (!source) return;
+    if (!source) return false;
     source->Ask(level);
     s.asked = level;
+    return true;
 }
 
 void PlayerLevels::Poll() {

@@ -15,8 +15,9 @@ public:
     static bool Save();
     // The level's verdict when known (judged without a search, or found this run).
     static const LevelVerdict* KnownVerdict(const LevelDraft& level);
-    // Asks the engine's verdict source for the level's verdict, unless it is known or asked.
-    static void Judge(const LevelDraft& level);
+    // Asks the engine's verdict source for the level's verdict, unless it is known or asked;
+    // false when there is no source to ask.
+    static bool Judge(const LevelDraft& level);
     // Keeps the verdict the source found, if any (called every frame by the screens).
     static void Poll();
     // Whether this level's, or any level's, search is under way.
