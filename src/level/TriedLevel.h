@@ -5,6 +5,7 @@
 // and nothing of it reaches the player's progress (no item, no stars). The menu scene ends
 // the try when it opens again, and the editor comes back with the level and whether it was
 // won.
+#include "level/EditHistory.h"
 #include "level/LevelDraft.h"
 #include "level/LevelSolution.h"
 #include <optional>
@@ -19,6 +20,8 @@ public:
         int mine = -1;     // its place in the player's list
         int priorWorld = 1, priorLevel = 1;  // the player's selection before the try
         bool priorStoryStarted = false;      // whether the run had shown a world's start
+        std::optional<EditHistory> history;  // the editor's undo and redo, back with it
+        int tool = 0;                        // the editor's chosen tool
         bool won = false;
     };
 

@@ -89,6 +89,9 @@ void LevelEditor_SC::Start() {
     if (ItemPlayer_SC* progress = ItemPlayer_SC::Instance()) progress->startAnimation = tried->priorStoryStarted;
     KeptBlocks::Forget();
     Edit(tried->mine);
+    // The level is the list's; its undo and redo and the tool come back as they were.
+    if (history_ && tried->history && tried->history->now() == history_->now()) history_ = std::move(tried->history);
+    tool_ = tried->tool;
     wonLast_ = tried->won;
     show();
 }
@@ -110,7 +113,7 @@ void LevelEditor_SC::Edit(int mine) {
     stroke_ = false;
     if (Object* p = panel.get()) p->SetActive(true);
     if (Object* o = myLevels.get())
-        if (auto* screen = o->GetComponent<MyLevelsScreen_SC>()) screen->Open(true);
+        if (auto* screen = o->GetComponent<MyLevelsScreen_SC>()) screen->Leave();
     show();
 }
 
@@ -189,6 +192,8 @@ void LevelEditor_SC::TryIt() {
     tried.priorLevel = reader->getSelectedLevel();
     ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
     tried.priorStoryStarted = progress && progress->startAnimation;
+    tried.history = history_;
+    tried.tool = tool_;
     TriedLevel::Begin(std::move(tried));
     reader->SetSelectedWorld(now.look());
     reader->SetSelectedLevel(1);

@@ -95,6 +95,11 @@ void MyLevelsScreen_SC::Open(bool close) {
     }
 }
 
+void MyLevelsScreen_SC::Leave() {
+    if (Object* p = panel.get()) p->SetActive(false);
+    if (Object* h = home.get()) h->SetActive(false);
+}
+
 void MyLevelsScreen_SC::Choose(int slot) {
     const int level = page_ * kPerPage + slot;
     if (slot < 0 || slot >= kPerPage || level >= LevelCount()) return;

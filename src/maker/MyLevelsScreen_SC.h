@@ -33,6 +33,8 @@ public:
     std::vector<engine::Sprite*> looks;  // a picture of each world
 
     void Open(bool close);
+    // Hides the list and the home panel for the editor, which covers the screen.
+    void Leave();
     void Choose(int slot);  // a place on the page, 0 to 8
     void NewLevel();
     void OpenLevel();

@@ -181,6 +181,13 @@ TEST(MakerScreens, ALevelMadeByTouchIsSavedJudgedTriedWonAndKeptAfterARestart) {
         EXPECT_EQ(editor->editing(), 0);
         EXPECT_NE(Words(kEditor + "Verdict/Words").find("You won your level!"), std::string::npos);
         EXPECT_EQ(SavedText(data), made) << "nothing of the level lost";
+        EXPECT_FALSE(Shown("Canvas/PanelHome")) << "the editor alone";
+        TapOn(w, kEditor + "ButtonUndo");
+        ASSERT_TRUE(editor->level());
+        EXPECT_EQ(editor->level()->look(), 1) << "the undo steps came back with the editor: the look goes back to world 1's";
+        EXPECT_EQ(SavedText(data), editor->level()->Text());
+        TapOn(w, kEditor + "ButtonRedo");
+        EXPECT_EQ(SavedText(data), made);
         ItemPlayer_SC* progress = ItemPlayer_SC::Instance();
         ASSERT_TRUE(progress);
         EXPECT_EQ(progress->boolItemDifficultyNormal, opened) << "a try is no win of a shipped level";
