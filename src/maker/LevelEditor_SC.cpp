@@ -45,6 +45,7 @@ void LevelEditor_SC::Describe(Fields<LevelEditor_SC>& f) {
      .field("frame", &LevelEditor_SC::frame)
      .field("backdrop", &LevelEditor_SC::backdrop)
      .field("toolMarks", &LevelEditor_SC::toolMarks)
+     .field("toolIcons", &LevelEditor_SC::toolIcons)
      .field("kindIcons", &LevelEditor_SC::kindIcons)
      .field("kindCounts", &LevelEditor_SC::kindCounts)
      .field("lookMarks", &LevelEditor_SC::lookMarks)
@@ -59,9 +60,9 @@ void LevelEditor_SC::Describe(Fields<LevelEditor_SC>& f) {
      .field("tiles", &LevelEditor_SC::tiles)
      .field("blocks", &LevelEditor_SC::blocks)
      .field("penguins", &LevelEditor_SC::penguins)
+     .field("goals", &LevelEditor_SC::goals)
      .field("frames", &LevelEditor_SC::frames)
      .field("backdrops", &LevelEditor_SC::backdrops)
-     .field("goal", &LevelEditor_SC::goal)
      .operation("Edit", &LevelEditor_SC::Edit)
      .operation("Close", &LevelEditor_SC::Close)
      .operation("ChooseBlock", &LevelEditor_SC::ChooseBlock)
@@ -270,11 +271,14 @@ void LevelEditor_SC::show() {
             const bool shown = cell == LevelDraft::Cell::Penguin || cell == LevelDraft::Cell::Goal;
             if (thing->object().activeSelf() != shown) thing->object().SetActive(shown);
             if (Image* img = thing->object().GetComponent<Image>(); img && shown)
-                img->setSprite(cell == LevelDraft::Cell::Penguin ? OfLook(penguins, look) : goal);
+                img->setSprite(OfLook(cell == LevelDraft::Cell::Penguin ? penguins : goals, look));
         }
     }
     if (Image* f = frame.get()) f->setSprite(OfLook(frames, look));
     if (Image* b = backdrop.get()) b->setSprite(OfLook(backdrops, look));
+    const std::vector<Sprite*>* toolLooks[] = {&blocks, &penguins, &goals, &tiles};
+    for (size_t i = 0; i < toolIcons.size() && i < std::size(toolLooks); ++i)
+        if (Image* icon = toolIcons[i].get()) icon->setSprite(OfLook(*toolLooks[i], look));
     for (size_t i = 0; i < toolMarks.size(); ++i)
         if (Object* m = toolMarks[i].get(); m && m->activeSelf() != (static_cast<int>(i) == tool_)) m->SetActive(static_cast<int>(i) == tool_);
     for (size_t i = 0; i < lookMarks.size(); ++i)

@@ -29,14 +29,14 @@ public:
     engine::Ref<engine::RectTransform> grid;
     engine::Ref<engine::Image> frame, backdrop;
     std::vector<engine::Ref<engine::Object>> toolMarks;  // block, penguin, goal, eraser
+    std::vector<engine::Ref<engine::Image>> toolIcons;   // the same, dressed in the look
     std::vector<engine::Ref<engine::Image>> kindIcons;   // in LevelDraft::Kinds() order
     std::vector<engine::Ref<engine::Text>> kindCounts;
     std::vector<engine::Ref<engine::Object>> lookMarks;  // looks 1 to 5
     engine::Ref<engine::Text> verdict, blocksCount, title;
     engine::Ref<engine::Object> spinner;
     engine::Ref<engine::Button> undoButton, redoButton, tryButton, shareButton;
-    std::vector<engine::Sprite*> tiles, blocks, penguins, frames, backdrops;  // a look each
-    engine::Sprite* goal = nullptr;
+    std::vector<engine::Sprite*> tiles, blocks, penguins, goals, frames, backdrops;  // a look each
 
     enum Tool { kBlock, kPenguin, kGoal, kEraser };
 
