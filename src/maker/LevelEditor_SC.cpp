@@ -12,6 +12,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UiCamera.h"
+#include "platform/ui/UiFocus.h"
 #include "platform/ui/UiRaycaster.h"
 #include "progress/ItemPlayer_SC.h"
 #include <algorithm>
@@ -80,6 +81,7 @@ void LevelEditor_SC::Describe(Fields<LevelEditor_SC>& f) {
 
 // Back from a try: the menu scene opens on the editor of the level tried.
 void LevelEditor_SC::Start() {
+    if (UiFocus* focus = UiFocus::current()) focus->AddSource(*this);
     std::optional<TriedLevel::State> tried = TriedLevel::End();
     if (!tried) return;
     if (DataReader_SC* reader = DataReader_SC::Instance()) {
@@ -240,6 +242,22 @@ void LevelEditor_SC::paintUnderPointer() {
     }
     if (!Input::GetMouseButton(0)) stroke_ = false;
     if (!stroke_) return;
+    const Rect r = gridOnScreen();
+    if (p.x < r.min.x || p.y < r.min.y || p.x >= r.max().x || p.y >= r.max().y) return;
+    paint(static_cast<int>((r.max().y - p.y) / r.size.y * LevelDraft::kRows), static_cast<int>((p.x - r.min.x) / r.size.x * LevelDraft::kColumns));
+}
+
+bool LevelEditor_SC::paint(int row, int column) {
+    static constexpr LevelDraft::Cell kPainted[] = {LevelDraft::Cell::Block, LevelDraft::Cell::Penguin, LevelDraft::Cell::Goal,
+                                                    LevelDraft::Cell::Empty};
+    if (!history_) return false;
+    LevelDraft next = history_->now();
+    return next.Paint(row, column, kPainted[tool_]) && changed(std::move(next));
+}
+
+Rect LevelEditor_SC::gridOnScreen() const {
+    const RectTransform* g = grid.get();
+    if (!g) return {};
     // On an overlay canvas the corners are screen pixels.
     const auto corners = g->worldCorners();
     Vec2 lo{corners[0].x, corners[0].y}, hi = lo;
@@ -247,14 +265,27 @@ void LevelEditor_SC::paintUnderPointer() {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
-    if (p.x < lo.x || p.y < lo.y || p.x >= hi.x || p.y >= hi.y) return;
-    const int column = static_cast<int>((p.x - lo.x) / (hi.x - lo.x) * LevelDraft::kColumns);
-    const int row = static_cast<int>((hi.y - p.y) / (hi.y - lo.y) * LevelDraft::kRows);
-    static constexpr LevelDraft::Cell kPainted[] = {LevelDraft::Cell::Block, LevelDraft::Cell::Penguin, LevelDraft::Cell::Goal,
-                                                    LevelDraft::Cell::Empty};
-    LevelDraft next = history_->now();
-    if (next.Paint(row, column, kPainted[tool_])) changed(std::move(next));
+    return {lo, hi - lo};
 }
+
+std::vector<FocusItem> LevelEditor_SC::FocusItems() {
+    std::vector<FocusItem> items;
+    if (!open()) return items;
+    const Rect r = gridOnScreen();
+    const Vec2 cell{r.size.x / LevelDraft::kColumns, r.size.y / LevelDraft::kRows};
+    for (int i = 0; i < LevelDraft::kCells; ++i) {
+        const int row = i / LevelDraft::kColumns, column = i % LevelDraft::kColumns;
+        items.push_back({i, {{r.min.x + cell.x * static_cast<float>(column), r.max().y - cell.y * static_cast<float>(row + 1)}, cell}});
+    }
+    return items;
+}
+
+const Graphic* LevelEditor_SC::FocusSurface() const {
+    const RectTransform* g = grid.get();
+    return g ? g->object().GetComponent<Graphic>() : nullptr;
+}
+
+void LevelEditor_SC::FocusChoose(int cell) { paint(cell / LevelDraft::kColumns, cell % LevelDraft::kColumns); }
 
 void LevelEditor_SC::show() {
     if (!history_) return;

@@ -5,12 +5,14 @@
 // game's panel shows); the world look 1 to 5; undo and redo; the verdict under the grid,
 // searched beside the drawn game with a spinner while it runs; "Try it", which plays the
 // level in the game scene and comes back here. Every edit is saved at once to the
-// player's levels.
+// player's levels. The keys reach each cell of the grid through the focus (Return paints it
+// with the chosen tool), and the letters B, P, G and E choose the tool.
 #include "level/EditHistory.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -18,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-class LevelEditor_SC : public engine::Behaviour {
+class LevelEditor_SC : public engine::Behaviour, public engine::FocusSource {
 public:
     static void Describe(engine::Fields<LevelEditor_SC>& f);
 
@@ -60,6 +62,11 @@ public:
     const LevelDraft* level() const { return history_ ? &history_->now() : nullptr; }
     int tool() const { return tool_; }
 
+    // The grid's cells for the keys (item i is cell i, row by row from the top).
+    std::vector<engine::FocusItem> FocusItems() override;
+    const engine::Graphic* FocusSurface() const override;
+    void FocusChoose(int cell) override;
+
 protected:
     void Start() override;
     void Update() override;
@@ -67,6 +74,9 @@ protected:
 private:
     void choose(int tool);
     void paintUnderPointer();
+    bool paint(int row, int column);
+    // The grid's rectangle on the screen, in pixels.
+    engine::Rect gridOnScreen() const;
     bool changed(LevelDraft next);
     void keep();
     void show();

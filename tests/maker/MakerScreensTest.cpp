@@ -256,6 +256,24 @@ TEST(MakerScreens, MyLevelsAsksBeforeItDeletesAndTurnsItsPagesOfNine) {
     // Escape goes back a screen at a time: the editor to the list, the list to the home panel.
     TapOn(w, kMine + "Card/Actions/ButtonOpen");
     EXPECT_TRUE(Shown("Canvas/PanelEditor"));
+
+    // The keys paint too: Tab comes to the grid's first cell, the arrows move over the
+    // cells, Return paints the chosen tool, a letter chooses another.
+    LevelEditor_SC* editor = w.get<LevelEditor_SC>();
+    ASSERT_TRUE(editor && editor->level());
+    const LevelDraft before = *editor->level();
+    Press(w, Key::Tab);
+    Press(w, Key::Down);
+    Press(w, Key::Right);
+    Press(w, Key::Return);
+    EXPECT_EQ(editor->level()->at(1, 1), LevelDraft::Cell::Block);
+    Press(w, Key::P);
+    Press(w, Key::Return);
+    EXPECT_EQ(editor->level()->at(1, 1), LevelDraft::Cell::Penguin);
+    Press(w, Key::E);
+    Press(w, Key::Return);
+    EXPECT_EQ(*editor->level(), before);
+    EXPECT_EQ(MyLevels::Load(data + "/MyLevels.txt").levels[static_cast<size_t>(editor->editing())], before) << "the file holds the level as it is";
     Press(w, Key::Escape);
     EXPECT_FALSE(Shown("Canvas/PanelEditor"));
     EXPECT_TRUE(Shown("Canvas/PanelMyLevels"));

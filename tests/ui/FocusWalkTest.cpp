@@ -28,6 +28,7 @@ void Press(TestWorld& w, Key k) {
 
 std::string NameOf(const UiFocus::Target& t) {
     if (Button* b = t.button.get()) return b->object().name();
+    if (dynamic_cast<LevelEditor_SC*>(t.source.get())) return "cell";
     return t.id >= 0 ? "block" : "penguin";
 }
 
@@ -47,9 +48,12 @@ void WalkAndLook(TestWorld& w, const std::string& screen, const std::multiset<st
             break;
         }
         if (i == 0) first = name;
+        // The editor's cells are alike: the ring is looked at round the first one.
+        const bool lookedAtOne = name == "cell" && reached.count(name) > 0;
         reached.insert(name);
         std::optional<Rect> ring = FocusRing::shown();
         ASSERT_TRUE(ring) << name;
+        if (lookedAtOne) continue;
         menu::Shot shot = menu::TakeShot(w, "focus");
         ASSERT_TRUE(shot.ok());
         Vec2 left{ring->min.x - 2, ring->center().y}, top{ring->center().x, ring->max().y + 2};
@@ -57,6 +61,14 @@ void WalkAndLook(TestWorld& w, const std::string& screen, const std::multiset<st
         EXPECT_LT(menu::Distance(shot.at(top), FocusRing::kLight), 0.12f) << name << " above it";
     }
     EXPECT_EQ(reached, expected);
+}
+
+std::multiset<std::string> EditorControls() {
+    std::multiset<std::string> controls = {"ButtonBack", "Look1", "Look2", "Look3", "Look4", "Look5", "ToolBlock", "ToolPenguin",
+                                           "ToolGoal", "ToolEraser", "P_Square", "P_Rectangle", "P_TriangleLeft", "P_TriangleRight",
+                                           "P_SmallTrapUpLeft", "P_SmallTrapUpRight", "P_BigTrapUpLeft", "P_BigTrapUpRight"};
+    for (int cell = 0; cell < LevelDraft::kCells; ++cell) controls.insert("cell");
+    return controls;
 }
 
 }  // namespace
@@ -90,11 +102,9 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
           "Level9"}},
         // With no level of the player's yet: only what needs none.
         {"my levels", [mine](bool close) { mine->Open(close); }, {"ButtonNew", "ButtonAddCode", "ButtonClose"}},
-        // A new level: no penguin to try, nothing to undo or share, no block to take away.
-        {"the editor", [mine, editor](bool close) { close ? editor->Close(), mine->Open(true) : mine->NewLevel(); },
-         {"ButtonBack", "Look1", "Look2", "Look3", "Look4", "Look5", "ToolBlock", "ToolPenguin", "ToolGoal", "ToolEraser", "P_Square",
-          "P_Rectangle", "P_TriangleLeft", "P_TriangleRight", "P_SmallTrapUpLeft", "P_SmallTrapUpRight", "P_BigTrapUpLeft",
-          "P_BigTrapUpRight"}},
+        // A new level: no penguin to try, nothing to undo or share, no block to take away;
+        // the grid's 48 cells.
+        {"the editor", [mine, editor](bool close) { close ? editor->Close(), mine->Open(true) : mine->NewLevel(); }, EditorControls()},
     };
     for (const Card& c : cards) {
         c.open(false);
