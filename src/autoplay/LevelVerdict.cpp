@@ -32,13 +32,14 @@ std::vector<std::string> LevelVerdict::Lines() const {
         case Kind::PlaceTheGoal: return {tr("Place the goal")};
         case Kind::TooEasy: return {tr("Too easy: the penguin wins with no block")};
         case Kind::Solved: {
+            const auto count = [](int k) { return static_cast<unsigned long>(k); };
             // TRANSLATORS: the editor's verdict of a level; %1$d the blocks of the win found,
             // %2$d the par (the same number).
-            std::vector<std::string> lines = {
-                Translation::Fill(trn("Solved with %1$d block (par %2$d)", "Solved with %1$d blocks (par %2$d)", static_cast<unsigned long>(blocks)), {n, n})};
+            const std::string solved = trn("Solved with %1$d block (par %2$d)", "Solved with %1$d blocks (par %2$d)", count(blocks));
+            std::vector<std::string> lines = {Translation::Fill(solved, {n, n})};
             // TRANSLATORS: blocks of the level's panel that no win needs.
-            if (spare > 0)
-                lines.push_back(Translation::Fill(trn("%1$d block is never needed", "%1$d blocks are never needed", static_cast<unsigned long>(spare)), {s}));
+            const std::string spared = trn("%1$d block is never needed", "%1$d blocks are never needed", count(spare));
+            if (spare > 0) lines.push_back(Translation::Fill(spared, {s}));
             return lines;
         }
         case Kind::NoWin: return {tr("No win found with these blocks")};

@@ -244,7 +244,8 @@ void LevelEditor_SC::paintUnderPointer() {
     if (!stroke_) return;
     const Rect r = gridOnScreen();
     if (p.x < r.min.x || p.y < r.min.y || p.x >= r.max().x || p.y >= r.max().y) return;
-    paint(static_cast<int>((r.max().y - p.y) / r.size.y * LevelDraft::kRows), static_cast<int>((p.x - r.min.x) / r.size.x * LevelDraft::kColumns));
+    paint(static_cast<int>((r.max().y - p.y) / r.size.y * LevelDraft::kRows),
+          static_cast<int>((p.x - r.min.x) / r.size.x * LevelDraft::kColumns));
 }
 
 bool LevelEditor_SC::paint(int row, int column) {
@@ -311,9 +312,11 @@ void LevelEditor_SC::show() {
     for (size_t i = 0; i < toolIcons.size() && i < std::size(toolLooks); ++i)
         if (Image* icon = toolIcons[i].get()) icon->setSprite(OfLook(*toolLooks[i], look));
     for (size_t i = 0; i < toolMarks.size(); ++i)
-        if (Object* m = toolMarks[i].get(); m && m->activeSelf() != (static_cast<int>(i) == tool_)) m->SetActive(static_cast<int>(i) == tool_);
+        if (Object* m = toolMarks[i].get(); m && m->activeSelf() != (static_cast<int>(i) == tool_))
+            m->SetActive(static_cast<int>(i) == tool_);
     for (size_t i = 0; i < lookMarks.size(); ++i)
-        if (Object* m = lookMarks[i].get(); m && m->activeSelf() != (static_cast<int>(i) + 1 == look)) m->SetActive(static_cast<int>(i) + 1 == look);
+        if (Object* m = lookMarks[i].get(); m && m->activeSelf() != (static_cast<int>(i) + 1 == look))
+            m->SetActive(static_cast<int>(i) + 1 == look);
     const auto& kinds = LevelDraft::Kinds();
     const bool full = static_cast<int>(now.panel().size()) >= LevelDraft::kPanelMost;
     for (size_t k = 0; k < kinds.size(); ++k) {
@@ -330,7 +333,8 @@ void LevelEditor_SC::show() {
         if (k < kindCounts.size()) Say(kindCounts[k], std::to_string(n));
     }
     // TRANSLATORS: the editor's count of the level's panel; %1$d blocks of at most %2$d.
-    Say(blocksCount, Translation::Fill(tr("Blocks: %1$d of %2$d"), {std::to_string(now.panel().size()), std::to_string(LevelDraft::kPanelMost)}));
+    Say(blocksCount, Translation::Fill(tr("Blocks: %1$d of %2$d"),
+                                       {std::to_string(now.panel().size()), std::to_string(LevelDraft::kPanelMost)}));
     // TRANSLATORS: the editor's heading; %1$d is the number of the player's level.
     Say(title, Translation::Fill(tr("My level %1$d"), {std::to_string(mine_ + 1)}));
     if (Button* b = undoButton.get()) b->setInteractable(history_->canUndo());

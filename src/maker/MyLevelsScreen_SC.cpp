@@ -194,7 +194,8 @@ void MyLevelsScreen_SC::show() {
     const int pages = std::max(1, (count + kPerPage - 1) / kPerPage);
     for (int s = 0; s < kPerPage; ++s) showSlot(s);
     // TRANSLATORS: the page of My levels shown, of how many.
-    if (Text* t = page.get()) t->setText(pages > 1 ? Translation::Fill(tr("Page %1$d of %2$d"), {std::to_string(page_ + 1), std::to_string(pages)}) : "");
+    const std::string pageWords = Translation::Fill(tr("Page %1$d of %2$d"), {std::to_string(page_ + 1), std::to_string(pages)});
+    if (Text* t = page.get()) t->setText(pages > 1 ? pageWords : "");
     if (Text* t = empty.get()) t->setText(count == 0 ? tr("No levels yet: tap New to make one") : "");
     if (Button* b = previous.get()) b->object().SetActive(page_ > 0);
     if (Button* b = next.get()) b->object().SetActive(page_ + 1 < pages);

@@ -36,8 +36,8 @@ void LevelLabel_SC::Start() {
         const std::optional<int> par = ParOf(world, level);
         // TRANSLATORS: the label over a level the player made, being tried; %1$d is the
         // fewest blocks that win it. Keep the wide gap before the par.
-        if (Text* t = label.get())
-            t->setText(par ? engine::Translation::Fill(tr("My level     Par %1$d"), {std::to_string(*par)}) : tr("My level"));
+        const std::string withPar = tr("My level     Par %1$d");
+        if (Text* t = label.get()) t->setText(par ? engine::Translation::Fill(withPar, {std::to_string(*par)}) : tr("My level"));
         return;
     }
     if (Text* t = label.get()) t->setText(Words(world, level, ParOf(world, level)));

@@ -174,7 +174,8 @@ TEST(MakerScreens, ALevelMadeByTouchIsSavedJudgedTriedWonAndKeptAfterARestart) {
         w.seconds(1.5);  // the square has fallen into the gap
         Tap(w, OnScreen({1, -3, 0}));
         EXPECT_TRUE(w.until([] { return TriedLevel::Current().won; }, 20)) << "the penguin crosses the filled gap";
-        ASSERT_TRUE(w.until([&] { return w.scenes().activeSceneIndex() == 0 && w.get<LevelEditor_SC>() && w.get<LevelEditor_SC>()->open(); }, 10))
+        ASSERT_TRUE(w.until(
+            [&] { return w.scenes().activeSceneIndex() == 0 && w.get<LevelEditor_SC>() && w.get<LevelEditor_SC>()->open(); }, 10))
             << "the win goes back to the editor";
         editor = w.get<LevelEditor_SC>();
         ASSERT_TRUE(editor && editor->open());
@@ -273,7 +274,8 @@ TEST(MakerScreens, MyLevelsAsksBeforeItDeletesAndTurnsItsPagesOfNine) {
     Press(w, Key::E);
     Press(w, Key::Return);
     EXPECT_EQ(*editor->level(), before);
-    EXPECT_EQ(MyLevels::Load(data + "/MyLevels.txt").levels[static_cast<size_t>(editor->editing())], before) << "the file holds the level as it is";
+    EXPECT_EQ(MyLevels::Load(data + "/MyLevels.txt").levels[static_cast<size_t>(editor->editing())], before)
+        << "the file holds the level as it is";
     Press(w, Key::Escape);
     EXPECT_FALSE(Shown("Canvas/PanelEditor"));
     EXPECT_TRUE(Shown("Canvas/PanelMyLevels"));

@@ -26,14 +26,19 @@ Svg pinecone() {
     Svg svg(S, S);
     shadow(svg, 226, 110);
     const Rgb core = Rgb::hex(0x5c3317), scale = Rgb::hex(0x9a5c29), light = Rgb::hex(0xb3763a), edge = Rgb::hex(0x3a1f0d);
-    svg.path(PathBuilder().move(124, 46).quad(120, 30, 130, 18).line(138, 20).quad(130, 32, 134, 48).close(), fillStroke(Rgb::hex(0x6b4c1f), edge, 3));
+    svg.path(PathBuilder().move(124, 46).quad(120, 30, 130, 18).line(138, 20).quad(130, 32, 134, 48).close(),
+             fillStroke(Rgb::hex(0x6b4c1f), edge, 3));
     svg.ellipse(128, 130, 58, 92, fillStroke(core, edge, 4));
     for (int row = 0; row < 7; ++row) {
         const double y = 62 + row * 24, t = (y - 130) / 92, half = 56 * std::sqrt(std::max(0.0, 1 - t * t));
         const int n = row % 2 ? 3 : 4;
         for (int i = 0; i < n; ++i) {
             const double w = 2 * half / n, x = 128 - half + w * (i + 0.5) + (row % 2 ? 0 : 0);
-            svg.path(PathBuilder().move(x - w / 2 + 2, y - 4).quad(x, y + 26, x + w / 2 - 2, y - 4).quad(x, y + 6, x - w / 2 + 2, y - 4).close(),
+            svg.path(PathBuilder()
+                         .move(x - w / 2 + 2, y - 4)
+                         .quad(x, y + 26, x + w / 2 - 2, y - 4)
+                         .quad(x, y + 6, x - w / 2 + 2, y - 4)
+                         .close(),
                      fillStroke(row < 3 ? light : scale, edge, 2.5));
         }
     }
@@ -67,7 +72,8 @@ Svg cactusFlower() {
     Svg svg(S, S);
     shadow(svg, 226, 150);
     const Rgb green = Rgb::hex(0x4d9e47), greenDark = Rgb::hex(0x2c6a2a), pink = Rgb::hex(0xff5c9e), pinkDark = Rgb::hex(0xc23670);
-    svg.ellipse(128, 160, 72, 62, fillStroke(svg.linear(0, 98, 0, 222, {{0, green.lighter(0.15)}, {1, greenDark}}), greenDark.darker(0.2), 4));
+    svg.ellipse(128, 160, 72, 62,
+                fillStroke(svg.linear(0, 98, 0, 222, {{0, green.lighter(0.15)}, {1, greenDark}}), greenDark.darker(0.2), 4));
     for (double x : {-40.0, -14.0, 14.0, 40.0})
         svg.path(PathBuilder().move(128 + x, 104).quad(128 + x * 1.35, 160, 128 + x, 212), outline(greenDark, 3, 0.8));
     for (int i = 0; i < 6; ++i) {
