@@ -21,10 +21,25 @@
 #include "ui/LevelLabel_SC.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 
 namespace {
+
+// The verdict is searched on a thread of its own, at the machine's pace, not the frames':
+// frames go on (a little apart, as a window's would) until it is in or `most` seconds of the
+// wall clock have passed.
+bool UntilSearched(TestWorld& w, const std::function<bool()>& found, double most) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(most);
+    while (w.running() && std::chrono::steady_clock::now() < end) {
+        if (found()) return true;
+        w.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return found();
+}
 
 const std::string kEditor = "Canvas/PanelEditor/Board/", kMine = "Canvas/PanelMyLevels/";
 
@@ -156,7 +171,7 @@ TEST(MakerScreens, ALevelMadeByTouchIsSavedJudgedTriedWonAndKeptAfterARestart) {
 
         // The verdict comes from the search beside the game: a spinner meanwhile, frames on.
         EXPECT_TRUE(Shown(kEditor + "Verdict/Spinner"));
-        EXPECT_TRUE(w.until([] { return Words(kEditor + "Verdict/Words") == "Solved with 1 block (par 1)"; }, 120))
+        EXPECT_TRUE(UntilSearched(w, [] { return Words(kEditor + "Verdict/Words") == "Solved with 1 block (par 1)"; }, 120))
             << Words(kEditor + "Verdict/Words");
         EXPECT_FALSE(Shown(kEditor + "Verdict/Spinner"));
 
