@@ -139,6 +139,14 @@ void Engine::RunFrame() {
 
 int Engine::Run() {
     if (!started_) return 1;
+    // A headless game draws nothing and waits for no page, so it runs to its end at once, in
+    // the browser too (a shared level searched before it is played), where the page's frame
+    // clock would take the loop and never give it back to its caller.
+    if (settings_.headless) {
+        while (!quit_) RunFrame();
+        Shutdown();
+        return exitCode_;
+    }
     Platform::RunFrames(
         [this] {
             if (!quit_) RunFrame();
