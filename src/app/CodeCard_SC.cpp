@@ -1,5 +1,7 @@
 #include "app/CodeCard_SC.h"
 #include "app/CodeIntake.h"
+#include "app/DraftSearch.h"
+#include "platform/base/Platform.h"
 #include "core/Tr.h"
 #include "level/LevelCode.h"
 #include "platform/base/Log.h"
@@ -38,9 +40,12 @@ void CodeCard_SC::Add() {
         say(fault);
         return;
     }
-    // The par is this game's own: the level is searched before it is listed.
-    if (!worker_) worker_ = std::make_unique<VerdictWorker>(CommandLine{});
-    worker_->Ask(*level);
+    // The par is this game's own: the level is searched before it is listed. The browser's
+    // page has no threads: there the search runs in the frame after the line shows.
+    if constexpr (!Platform::kBrowser) {
+        if (!worker_) worker_ = std::make_unique<VerdictWorker>(CommandLine{});
+        worker_->Ask(*level);
+    }
     asked_ = std::move(level);
     say(tr("Looking for a win in that level..."));
 }
@@ -65,8 +70,11 @@ void CodeCard_SC::Update() {
     // A new code typed after a refusal clears the old line.
     else if (field && field->changed() && !searching()) say("");
     if (Object* s = spinner.get(); s && s->activeSelf() != searching()) s->SetActive(searching());
-    if (!searching() || !worker_) return;
-    std::optional<LevelVerdict> verdict = worker_->Take();
+    if (!searching()) return;
+    std::optional<LevelVerdict> verdict;
+    if (worker_) verdict = worker_->Take();
+    else if (searchNow_) verdict = DraftSearch::Judge(*asked_, CommandLine{});
+    searchNow_ = !worker_ && !verdict;  // the line and the spinner are drawn once before the page waits
     if (!verdict) return;
     LevelDraft level = std::move(*asked_);
     asked_.reset();

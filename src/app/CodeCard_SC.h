@@ -3,7 +3,8 @@
 // pastes a code into its field, and Add (or Return) reads it. A code that does not read is
 // refused at once with its one line; one that reads is searched by this game on a thread
 // beside the drawn one (a spinner turns meanwhile, no frame waits), and only a level with
-// a win joins the player's levels, saved at once. The typed code stays in the field after
+// a win joins the player's levels, saved at once (the browser's page, which has no threads,
+// waits for the search a frame after the line says it runs). The typed code stays in the field after
 // a refusal, so nothing typed is lost. Escape, or the close button, closes it.
 #include "app/VerdictWorker.h"
 #include "level/LevelDraft.h"
@@ -50,4 +51,5 @@ private:
     std::function<void(const LevelDraft&)> added_;
     std::unique_ptr<VerdictWorker> worker_;  // made at the first code that reads
     std::optional<LevelDraft> asked_;        // the level searched now
+    bool searchNow_ = false;                 // the browser's: the asking frame is drawn
 };
