@@ -2,6 +2,8 @@
 // land where a finger's would. Points are drawable pixels from the bottom left, through
 // the main camera, as JSON: [[x, y], ...].
 #include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
+#include "platform/app/EngineServices.h"
 #include "platform/base/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -100,3 +102,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_text_of(const char* name) {
             if (auto* t = o->GetComponent<engine::Text>()) return Answer(t->text());
     return Answer("");
 }
+
+// Steady frames (the world drawn at fewer pixels while whole frames fall behind) on or off,
+// so the test can measure the frame rate with and without them; and the world's share now.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_steady_frames(int on) { engine::Engine::current().services().drawing().setSteadyFrames(on != 0); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double web_world_scale() { return engine::Engine::current().services().drawing().worldScale(); }

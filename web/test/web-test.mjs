@@ -445,15 +445,43 @@ try {
   check(installabilityErrors.length === 0, `Chromium finds the game installable` +
     (installabilityErrors.length ? `: ${installabilityErrors.map((e) => e.errorId).join(', ')}` : ''));
 
+  // 7. A shared level's link opens that level (searched first), offers to keep it in the
+  //    player's levels, and is won by touch; a bad code's link says why, over the menu.
+  const code = execFileSync(native, ['--level-code', '1', '1']).toString().trim();
+  pageUrl = `${url}#level=${code}`;
+  await load();
+  await one('Penguin', true);
+  await until('the pictures', () => evaluate('!!Module.picturesIn'), 30);
+  await sleep(1500);
+  await screenshot('shared-level');
+  await tap(await one('ButtonKeep', false));
+  check(await evaluate(`FS.analyzePath('/save/MyLevels.txt').exists && FS.readFile('/save/MyLevels.txt', { encoding: 'utf8' }).includes('Penguin')`),
+    'a shared link\'s level is kept in My levels at a touch');
+  const shared = firstSolution();
+  await drag(await one('IconSmall', true), await cell(shared.x, shared.y));
+  await sleep(1500);
+  const sharedLabel = () => evaluate(`JSON.parse(Module.ccall('web_texts', 'string', ['string'], ['Words'])).join(' ')`);
+  await tap(await one('Penguin', true));
+  const sharedWon = await until('the shared level won', async () => /Level 2/.test(await sharedLabel()), 40).catch(() => false);
+  check(sharedWon, `touches win the shared link's level (${code})`);
+  pageUrl = `${url}#level=${code.slice(0, 5)}Q`;
+  const refused = await load();
+  const notice = await evaluate(`document.getElementById('notice').style.display === 'block' && document.getElementById('notice').textContent`);
+  check(refused.line && /check|short|code/.test(notice || '') && (await points('ButtonPlay', false)).length > 0,
+    `a bad code's link starts the game and says why: "${notice}"`);
+  pageUrl = url;
+
   await phonePass();
 
-  // 7. The browser's languages: a German browser gets the German words (the game's own
+  // 8. The browser's languages: a German browser gets the German words (the game's own
   //    catalogue reader on the packed catalogues), its language button names German.
   await send('Page.addScriptToEvaluateOnNewDocument', { source: "Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'en'] });" });
   await load();
   const words = (name) => evaluate(`Module.ccall('web_text_of', 'string', ['string'], [${JSON.stringify(name)}])`);
   check(await words('Name') === 'Deutsch', `a German browser's language button reads "${await words('Name')}"`);
   check(await words('Wait') === 'Wird gelöscht …', `the German catalogue is read: "${await words('Wait')}"`);
+  const pageWords = await evaluate(`document.documentElement.lang + ': ' + document.querySelector('#turn .title').textContent`);
+  check(pageWords === 'de: Dreh dein Handy', `the page's own words are German too ("${pageWords}")`);
 } catch (e) {
   check(false, e.message);
 } finally {

@@ -5,6 +5,32 @@
 #include <emscripten.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The asynchronous clipboard needs a secure page and the player's gesture; where it
+// refuses, a hidden text area and the copy command still reach the system's clipboard.
+EM_JS(int, CopyOnPage, (const char* words), {
+    var text = UTF8ToString(words);
+    function byCommand() {
+        var area = document.createElement('textarea');
+        area.value = text;
+        area.setAttribute('readonly', '');
+        area.style.position = 'fixed';
+        area.style.opacity = '0';
+        document.body.appendChild(area);
+        area.select();
+        var done = false;
+        try { done = document.execCommand('copy'); } catch (e) {}
+        document.body.removeChild(area);
+        return done;
+    }
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).catch(byCommand);
+        return 1;
+    }
+    return byCommand() ? 1 : 0;
+});
+#endif
+
 namespace engine::Clipboard {
 namespace {
 // The process's own copy: one clipboard for the one player, whatever engine asks.
@@ -24,29 +50,7 @@ bool Set(const std::string& text) {
         Kept() = text;
     }
 #ifdef __EMSCRIPTEN__
-    // The asynchronous clipboard needs a secure page and the player's gesture; where it
-    // refuses, a hidden text area and the copy command still reach the system's clipboard.
-    return EM_ASM_INT({
-        var text = UTF8ToString($0);
-        function byCommand() {
-            var area = document.createElement('textarea');
-            area.value = text;
-            area.setAttribute('readonly', '');
-            area.style.position = 'fixed';
-            area.style.opacity = '0';
-            document.body.appendChild(area);
-            area.select();
-            var done = false;
-            try { done = document.execCommand('copy'); } catch (e) {}
-            document.body.removeChild(area);
-            return done;
-        }
-        if (navigator.clipboard && navigator.clipboard.writeText) {
-            navigator.clipboard.writeText(text).catch(byCommand);
-            return 1;
-        }
-        return byCommand() ? 1 : 0;
-    }, text.c_str()) != 0;
+    return CopyOnPage(text.c_str()) != 0;
 #else
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
 #endif

@@ -22,63 +22,73 @@ std::array<Key, 4> kTypingKeys{Key::Space, Key::Backspace, Key::Question, Key::R
 
 #ifdef __EMSCRIPTEN__
 // The page's field over the entry's rectangle (CSS pixels from the canvas's corner, y down).
+EM_JS(void, PageFieldJs, (int open, float x, float y, float w, float h, const char* value, int maxLength, int upper), {
+    var f = Module.gameField;
+    if (!f) {
+        var el = document.createElement('input');
+        el.type = 'text';
+        el.autocomplete = 'off';
+        el.spellcheck = false;
+        el.setAttribute('autocorrect', 'off');
+        el.id = 'game-text-field';
+        // Seen by nobody: the game draws the words; 16 px keeps a phone from zooming in.
+        el.style.cssText = 'position:fixed;z-index:3;opacity:0.01;border:0;padding:0;margin:0;' +
+                           'font-size:16px;background:transparent;color:transparent;caret-color:transparent;';
+        // The keys stay with the field (the game's own key reader would take Backspace
+        // from it); Return and Escape go on to the game, which submits or closes.
+        el.addEventListener('keydown', function(e) {
+            if (e.key !== 'Enter' && e.key !== 'Escape') e.stopPropagation();
+        });
+        document.body.appendChild(el);
+        f = Module.gameField = { el: el, changed: false, open: false };
+        el.addEventListener('input', function() { f.changed = true; });
+    }
+    if (!open) {
+        if (f.open) f.el.blur();
+        f.el.style.display = 'none';
+        f.open = false;
+        return;
+    }
+    var c = Module.canvas.getBoundingClientRect();
+    f.el.style.left = (c.left + x) + 'px';
+    f.el.style.top = (c.top + y) + 'px';
+    f.el.style.width = w + 'px';
+    f.el.style.height = h + 'px';
+    f.el.maxLength = maxLength;
+    f.el.setAttribute('autocapitalize', upper ? 'characters' : 'off');
+    var words = UTF8ToString(value);
+    if (!f.changed && f.el.value !== words) f.el.value = words;
+    if (!f.open) {
+        f.el.style.display = 'block';
+        f.open = true;
+        f.el.focus({ preventScroll: true });  // a desktop browser types at once; a phone waits for a touch
+    }
+});
+
+// 1 with the field's words in `buffer` when the player changed them since the last look.
+EM_JS(int, PageFieldTakeJs, (char* buffer, int size), {
+    var f = Module.gameField;
+    if (!f || !f.changed) return 0;
+    f.changed = false;
+    stringToUTF8(f.el.value, buffer, size);
+    return 1;
+});
+
+EM_JS(double, PagePixelRatioJs, (), {
+    var c = Module.canvas;
+    return c.clientWidth ? c.width / c.clientWidth : 1;
+});
+
+EM_JS(double, PageDrawableHeightJs, (), { return Module.canvas.height; });
+
 void PageField(bool open, float x, float y, float w, float h, const std::string& value, int maxLength, bool upper) {
-    EM_ASM({
-        var f = Module.gameField;
-        if (!f) {
-            var el = document.createElement('input');
-            el.type = 'text';
-            el.autocomplete = 'off';
-            el.spellcheck = false;
-            el.setAttribute('autocorrect', 'off');
-            el.id = 'game-text-field';
-            // Seen by nobody: the game draws the words; 16 px keeps a phone from zooming in.
-            el.style.cssText = 'position:fixed;z-index:3;opacity:0.01;border:0;padding:0;margin:0;' +
-                               'font-size:16px;background:transparent;color:transparent;caret-color:transparent;';
-            // The keys stay with the field (the game's own key reader would take Backspace
-            // from it); Return and Escape go on to the game, which submits or closes.
-            el.addEventListener('keydown', function(e) {
-                if (e.key !== 'Enter' && e.key !== 'Escape') e.stopPropagation();
-            });
-            el.addEventListener('input', function() { f.changed = true; });
-            document.body.appendChild(el);
-            f = Module.gameField = { el: el, changed: false, open: false };
-        }
-        var open = $0 !== 0;
-        if (!open) {
-            if (f.open) f.el.blur();
-            f.el.style.display = 'none';
-            f.open = false;
-            return;
-        }
-        var c = Module.canvas.getBoundingClientRect();
-        f.el.style.left = (c.left + $1) + 'px';
-        f.el.style.top = (c.top + $2) + 'px';
-        f.el.style.width = $3 + 'px';
-        f.el.style.height = $4 + 'px';
-        f.el.maxLength = $6;
-        f.el.setAttribute('autocapitalize', $7 ? 'characters' : 'off');
-        var value = UTF8ToString($5);
-        if (!f.changed && f.el.value !== value) f.el.value = value;
-        if (!f.open) {
-            f.el.style.display = 'block';
-            f.open = true;
-            f.el.focus({ preventScroll: true });  // a desktop browser types at once; a phone waits for a touch
-        }
-    }, open ? 1 : 0, x, y, w, h, value.c_str(), maxLength, upper ? 1 : 0);
+    PageFieldJs(open ? 1 : 0, x, y, w, h, value.c_str(), maxLength, upper ? 1 : 0);
 }
 
 // The field's words when the player changed them since the last look.
 bool PageFieldChanged(std::string& value) {
     static char buffer[1024];
-    const int got = EM_ASM_INT({
-        var f = Module.gameField;
-        if (!f || !f.changed) return 0;
-        f.changed = false;
-        stringToUTF8(f.el.value, $0, $1);
-        return 1;
-    }, buffer, static_cast<int>(sizeof buffer));
-    if (!got) return false;
+    if (!PageFieldTakeJs(buffer, static_cast<int>(sizeof buffer))) return false;
     value = buffer;
     return true;
 }
@@ -88,12 +98,9 @@ void PlaceField(const TextEntry& entry) {
     if (!rect) return;
     // Overlay rectangles are in drawable pixels, y up; the page's are CSS pixels, y down.
     const auto corners = rect->worldCorners();
-    const double ratio = EM_ASM_DOUBLE({
-        var c = Module.canvas;
-        return c.clientWidth ? c.width / c.clientWidth : 1;
-    });
+    const double ratio = PagePixelRatioJs();
     const float r = static_cast<float>(ratio > 0 ? ratio : 1);
-    const float drawableHeight = static_cast<float>(EM_ASM_DOUBLE({ return Module.canvas.height; }));
+    const float drawableHeight = static_cast<float>(PageDrawableHeightJs());
     PageField(true, corners[0].x / r, (drawableHeight - corners[2].y) / r, (corners[2].x - corners[0].x) / r,
               (corners[2].y - corners[0].y) / r, entry.value(), entry.maxLength, entry.upperCase);
 }
