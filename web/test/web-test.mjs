@@ -305,6 +305,22 @@ async function phonePass() {
   await sleep(500);
   check((await evaluate('Browser.mainLoop.currentFrameNumber')) > f2, 'turned back sideways it goes on');
 
+  // 4b. Steady frames: the menu's opening at a pixel ratio of 3, its frame rate with the
+  //     world drawn at the screen's own pixels and with steady frames (the world's share
+  //     falls while whole frames fall behind). Printed, and the share checked to move.
+  async function openingRate(steady) {
+    await load();
+    await evaluate(`Module.ccall('web_steady_frames', null, ['number'], [${steady ? 1 : 0}])`);
+    return evaluate(`new Promise((r) => { const f0 = Browser.mainLoop.currentFrameNumber, t0 = performance.now();
+      setTimeout(() => r([(Browser.mainLoop.currentFrameNumber - f0) * 1000 / (performance.now() - t0),
+        Module.ccall('web_world_scale', 'number', [], [])]), 5000); })`);
+  }
+  const [plainRate] = await openingRate(false);
+  const [steadyRate, share] = await openingRate(true);
+  note(`phone at ratio 3, the menu's opening: ${plainRate.toFixed(1)} frames/s at the screen's own pixels, ` +
+    `${steadyRate.toFixed(1)} with steady frames (the world at ${(share * 100).toFixed(0)} % a side)`);
+  check(plainRate >= 45 || share < 1, `frames behind at the whole size step the world down (${(share * 100).toFixed(0)} % a side)`);
+
   // 5. Offline: the page, the program and every picture come from the service worker; the
   //    menu is drawn and level 1 is won by touch.
   await send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });

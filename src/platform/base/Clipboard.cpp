@@ -13,7 +13,7 @@ EM_JS(int, CopyOnPage, (const char* words), {
     function byCommand() {
         var area = document.createElement('textarea');
         area.value = text;
-        area.setAttribute('readonly', '');
+        area.readOnly = true;
         area.style.position = 'fixed';
         area.style.opacity = '0';
         document.body.appendChild(area);
