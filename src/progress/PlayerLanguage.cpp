@@ -14,7 +14,6 @@ constexpr Spoken kLanguages[] = {
     {"en", "English"},  {"de", "Deutsch"},   {"fr", "Français"},   {"es", "Español"}, {"it", "Italiano"},
     {"pt_BR", "Português"}, {"nl", "Nederlands"}, {"pl", "Polski"}, {"ru", "Русский"},
 };
-std::string g_folder;
 }  // namespace
 
 const std::vector<std::string>& PlayerLanguage::All() {
@@ -68,12 +67,11 @@ std::string PlayerLanguage::SystemNames() {
 }
 
 void PlayerLanguage::Start(const std::string& localeFolder, const std::string& given, const std::string& system) {
-    g_folder = localeFolder;
     std::string language = Known(given) ? given : "";
     if (language.empty())
         if (std::optional<std::string> kept = LanguageChoice::Load()) language = *kept;
     if (language.empty()) language = FromSystem(system);
-    engine::Translation::Use(kDomain, g_folder, language);
+    engine::Translation::Use(kDomain, localeFolder, language);
 }
 
 std::string PlayerLanguage::Next() {
@@ -81,8 +79,8 @@ std::string PlayerLanguage::Next() {
     auto at = std::find(all.begin(), all.end(), Current());
     const std::string next = at == all.end() || at + 1 == all.end() ? all.front() : *(at + 1);
     LanguageChoice::Save(next);
-    engine::Translation::Use(kDomain, g_folder, next);
+    engine::Translation::Use(kDomain, engine::Translation::folder(), next);
     return next;
 }
 
-const std::string& PlayerLanguage::Current() { return engine::Translation::language(); }
+std::string PlayerLanguage::Current() { return engine::Translation::language(); }

@@ -26,5 +26,5 @@ public:
     static void Start(const std::string& localeFolder, const std::string& given, const std::string& system);
     // The next language of All(), kept as the player's choice and spoken from now on.
     static std::string Next();
-    static const std::string& Current();
+    static std::string Current();
 };

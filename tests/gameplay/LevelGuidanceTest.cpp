@@ -77,7 +77,7 @@ TEST(FirstLevelGuide, TeachesTheMovesUntilWorldOnesFirstLevelIsWon) {
         // After the intro: strokes from the icon to the cell, again and again.
         w.seconds(2.5);
         float nearIcon = 1e9f, nearCell = 1e9f;
-        while (Time::time() < 5.9) {
+        while (w.running() && Time::time() < 5.9) {
             ASSERT_TRUE(Shown(kHand));
             nearIcon = std::min(nearIcon, Apart(kHand, {icon.x, icon.y, 0}));
             nearCell = std::min(nearCell, Apart(kHand, {cell.x, cell.y, 0}));

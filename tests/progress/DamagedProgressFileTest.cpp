@@ -291,6 +291,50 @@ TEST(DamagedProgressFile, AKilledOrFailedSaveLeavesThePreviousFile) {
     }
 }
 
+// A save killed before its rename leaves its temporary file; the next game that holds the
+// folder clears what such kills left, and nothing else.
+TEST(DamagedProgressFile, TheNextGameClearsWhatAKilledSaveLeft) {
+    const std::vector<std::uint8_t> previous = ReadFixture("peer-progress.Save");
+    ProgressFolder folder(previous);
+    const std::string outside = folder.dir() + "/../outside-" + fs::path(folder.dir()).filename().string();
+    ProgressFolder::WriteAt(outside, {9});
+    {
+        TestWorld w(In(folder));
+        ItemPlayer_SC& holder = Holder(w);
+        engine::Files::SetAtomicHook(CrashBeforeRename);
+        DataReader_SC::Instance()->SetSelectedWorld(1);
+        holder.GetItem(6);
+        engine::Files::SetAtomicHook(nullptr);
+    }
+    int left = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder.dir())) left += e.path().filename().string().find(".tmp.") != std::string::npos;
+    ASSERT_EQ(left, 1) << "the killed save's temporary file";
+    struct Planted {
+        const char* name;
+        bool stays;
+    };
+    const Planted planted[] = {
+        {"MyLevels.txt.tmp.a1B2c3", false}, {".probe.Zz0099", false}, {"Settings.txt.tmp.link00", false},
+        {"SaveItem.Save.tmp", true},        {"notes.tmp.txt", true},  {"SaveItem.Save.tmp.toolong1", true},
+        {"folder.tmp.abcdef", true},
+    };
+    for (const Planted& p : planted) {
+        const std::string path = folder.dir() + "/" + p.name;
+        if (std::string(p.name).rfind("folder", 0) == 0) fs::create_directory(path);
+        else if (std::string(p.name).find("link") != std::string::npos) fs::create_symlink(outside, path);
+        else ProgressFolder::WriteAt(path, {1});
+    }
+    TestWorld w(In(folder));
+    Holder(w);
+    for (const Planted& p : planted) EXPECT_EQ(fs::exists(fs::symlink_status(folder.dir() + "/" + p.name)), p.stays) << p.name;
+    left = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder.dir())) left += e.path().filename().string().find(".tmp.") != std::string::npos;
+    EXPECT_EQ(left, 3) << "only the planted names that no writer leaves";
+    EXPECT_EQ(ProgressFolder::Read(outside), (std::vector<std::uint8_t>{9})) << "a link goes, not what it points at";
+    EXPECT_EQ(folder.Read(), previous);
+    fs::remove(outside);
+}
+
 TEST(DamagedProgressFile, AProgressPathThatIsAFolderIsLeftAlone) {
     ProgressFolder folder;
     fs::create_directory(folder.file());

@@ -209,7 +209,7 @@ TEST(ProgressHolder, InitGameTurnsTrueOneScaledSecondAfterTheFirstFrame) {
         const double firstFrame = engine::Time::time();
         EXPECT_FALSE(holder.initGame);
         double last = firstFrame;
-        while (!holder.initGame && engine::Time::time() < firstFrame + 3) {
+        while (w.running() && !holder.initGame && engine::Time::time() < firstFrame + 3) {
             last = engine::Time::time();
             w.frames(1);
         }

@@ -72,7 +72,7 @@ public:
     }
     // Steps until `seconds` of real time have passed since the start.
     void stepToReal(double seconds) {
-        while (engine::Time::realtime() + 1e-9 < start + seconds) w_.frames(1);
+        while (w_.running() && engine::Time::realtime() + 1e-9 < start + seconds) w_.frames(1);
     }
     // Reloads with a seed that makes the start choose transition group g (1 to 5).
     void reloadShowingTransition(int g, int world = 1, int level = 1) {

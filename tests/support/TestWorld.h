@@ -33,7 +33,9 @@ public:
 
     // Stepping: frames(n), seconds(s), until(condition, most seconds).
     void frame() { engine().RunFrame(); }
-    bool running() const { return started_; }
+    // A game that asked to stop (its quit button, a data file it cannot read) runs no more
+    // frames: steps end there rather than wait on a clock that no longer moves.
+    bool running() const { return started_ && !app_->engine().quitRequested(); }
     double frameSeconds() { return engine().settings().frameTime; }
 
     const std::vector<LogLine>& lines() const { return log.lines(); }

@@ -68,7 +68,7 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
                Camera::main()->WorldToScreenPoint(greeter->transform().position() - Vec3{1.2f, 0, 0}).x < Camera::screenSize().x;
     };
     float highest = start.play.y, lowest = start.play.y;
-    while (Time::time() < 1.0 / 60 + 14.1) {
+    while (w.running() && Time::time() < 1.0 / 60 + 14.1) {
         w.frames(1);
         highest = std::max(highest, Read().play.y);
         lowest = std::min(lowest, Read().play.y);
@@ -76,7 +76,7 @@ TEST(MenuOpening, FirstLaunchHoldsTenSecondsThenSlidesThePicturesIn) {
     EXPECT_EQ(highest, start.play.y);
     EXPECT_EQ(lowest, start.play.y);
     ASSERT_TRUE(inView()) << "the greeting penguin still walks off";
-    while (inView() && Time::time() < 30) {
+    while (w.running() && inView() && Time::time() < 30) {
         w.frames(1);
         ExpectNear(Read().pivotOne, start.pivotOne, "the first picture while the greeting penguin shows");
         ExpectNear(Read().pivotTwo, start.pivotTwo, "the second picture while the greeting penguin shows");

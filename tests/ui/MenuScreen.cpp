@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
 namespace menu {
@@ -37,7 +38,8 @@ bool Shown(const std::string& path) {
 }
 
 void StepTo(TestWorld& w, double time) {
-    while (w.started() && engine::Time::time() + 1e-6 < time) w.frames(1);
+    while (w.running() && engine::Time::time() + 1e-6 < time) w.frames(1);
+    if (engine::Time::time() + 1e-6 < time) ADD_FAILURE() << "the game stopped at " << engine::Time::time() << " s, before " << time << " s";
 }
 
 engine::Color Shot::at(Vec2 screen) const {

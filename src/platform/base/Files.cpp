@@ -2,6 +2,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/Platform.h"
 #include <SDL.h>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <cerrno>
@@ -122,6 +123,32 @@ bool Files::RenameNoReplace(const std::string& from, const std::string& to, bool
     return true;
 }
 
+namespace {
+// What WriteAtomic and UsableFolder leave when the process dies between making their
+// temporary file and renaming or removing it: "<name>.tmp.XXXXXX" / ".probe.XXXXXX", the six
+// letters mkostemp's. Only the folder's holder sweeps, so no live writer's file goes.
+bool StrayTemporary(const std::string& name) {
+    for (const char* mark : {".tmp.", ".probe."}) {
+        const size_t at = name.rfind(mark);
+        if (at == std::string::npos || name.size() != at + std::strlen(mark) + 6) continue;
+        bool letters = true;
+        for (size_t i = name.size() - 6; i < name.size(); ++i) letters = letters && std::isalnum(static_cast<unsigned char>(name[i]));
+        if (letters) return true;
+    }
+    return false;
+}
+
+void SweepStrayTemporaries(const std::string& dir) {
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        // A file, or a link (removed itself, never what it points at); folders stay.
+        if (ec || !(fs::is_regular_file(st) || fs::is_symlink(st))) continue;
+        if (StrayTemporary(it->path().filename().string())) ::unlink(it->path().c_str());
+    }
+}
+}  // namespace
+
 bool Files::LockPersistentDataPath() {
     ReleasePersistentDataPath();
     const std::string lock = PersistentDataPath() + "/.lock";
@@ -142,6 +169,7 @@ bool Files::LockPersistentDataPath() {
         return !held;
     }
     data().lockFd = fd;
+    SweepStrayTemporaries(PersistentDataPath());
     return true;
 }
 

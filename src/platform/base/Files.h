@@ -27,7 +27,8 @@ public:
     // ReleasePersistentDataPath). False when another process holds it, when the lock file
     // cannot be opened, or when there is no per-user folder: the folder is then not this
     // process's to write (PersistentDataWritable is false, PersistentDataRefusal says why).
-    // Called again, it tries anew (a lock another process has let go).
+    // Called again, it tries anew (a lock another process has let go). Once held, the
+    // temporary files a killed writer left in the folder are removed.
     static bool LockPersistentDataPath();
     static void ReleasePersistentDataPath();
     static bool PersistentDataWritable();

@@ -4,7 +4,9 @@
 #include "platform/base/Log.h"
 #include "platform/base/MoCatalogue.h"
 #include <cstdlib>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 #ifndef __EMSCRIPTEN__
 #include <clocale>
@@ -18,8 +20,12 @@ extern "C" int _nl_msg_cat_cntr;
 namespace engine {
 
 namespace {
+// One language for the whole process (glibc's catalogues follow the process's LANGUAGE):
+// engines on several threads (the par search) look words up while one of them starts, so
+// every reading and writing of the state holds the lock.
 struct State {
-    std::string domain, language;
+    std::shared_mutex lock;
+    std::string domain, folder, language;
     std::uint32_t revision = 0;
     std::optional<MoCatalogue> catalogue;  // the browser's: the C library there reads none
 };
@@ -32,8 +38,14 @@ bool English(const std::string& language) { return language.empty() || language 
 
 void Translation::Use(const std::string& domain, const std::string& folder, const std::string& language) {
     State& s = S();
+    const std::unique_lock hold(s.lock);
+    const std::string spoken = English(language) ? "en" : language;
+    // Each engine of the process starts its language: the same one again changes nothing,
+    // and leaves the environment alone while other threads read it.
+    if (s.domain == domain && s.folder == folder && s.language == spoken) return;
     s.domain = domain;
-    s.language = English(language) ? "en" : language;
+    s.folder = folder;
+    s.language = spoken;
     ++s.revision;
     s.catalogue.reset();
 #ifdef __EMSCRIPTEN__
@@ -55,11 +67,22 @@ void Translation::Use(const std::string& domain, const std::string& folder, cons
 #endif
 }
 
-const std::string& Translation::language() { return S().language; }
-std::uint32_t Translation::revision() { return S().revision; }
+std::string Translation::language() {
+    const std::shared_lock hold(S().lock);
+    return S().language;
+}
+std::string Translation::folder() {
+    const std::shared_lock hold(S().lock);
+    return S().folder;
+}
+std::uint32_t Translation::revision() {
+    const std::shared_lock hold(S().lock);
+    return S().revision;
+}
 
 std::string Translation::Get(const std::string& english) {
-    const State& s = S();
+    State& s = S();
+    const std::shared_lock hold(s.lock);
     if (english.empty() || s.domain.empty() || s.language == "en") return english;
 #ifdef __EMSCRIPTEN__
     const std::string* found = s.catalogue ? s.catalogue->Find(english) : nullptr;
@@ -70,7 +93,8 @@ std::string Translation::Get(const std::string& english) {
 }
 
 std::string Translation::Plural(const std::string& one, const std::string& many, unsigned long n) {
-    const State& s = S();
+    State& s = S();
+    const std::shared_lock hold(s.lock);
     if (s.domain.empty() || s.language == "en") return n == 1 ? one : many;
 #ifdef __EMSCRIPTEN__
     const std::string* found = s.catalogue ? s.catalogue->FindPlural(one, n) : nullptr;

@@ -17,9 +17,11 @@ public:
 
     // Reads the catalogues of `domain` from `folder` in `language` ("de", "pt_BR"; "en" or
     // "" for the English texts). Can be called again while running: every later lookup
-    // speaks the new language.
+    // speaks the new language. Safe from any thread: the language is the process's.
     static void Use(const std::string& domain, const std::string& folder, const std::string& language);
-    static const std::string& language();
+    static std::string language();
+    // The folder of the catalogues last used.
+    static std::string folder();
     // Bumped by each Use, so that words kept from an earlier lookup know to be looked up again.
     static std::uint32_t revision();
 
