@@ -3,9 +3,11 @@
 // copies its level's code; the code card refuses a bad code with its line and keeps
 // nothing, keeps what was typed, searches a good one and adds it only when it has a win;
 // while a card is open the keys under it do nothing (a typed M does not mute, Escape closes
-// the card and not the menu).
+// the card and not the menu). The strip under a shared level keeps it in the player's own
+// list, once.
 #include "MenuScreen.h"
 #include "app/CodeCard_SC.h"
+#include "app/KeepCard_SC.h"
 #include "app/ShareCard_SC.h"
 #include "audio/Sc_SoundManager.h"
 #include "level/LevelCode.h"
@@ -15,6 +17,7 @@
 #include "progress/MyLevels.h"
 #include "support/TestWorld.h"
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -181,5 +184,24 @@ TEST(SharingCards, TheCodeCardRefusesWithItsLineKeepsTheTypingAndAddsOnlyALevelW
     Press(w, {Key::Escape});
     EXPECT_TRUE(w.scenes().FindObjectsOfType<CodeCard_SC>().empty());
     EXPECT_FALSE(w.engine().quitRequested());
+    EXPECT_TRUE(w.errors().empty()) << w.errors().front();
+}
+
+TEST(SharingCards, TheKeepStripKeepsTheSharedLevelInThePlayersListOnce) {
+    TestWorld w;
+    ASSERT_TRUE(w.started());
+    w.seconds(1);
+    // The player's list lies elsewhere than the data folder the shared level is played in.
+    const std::string path = TestWorld::TempDir("mine") + "/MyLevels.txt";
+    KeepCard_SC* keep = KeepCard_SC::Open(Flat(false), path);
+    ASSERT_TRUE(keep);
+    Object& strip = keep->object();
+    Tap(w, strip, "Strip/ButtonKeep");
+    EXPECT_EQ(MyLevels::Load(path).levels, std::vector<LevelDraft>{Flat(false)});
+    EXPECT_EQ(Child(strip, "Strip/Said")->GetComponent<Text>()->text(), "Kept in My levels");
+    EXPECT_FALSE(Child(strip, "Strip/ButtonKeep")->activeSelf()) << "no second copy at a second touch";
+    EXPECT_FALSE(std::filesystem::exists(w.dataDir() + "/MyLevels.txt"));
+    Tap(w, strip, "Strip/ButtonClose");
+    EXPECT_TRUE(w.scenes().FindObjectsOfType<KeepCard_SC>().empty());
     EXPECT_TRUE(w.errors().empty()) << w.errors().front();
 }

@@ -51,7 +51,7 @@ struct DrawPart::State {
     double drawnShare = 0;
     bool smoothing = false;  // the world's edges smoothed by a post pass, once the first frame is shown
     // Steady frames: the pace of the frames drawn whole, and the share of pixels the world
-    // gets in them (where the picture has one sample: a multisampled one is not copied).
+    // gets in them.
     bool steadyOn = Platform::kBrowser;
     SteadyFrames steady;
     std::chrono::steady_clock::time_point lastDraw{};
@@ -254,7 +254,7 @@ int DrawPart::drawChanges(bool paced) {
     if (state->steadyOn && state->lastWhole) state->steady.WholeFrame(std::chrono::duration<double>(drawAt - state->lastDraw).count());
     state->lastDraw = drawAt;
     state->lastWhole = false;
-    const float scale = state->steadyOn && samples() <= 1 ? state->steady.scale() : 1.0f;
+    const float scale = state->steadyOn ? state->steady.scale() : 1.0f;
     // Back at the screen's own size, the blurred world goes at once.
     if (scale >= 1 && state->drawnScale < 1) state->damage.forget();
     Damage changed = state->damage.compare(notes, w, h);
@@ -358,7 +358,7 @@ void DrawPart::setSteadyFrames(bool on) {
     state->damage.forget();
 }
 
-float DrawPart::worldScale() const { return state->steadyOn && samples() <= 1 ? state->steady.scale() : 1.0f; }
+float DrawPart::worldScale() const { return state->steadyOn ? state->steady.scale() : 1.0f; }
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
 

@@ -35,6 +35,7 @@ bool Application::isHeadless() { return bound().engine && bound().engine->settin
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), services_(std::make_unique<EngineServices>(*this)) {
     bound().engine = this;
     SceneManager::SetCurrent(&scenes_);
+    scenes_.SetWaitForPictures(!settings_.headless);
     Scheduler::SetCurrent(&scheduler_);
     Time::Reset();
     Input::Reset();

@@ -3,15 +3,15 @@
 // whole screen, so that a frame that falls behind costs the rasterizer fewer pixels while
 // the interface, drawn after it at the screen's own size, stays sharp. The world is drawn
 // into the lower left corner of the bound framebuffer (Renderer sets the viewport), then
-// copied into a texture of its own and drawn back over the whole screen, filtered.
-#include "platform/render/Shader.h"
+// blitted into a texture of its own (resolving a multisampled framebuffer) and drawn back
+// over the whole screen, filtered.
+#include "platform/render/ScreenCopyPass.h"
 
 namespace engine {
 
 class WorldUpscaler {
 public:
-    WorldUpscaler() = default;
-    ~WorldUpscaler();
+    WorldUpscaler();
     WorldUpscaler(const WorldUpscaler&) = delete;
     WorldUpscaler& operator=(const WorldUpscaler&) = delete;
 
@@ -22,13 +22,7 @@ public:
     bool apply(int drawnWidth, int drawnHeight, int width, int height);
 
 private:
-    bool ready(int drawnWidth, int drawnHeight);
-    void release();
-
-    Shader shader_;
-    int screenUniform_ = -1, frameUniform_ = -1;
-    unsigned texture_ = 0, vao_ = 0, vbo_ = 0, context_ = 0, brokenContext_ = 0;
-    int width_ = 0, height_ = 0;
+    ScreenCopyPass pass_;
 };
 
 }  // namespace engine
