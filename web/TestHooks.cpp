@@ -108,3 +108,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_text_of(const char* name) {
 extern "C" EMSCRIPTEN_KEEPALIVE void web_steady_frames(int on) { engine::Engine::current().services().drawing().setSteadyFrames(on != 0); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE double web_world_scale() { return engine::Engine::current().services().drawing().worldScale(); }
+
+// The steps down steady frames took (some perhaps taken back, where they did not pay).
+extern "C" EMSCRIPTEN_KEEPALIVE int web_steady_steps() { return engine::Engine::current().services().drawing().steadySteps(); }
+
+// Steady frames fed `frames` whole frames `seconds` long: a scaled frame on demand.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_steady_feed(double seconds, int frames) {
+    engine::Engine::current().services().drawing().feedSteadyFrames(seconds, frames);
+}

@@ -359,6 +359,11 @@ void DrawPart::setSteadyFrames(bool on) {
 }
 
 float DrawPart::worldScale() const { return state->steadyOn ? state->steady.scale() : 1.0f; }
+int DrawPart::steadySteps() const { return state->steady.stepsDown(); }
+void DrawPart::feedSteadyFrames(double seconds, int frames) {
+    for (int i = 0; i < frames; ++i) state->steady.WholeFrame(seconds);
+    state->damage.forget();
+}
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }
 
