@@ -112,7 +112,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double web_world_scale() { return engine::Engine
 // The steps down steady frames took (some perhaps taken back, where they did not pay).
 extern "C" EMSCRIPTEN_KEEPALIVE int web_steady_steps() { return engine::Engine::current().services().drawing().steadySteps(); }
 
-// Steady frames fed `frames` whole frames `seconds` long: a scaled frame on demand.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_steady_feed(double seconds, int frames) {
-    engine::Engine::current().services().drawing().feedSteadyFrames(seconds, frames);
+// The world's share fixed for the frames drawn whole (0: steady frames decide).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_world_share(double share) {
+    engine::Engine::current().services().drawing().fixWorldScale(static_cast<float>(share));
 }

@@ -292,18 +292,18 @@ async function phonePass() {
   await sleep(1500);
   await fingertips('level 1');
   // Once the story's picture has gone, the level is still but for a breath: the same screen
-  // with its world at 75 % a side (frames fed to steady frames: 20 a second, then 50 after
-  // the step, so it pays and stays) is the same picture, a little softer.
+  // with its world at 75 % a side (the share fixed for the test, the pace of the frames
+  // aside) is the same picture, a little softer.
   await sleep(6000);
   const sharp = decodePng(fs.readFileSync(await screenshot('phone-level1')));
-  await evaluate(`Module.ccall('web_steady_feed', null, ['number', 'number'], [0.05, 16])`);
-  await evaluate(`Module.ccall('web_steady_feed', null, ['number', 'number'], [0.02, 40])`);
+  await evaluate(`Module.ccall('web_world_share', null, ['number'], [0.75])`);
   await sleep(400);
   const scaledShare = await evaluate(`Module.ccall('web_world_scale', 'number', [], [])`);
   const scaled = comparePictures(decodePng(fs.readFileSync(await screenshot('phone-level1-scaled'))), sharp, []);
   check(scaledShare < 1 && scaled.rmse < 0.05,
     `a level drawn with its world at ${(scaledShare * 100).toFixed(0)} % a side fills the screen as at the whole size ` +
     `(${scaled.differingPixels} pixels differ, RMSE ${scaled.rmse.toFixed(4)})`);
+  await evaluate(`Module.ccall('web_world_share', null, ['number'], [0])`);
 
   // 4. Held upright the game stops: no frames, no sound.
   await send('Emulation.setDeviceMetricsOverride', { ...landscape, width: PHONE.height, height: PHONE.width,

@@ -57,6 +57,7 @@ struct DrawPart::State {
     std::chrono::steady_clock::time_point lastDraw{};
     bool lastWhole = false;
     float drawnScale = 1;  // the world's share in the last frame drawn whole
+    float fixedScale = 0;  // set by fixWorldScale
 };
 
 namespace {
@@ -254,7 +255,7 @@ int DrawPart::drawChanges(bool paced) {
     if (state->steadyOn && state->lastWhole) state->steady.WholeFrame(std::chrono::duration<double>(drawAt - state->lastDraw).count());
     state->lastDraw = drawAt;
     state->lastWhole = false;
-    const float scale = state->steadyOn ? state->steady.scale() : 1.0f;
+    const float scale = worldScale();
     // Back at the screen's own size, the blurred world goes at once.
     if (scale >= 1 && state->drawnScale < 1) state->damage.forget();
     Damage changed = state->damage.compare(notes, w, h);
@@ -358,10 +359,12 @@ void DrawPart::setSteadyFrames(bool on) {
     state->damage.forget();
 }
 
-float DrawPart::worldScale() const { return state->steadyOn ? state->steady.scale() : 1.0f; }
+float DrawPart::worldScale() const {
+    return state->fixedScale > 0 ? state->fixedScale : state->steadyOn ? state->steady.scale() : 1.0f;
+}
 int DrawPart::steadySteps() const { return state->steady.stepsDown(); }
-void DrawPart::feedSteadyFrames(double seconds, int frames) {
-    for (int i = 0; i < frames; ++i) state->steady.WholeFrame(seconds);
+void DrawPart::fixWorldScale(float share) {
+    state->fixedScale = share;
     state->damage.forget();
 }
 

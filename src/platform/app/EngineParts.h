@@ -59,10 +59,10 @@ struct DrawPart {
     // steps down taken so far.
     float worldScale() const;
     int steadySteps() const;
-    // As if `frames` whole frames had each been followed by the next `seconds` later (the
-    // browser test's way to a scaled frame on a machine of any speed); the next frame is
+    // The world's share fixed for every frame drawn whole (0: steady frames decide), the
+    // browser test's way to a scaled frame on a machine of any speed; the next frame is
     // drawn whole.
-    void feedSteadyFrames(double seconds, int frames);
+    void fixWorldScale(float share);
     bool screenshot(const std::string& path);
     // The picture as the frames drawn so far left it, nothing drawn again (headless: the
     // kept target), so that what was drawn in parts can be held to a frame drawn whole.
