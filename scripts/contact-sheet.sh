@@ -2,8 +2,8 @@
 # Draws docs/contact-sheet.png: level 5 of every world and the main menu, each at
 # 1280x720, 2340x1080 and 1024x768, from headless runs of the built game, and the level's
 # penguin beside the story pictures' in three worlds; docs/screenshot.png, the README's
-# picture; and docs/languages.png, the menu's "How to play" card and the world selection
-# in each of the game's nine languages at 1280x720. Usage: scripts/contact-sheet.sh [build folder]
+# picture; and docs/languages.png, in each of the game's nine languages at 1280x720: the
+# menu's "How to play" card, the world selection, an intro, a win banner and two endings. Usage: scripts/contact-sheet.sh [build folder]
 # With --check-readme after the folder it only draws the README's picture and fails when the
 # committed docs/screenshot.png differs from it (the test readme_picture).
 set -euo pipefail
@@ -96,27 +96,39 @@ height=$((48 + ${#rows[@]} * rowh + 220))
 } > "$svg"
 rsvg-convert -o "$root/docs/contact-sheet.png" "$svg"
 cp "$work/${readme[0]}-${readme[1]}.png" "$root/docs/screenshot.png"
-# The languages: the card opened by a tap on the info button, and the world selection by a
-# tap on PLAY, in each language.
+# The languages, a row each: the card opened by a tap on the info button, the world
+# selection (a tap on PLAY), world 1's intro (a tap on its picture), level 1's win banner
+# (its stored solution played), world 1's ending and the closing card of world 5's ending
+# (a tap on it).
 languages=(en de fr es it pt_BR nl pl ru)
 printf '1.5 begin 66 654\n1.6 end 66 654\n' > "$work/info.replay"
 printf '1.5 begin 640 350\n1.6 end 640 350\n' > "$work/play.replay"
+printf '1.5 begin 640 350\n1.6 end 640 350\n3.0 begin 640 430\n3.1 end 640 430\n' > "$work/intro.replay"
+printf '9.0 begin 640 360\n9.1 end 640 360\n' > "$work/card.replay"
+columns=(info world intro win ending card)
 for l in "${languages[@]}"; do
     shoot "info-$l" 1280x720 --lang "$l" --replay "$work/info.replay"
     shoot "world-$l" 1280x720 --lang "$l" --replay "$work/play.replay"
+    shoot "intro-$l" 1280x720 --lang "$l" --replay "$work/intro.replay" --seconds 5.4
+    shoot "win-$l" 1280x720 --lang "$l" --solve 1 --seconds 8 || true  # stops before the solving is done, on purpose
+    shoot "ending-$l" 1280x720 --lang "$l" --world 1 --level 10 --seconds 8
+    shoot "card-$l" 1280x720 --lang "$l" --world 5 --level 10 --replay "$work/card.replay" --seconds 11
 done
-cols=3 lthumb=400 lh=$((400 * 720 / 1280)) lgap=12
-lw=$((cols * (lthumb + lgap) + lgap)) lrows=$(((${#languages[@]} + cols - 1) / cols))
-lht=$((lrows * (2 * lh + 3 * lgap + 24) + lgap))
+lthumb=300 lh=$((300 * 720 / 1280)) lgap=10 llabel=60
+lw=$((llabel + ${#columns[@]} * (lthumb + lgap) + lgap))
+lht=$((${#languages[@]} * (lh + lgap) + lgap))
 {
     echo "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='$lw' height='$lht'>"
     echo "<rect width='100%' height='100%' fill='#1d2a3a'/>"
     i=0
     for l in "${languages[@]}"; do
-        x=$((lgap + (i % cols) * (lthumb + lgap))) y=$((lgap + (i / cols) * (2 * lh + 3 * lgap + 24)))
-        echo "<text x='$x' y='$((y + 16))' fill='#ffffff' font-family='DejaVu Sans' font-size='16'>$l</text>"
-        echo "<image x='$x' y='$((y + 24))' width='$lthumb' height='$lh' xlink:href='data:image/png;base64,$(base64 -w0 "$work/info-$l-1280x720.png")'/>"
-        echo "<image x='$x' y='$((y + 24 + lh + lgap))' width='$lthumb' height='$lh' xlink:href='data:image/png;base64,$(base64 -w0 "$work/world-$l-1280x720.png")'/>"
+        y=$((lgap + i * (lh + lgap)))
+        echo "<text x='$lgap' y='$((y + lh / 2))' fill='#ffffff' font-family='DejaVu Sans' font-size='18'>$l</text>"
+        c=0
+        for column in "${columns[@]}"; do
+            echo "<image x='$((llabel + c * (lthumb + lgap)))' y='$y' width='$lthumb' height='$lh' xlink:href='data:image/png;base64,$(base64 -w0 "$work/$column-$l-1280x720.png")'/>"
+            c=$((c + 1))
+        done
         i=$((i + 1))
     done
     echo "</svg>"

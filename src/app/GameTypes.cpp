@@ -36,6 +36,7 @@
 #include "ui/LoadingCircle_SC.h"
 #include "ui/MuteButton_SC.h"
 #include "ui/LanguageButton_SC.h"
+#include "ui/WorldTitle_SC.h"
 #include "ui/MuteChangeImage_SC.h"
 #include "ui/SetLevelUi_SC.h"
 #include "ui/HelpCard_SC.h"
@@ -98,6 +99,7 @@ void registerAll() {
     TypeRegistry::Register<MuteChangeImage_SC>("MuteChangeImage_SC");
     TypeRegistry::Register<MuteButton_SC>("MuteButton_SC");
     TypeRegistry::Register<LanguageButton_SC>("LanguageButton_SC");
+    TypeRegistry::Register<WorldTitle_SC>("WorldTitle_SC");
     TypeRegistry::Register<LoadingCircle>("LoadingCircle");
     TypeRegistry::Register<LoadingCircle_SC>("LoadingCircle_SC");
     TypeRegistry::Register<BackKey_SC>("BackKey_SC");

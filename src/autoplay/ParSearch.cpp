@@ -8,6 +8,7 @@
 #include "platform/app/Engine.h"
 #include "platform/base/Math.h"
 #include "platform/scene/SceneManager.h"
+#include "progress/PlayerSettings.h"
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -96,6 +97,9 @@ void ParSearch::startLevel(Engine& e) {
     rawNeeded_.clear();
     levelRead_ = false;
     wallStart_ = WallSeconds();
+    // Nobody sees the ghost of a held block here, and its rehearsal in a copy of the physics
+    // world cost a third of every frame that carries one; it never touches the real world.
+    PlayerSettings::Current().dropPreview = false;
     load(e);
 }
 

@@ -7,9 +7,11 @@
 // the parent's settled world bit for bit, its bodies' contacts included, where a world
 // rebuilt from the blocks' places would settle its contacts anew (a triangle climbed in the
 // one is pushed away in the other). Where a process cannot be copied (the browser), the
-// search plays each trial whole from the scene's start, with the same outcomes; so it does
-// where other threads run (a copy would keep only this one, and any lock they held), and
-// under AddressSanitizer (a copy costs more than it saves there).
+// search plays each trial whole from the scene's start; so it does where other threads run
+// (a copy would keep only this one, and any lock they held), and under AddressSanitizer (a
+// copy costs more than it saves there). The pars come out the same, some trials' outcomes
+// not: a whole trial also starts from what the trials before it left in the engine (the
+// phase of the physics steps, the physics world's pair cache), a copy from its parent's.
 #include "autoplay/LevelDriver.h"
 #include <optional>
 #include <string>

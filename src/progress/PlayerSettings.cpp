@@ -1,4 +1,5 @@
 #include "progress/PlayerSettings.h"
+#include "platform/base/Context.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
@@ -60,10 +61,8 @@ std::optional<PlayerSettings> PlayerSettings::Parse(const std::string& text, std
     return s;
 }
 
-PlayerSettings& PlayerSettings::Current() {
-    static PlayerSettings settings;
-    return settings;
-}
+// The simulation's own: a search on another thread plays with settings of its own.
+PlayerSettings& PlayerSettings::Current() { return engine::Context::current().slot<PlayerSettings>(); }
 
 void PlayerSettings::LoadAndApply() {
     PlayerSettings& s = Current();

@@ -27,8 +27,8 @@ struct PlayerSettings {
     std::string Text() const;
     static std::optional<PlayerSettings> Parse(const std::string& text, std::string& why);
 
-    // The settings of this run: read from the data folder (once the folder is set), and
-    // put to work (the scan, the tweens, the game's pace).
+    // The settings of this simulation (its engine context): read from the data folder (once
+    // the folder is set), and put to work (the scan, the tweens, the game's pace).
     static PlayerSettings& Current();
     static void LoadAndApply();
     // Stores Current() and puts it to work; false (with an error line) when not written.

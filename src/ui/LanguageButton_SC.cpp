@@ -4,11 +4,16 @@
 
 void LanguageButton_SC::Start() { ShowName(); }
 
+void LanguageButton_SC::Update() {
+    if (shown_ != PlayerLanguage::Current()) ShowName();
+}
+
 void LanguageButton_SC::NextLanguage() {
     PlayerLanguage::Next();
     ShowName();
 }
 
 void LanguageButton_SC::ShowName() {
-    if (engine::Text* t = label.get()) t->setText(PlayerLanguage::NameOf(PlayerLanguage::Current()));
+    shown_ = PlayerLanguage::Current();
+    if (engine::Text* t = label.get()) t->setText(PlayerLanguage::NameOf(shown_));
 }

@@ -40,6 +40,7 @@ void SetLevelUi_SC::Describe(Fields<SetLevelUi_SC>& f) {
      .field("backgroundMenu", &SetLevelUi_SC::backgroundMenu)
      .field("ButtonCenterAnimation", &SetLevelUi_SC::ButtonCenterAnimation)
      .field("worldStars", &SetLevelUi_SC::worldStars)
+     .field("worldTitle", &SetLevelUi_SC::worldTitle)
      .operation("SwapWord", &SetLevelUi_SC::SwapWord)
      .operation("SetWord", &SetLevelUi_SC::SetWord);
 }
@@ -62,6 +63,7 @@ void SetLevelUi_SC::SwapImageButton() {
     if (Button* c = center.get(); c && w < backgroundLevel.size())
         if (Image* image = ImageOf(*c)) image->setSprite(backgroundLevel[w]);
     if (Image* own = object().GetComponent<Image>(); own && w < backgroundMenu.size()) own->setSprite(backgroundMenu[w]);
+    if (WorldTitle_SC* title = worldTitle.get()) title->Show(currentWord);
 }
 
 void SetLevelUi_SC::SetUILevel() {

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "ui/WorldTitle_SC.h"
 #include <vector>
 
 class SetLevelUi_SC : public engine::Behaviour {
@@ -27,6 +28,7 @@ public:
     std::vector<engine::Sprite*> backgroundMenu;   // the screen's background of each world
     engine::Ref<engine::ClipPlayer> ButtonCenterAnimation;
     engine::Ref<engine::Text> worldStars;  // the shown world's stars out of three a level
+    engine::Ref<WorldTitle_SC> worldTitle;  // the shown world's name on its picture
     int currentLevel = 0;  // entry index of the shown world's first level
     int currentWord = 1;
 

@@ -1,16 +1,18 @@
 #include "ui/SettingsCard_SC.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
+#include "core/Tr.h"
+#include "progress/PlayerLanguage.h"
 #include "progress/PlayerSettings.h"
 #include <array>
-#include <cstdio>
+#include <cmath>
+#include <string>
 
 using namespace engine;
 
 namespace {
 constexpr std::array<float, 5> kPaces = {0.5f, 1, 1.5f, 2, 3};
 
-std::string OnOff(bool on) { return on ? "on" : "off"; }
 
 void Say(const Ref<Text>& label, const std::string& words) {
     if (Text* t = label.get()) t->setText(words);
@@ -24,12 +26,14 @@ void SettingsCard_SC::Describe(Fields<SettingsCard_SC>& f) {
      .field("motionLabel", &SettingsCard_SC::motionLabel)
      .field("previewLabel", &SettingsCard_SC::previewLabel)
      .field("speedLabel", &SettingsCard_SC::speedLabel)
+     .field("languageLabel", &SettingsCard_SC::languageLabel)
      .operation("Open", &SettingsCard_SC::Open)
      .operation("ToggleScanning", &SettingsCard_SC::ToggleScanning)
      .operation("NextPace", &SettingsCard_SC::NextPace)
      .operation("ToggleMotion", &SettingsCard_SC::ToggleMotion)
      .operation("TogglePreview", &SettingsCard_SC::TogglePreview)
-     .operation("ToggleSpeed", &SettingsCard_SC::ToggleSpeed);
+     .operation("ToggleSpeed", &SettingsCard_SC::ToggleSpeed)
+     .operation("NextLanguage", &SettingsCard_SC::NextLanguage);
 }
 
 void SettingsCard_SC::Start() { show(); }
@@ -78,6 +82,11 @@ void SettingsCard_SC::ToggleSpeed() {
     changed();
 }
 
+void SettingsCard_SC::NextLanguage() {
+    PlayerLanguage::Next();
+    show();
+}
+
 void SettingsCard_SC::changed() {
     PlayerSettings::SaveAndApply();
     show();
@@ -85,11 +94,15 @@ void SettingsCard_SC::changed() {
 
 void SettingsCard_SC::show() {
     const PlayerSettings& s = PlayerSettings::Current();
-    char pace[32];
-    std::snprintf(pace, sizeof pace, "%.1f s", double(s.scanPace));
-    Say(scanningLabel, "One-switch scanning: " + OnOff(s.scanning));
-    Say(paceLabel, std::string("Scan pace: a step every ") + pace);
-    Say(motionLabel, "Reduced motion: " + OnOff(s.reducedMotion));
-    Say(previewLabel, "Drop preview: " + OnOff(s.dropPreview));
-    Say(speedLabel, std::string("Game speed: ") + (s.gameSpeed < 1 ? "slower (0.5x)" : "normal (1x)"));
+    // The pace in tenths, so that each language writes its own decimal sign.
+    const int tenths = static_cast<int>(std::lround(s.scanPace * 10));
+    // TRANSLATORS: the settings card's first row; %1$s is the language's own name ("Deutsch").
+    Say(languageLabel, Translation::Fill(tr("Language: %1$s"), {PlayerLanguage::NameOf(PlayerLanguage::Current())}));
+    Say(scanningLabel, s.scanning ? tr("One-switch scanning: on") : tr("One-switch scanning: off"));
+    // TRANSLATORS: the seconds between two steps of the scan, such as 1.5: %1$d is the whole
+    // seconds, %2$d the tenths; write your language's decimal sign between them.
+    Say(paceLabel, Translation::Fill(tr("Scan pace: a step every %1$d.%2$d s"), {std::to_string(tenths / 10), std::to_string(tenths % 10)}));
+    Say(motionLabel, s.reducedMotion ? tr("Reduced motion: on") : tr("Reduced motion: off"));
+    Say(previewLabel, s.dropPreview ? tr("Drop preview: on") : tr("Drop preview: off"));
+    Say(speedLabel, s.gameSpeed < 1 ? tr("Game speed: slower (0.5x)") : tr("Game speed: normal (1x)"));
 }

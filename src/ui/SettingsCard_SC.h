@@ -1,7 +1,7 @@
 #pragma once
 // The settings card of the home panel: one row a setting, each a button that steps its
-// value (one-switch scanning on or off, the scan's pace, reduced motion, the drop preview,
-// the game's speed) and shows it in its words. Each change is stored at once in the
+// value (the language, one-switch scanning on or off, the scan's pace, reduced motion, the
+// drop preview, the game's speed) and shows it in the player's language. Each change is stored at once in the
 // settings file and put to work. Escape, or the close button, closes the card.
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
@@ -18,6 +18,9 @@ public:
     void ToggleMotion();
     void TogglePreview();
     void ToggleSpeed();
+    // The next of the game's languages, kept as the player's choice (as the home panel's
+    // pill does); every word of the card is shown in it at once.
+    void NextLanguage();
 
 protected:
     void Start() override;
@@ -28,5 +31,5 @@ private:
     void show();
 
     engine::Ref<engine::Object> card;
-    engine::Ref<engine::Text> scanningLabel, paceLabel, motionLabel, previewLabel, speedLabel;
+    engine::Ref<engine::Text> scanningLabel, paceLabel, motionLabel, previewLabel, speedLabel, languageLabel;
 };

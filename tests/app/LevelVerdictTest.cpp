@@ -1,6 +1,7 @@
 // The editor's verdict, searched in a headless game of its own: the line for each kind of
 // level, the stored par for shipped levels carried by their codes, a code's level refused
-// before it is stored, and the verdict found on a thread while a game runs beside it.
+// before it is stored, and the verdict found on a thread while a game runs beside it
+// (whose settings the search leaves alone).
 #include "app/CodeIntake.h"
 #include "app/DraftSearch.h"
 #include "app/VerdictWorker.h"
@@ -9,6 +10,7 @@
 #include "level/StoredSolution.h"
 #include "platform/base/Files.h"
 #include "platform/scene/Assets.h"
+#include "progress/PlayerSettings.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <chrono>
@@ -102,6 +104,7 @@ TEST(VerdictWorker, FindsTheLatestLevelsVerdictWhileTheGameRunsBeside) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Lines(), Lines{"Solved with 1 block (par 1)"});
     EXPECT_FALSE(worker.searching());
+    EXPECT_TRUE(PlayerSettings::Current().dropPreview) << "the search turns off its own drop preview, not the player's";
     EXPECT_TRUE(w.errors().empty());
 }
 

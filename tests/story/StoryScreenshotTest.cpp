@@ -45,9 +45,19 @@ TEST(StoryScreenshots, IntroAndCurtainShowTheWorldsPictures) {
         s.firstLoad();
 
         s.stepToReal(0.3);
+        // The world's title is written over the picture: it shows on the ribbon, and with it
+        // out of the way the rest is the picture.
+        ScreenPicture titled = Shoot(w, shots.dir + "/titled.png");
+        engine::Object* picture = s.image(7);
+        ASSERT_TRUE(picture && picture->transform().childCount() == 2);
+        for (int i : {0, 1}) picture->transform().child(i)->object().SetActive(false);
         ScreenPicture intro = Shoot(w, shots.dir + "/intro.png");
         ASSERT_EQ(intro.width, 1280);
         EXPECT_LT(MeanDifference(intro, 0, 0, 1280, 720, GamePicture("sprites/story/w" + k + "_intro.png")), 6);
+        float onRibbon = 0;
+        for (int y = 40; y < 240; y += 4)
+            for (int x = 300; x < 980; x += 4) onRibbon = std::max(onRibbon, ScreenPicture::distance(titled.at(x, y), intro.at(x, y)));
+        EXPECT_GT(onRibbon, 100) << "the world's title is drawn on its ribbon";
 
         s.stepToReal(3);
         s.story()->AnimationSixCloseLevel();

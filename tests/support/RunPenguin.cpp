@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 
 PenguinRun RunPenguin(const std::string& args, bool withStderr, const std::string& env) {
+    return RunProgram(PENGUIN_EXE, args, withStderr, env);
+}
+
+PenguinRun RunProgram(const std::string& program, const std::string& args, bool withStderr, const std::string& env) {
     std::string cmd = "env SDL_VIDEODRIVER=offscreen ALSOFT_CONF=/dev/null ALSOFT_DRIVERS=null XDG_RUNTIME_DIR=/tmp " + env + " " +
-                      std::string(PENGUIN_EXE) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+                      program + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     PenguinRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;

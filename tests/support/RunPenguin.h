@@ -11,3 +11,5 @@ struct PenguinRun {
 // `env`: further NAME=VALUE settings after the test machine's (an empty value unsets one
 // for the game, as SDL reads it).
 PenguinRun RunPenguin(const std::string& args, bool withStderr = true, const std::string& env = "");
+// The same with another build of the game (a benchmark set beside an older build).
+PenguinRun RunProgram(const std::string& program, const std::string& args, bool withStderr = true, const std::string& env = "");

@@ -80,7 +80,7 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
         {"the quit card", [m](bool close) { m->OpenPanelQuit(close); }, {"ButtonYes", "ButtonNo"}},
         {"the card of the keys", [keys](bool close) { keys->Open(close); }, {"ButtonClose"}},
         {"the settings card", [settings](bool close) { settings->Open(close); },
-         {"Scanning", "Pace", "Motion", "Preview", "Speed", "ButtonClose"}},
+         {"Language", "Scanning", "Pace", "Motion", "Preview", "Speed", "ButtonClose"}},
         {"the world panel", [m](bool close) { m->OpenClosePanelWord(close); m->OpenClosePanelHome(!close); },
          {"ButtonHome", "ButtonCenter", "ButtonRight", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8",
           "Level9"}},

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenSystem.h"
 #include "platform/ui/UiFocus.h"
+#include "progress/PlayerLanguage.h"
 #include "progress/PlayerSettings.h"
 #include "ui/UiMenu_SC.h"
 #include <filesystem>
@@ -58,6 +59,31 @@ TEST(Settings, TheCardsRowsAreStoredAndAStartReadsThemBack) {
     EXPECT_TRUE(Tween::reducedMotion());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f);
     EXPECT_TRUE(again.errors().empty()) << again.errors().front();
+}
+
+// The card's first row steps the language as the pill under PLAY does: it is kept, and
+// the card's own words, the pill and the scene's words are in it at once (the decimal sign
+// too); a new start speaks it.
+TEST(Settings, TheLanguageRowSpeaksTheNextLanguageInTheWholeCard) {
+    std::string data = TestWorld::TempDir("settings");
+    {
+        TestWorld w({.extraArgs = {"--system-lang", "en"}, .dataDir = data});
+        ASSERT_TRUE(w.started());
+        w.seconds(1);
+        const std::string progress = Read(data + "/SaveItem.Save");
+        PressRow("Language");
+        w.frames(1);
+        EXPECT_EQ(PlayerLanguage::Current(), "de");
+        EXPECT_EQ(menu::Get<Text>("Canvas/PanelSettings/Card/Language/Words")->text(), "Sprache: Deutsch");
+        EXPECT_EQ(menu::Get<Text>("Canvas/PanelSettings/Card/Scanning/Words")->text(), "Ein-Tasten-Abtastung: aus");
+        EXPECT_EQ(menu::Get<Text>("Canvas/PanelSettings/Card/Pace/Words")->text(), "Abtasttempo: ein Schritt alle 1,5 s");
+        EXPECT_EQ(menu::Get<Text>("Canvas/PanelSettings/Card/Heading")->text(), "Einstellungen");
+        EXPECT_EQ(menu::Get<Text>("Canvas/PanelHome/ButtonLanguage/Name")->text(), "Deutsch") << "the pill follows";
+        EXPECT_EQ(Read(data + "/SaveItem.Save"), progress) << "the progress file never changes for the language";
+    }
+    TestWorld again({.extraArgs = {"--system-lang", "en"}, .dataDir = data});
+    ASSERT_TRUE(again.started());
+    EXPECT_EQ(PlayerLanguage::Current(), "de") << "the choice is kept";
 }
 
 TEST(Settings, ADamagedFileIsMovedAsideAndTheDefaultsHold) {

@@ -11,6 +11,7 @@
 #include "platform/base/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "progress/ItemPlayer_SC.h"
 #include "progress/NrbfWriter.h"
 #include "progress/SaveSystem_SC.h"
@@ -121,6 +122,7 @@ TEST(WorldSelection, StepsThroughTheWorldsAndStartsTheChosenOne) {
         EXPECT_EQ(Shown(kPanel + "/ButtonLeft"), s.left) << at;
         EXPECT_EQ(Shown(kPanel + "/ButtonRight"), s.right) << at;
         EXPECT_EQ(Named(Get<Image>(kPanel + "/ButtonCenter")->sprite()), "world_w" + std::to_string(s.world)) << at;
+        EXPECT_EQ(Get<Text>(kPanel + "/ButtonCenter/WorldName")->text(), WorldTitle_SC::NameOf(s.world)) << at << ": the name on its picture";
         EXPECT_EQ(Named(Get<Image>(kPanel)->sprite()), "menu_w" + std::to_string(s.world)) << at;
         EXPECT_TRUE(Read() == onlyFirst) << at << ": a new record opens level 1 and the one after it";
         if (s.time > 2) { EXPECT_EQ(w.count("True"), 1) << at << ": the first level's flag, once per refresh"; }    }

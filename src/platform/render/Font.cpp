@@ -43,6 +43,66 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
+// The ink of a glyph (gw x gh coverage) grown by `radius` pixels on every side, into a
+// picture `margin` pixels larger on each side: every pixel within the radius of the ink is
+// inked, its edge as soft as the glyph's own, the round-cornered thick stroke of a painted
+// outline. Each pixel learns its nearest inked pixel in two sweeps over the picture (an
+// 8-neighbour sequential distance transform, carrying the offset to that pixel), so the
+// cost is a few steps a pixel whatever the radius.
+std::vector<unsigned char> GrowInk(const std::vector<unsigned char>& ink, int gw, int gh, int radius, int margin) {
+    const int w = gw + 2 * margin, h = gh + 2 * margin;
+    constexpr int kFar = 1 << 12;
+    struct Near { int dx, dy; };  // from this pixel to its nearest inked one
+    std::vector<Near> near(static_cast<size_t>(w) * h, {kFar, kFar});
+    std::vector<unsigned char> out(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x)
+            if (unsigned char c = ink[size_t(y) * gw + x]) {
+                const size_t i = size_t(y + margin) * w + x + margin;
+                near[i] = {0, 0};
+                out[i] = c;
+            }
+    auto squared = [](Near n) { return n.dx * n.dx + n.dy * n.dy; };
+    auto take = [&](int x, int y, int ox, int oy) {
+        const int nx = x + ox, ny = y + oy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+        const Near from = near[size_t(ny) * w + nx];
+        if (from.dx == kFar) return;
+        const Near through{from.dx + ox, from.dy + oy};
+        Near& here = near[size_t(y) * w + x];
+        if (squared(through) < squared(here)) here = through;
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            take(x, y, -1, 0);
+            take(x, y, -1, -1);
+            take(x, y, 0, -1);
+            take(x, y, 1, -1);
+        }
+        for (int x = w - 1; x >= 0; --x) take(x, y, 1, 0);
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = w - 1; x >= 0; --x) {
+            take(x, y, 1, 0);
+            take(x, y, 1, 1);
+            take(x, y, 0, 1);
+            take(x, y, -1, 1);
+        }
+        for (int x = 0; x < w; ++x) take(x, y, -1, 0);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            const Near n = near[i];
+            if (n.dx == kFar) continue;
+            // a partly inked pixel's edge lies nearer its centre than a whole one's
+            const float inked = ink[size_t(y + n.dy - margin) * gw + x + n.dx - margin] / 255.0f;
+            const float a = std::min(1.0f, radius + inked - std::sqrt(float(squared(n))));
+            if (a > 0) out[i] = std::max(out[i], static_cast<unsigned char>(a * 255 + 0.5f));
+        }
+    return out;
+}
+
 }  // namespace
 
 Font::~Font() = default;
@@ -153,22 +213,36 @@ float Font::measure(std::string_view utf8, float pixelSize) const {
 }
 
 std::vector<GlyphQuad> Font::layout(std::string_view utf8, Vec2 origin, float pixelSize, TextAlign align) const {
+    return layoutWith(glyphs_, decodeUtf8(utf8), origin, pixelSize, align);
+}
+
+std::vector<GlyphQuad> Font::layoutGrown(std::string_view utf8, Vec2 origin, float pixelSize, TextAlign align, float width) const {
+    return layoutWith(grown(width).glyphs, decodeUtf8(utf8), origin, pixelSize, align);
+}
+
+const Texture& Font::outlineAtlas(float width) const { return *grown(width).atlas; }
+
+std::vector<GlyphQuad> Font::layoutWith(const std::unordered_map<char32_t, Glyph>& shapes, std::u32string_view text, Vec2 origin,
+                                        float pixelSize, TextAlign align) const {
     std::vector<GlyphQuad> quads;
-    std::u32string text = decodeUtf8(utf8);
     float s = pixelSize / bakedSize_;
     float baseline = origin.y;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = std::min(text.find(U'\n', start), text.size());
-        std::u32string line = text.substr(start, end - start);
+        std::u32string line(text.substr(start, end - start));
         float width = lineWidth(line) * s;
         float pen = origin.x - (align == TextAlign::Center ? width * 0.5f : align == TextAlign::Right ? width : 0.0f);
         for (size_t i = 0; i < line.size(); ++i) {
             const Glyph& g = glyphFor(line[i]);
-            if (g.offsetMax.x > g.offsetMin.x && g.offsetMax.y > g.offsetMin.y)
-                quads.push_back({{pen + g.offsetMin.x * s, baseline + g.offsetMin.y * s},
-                                 {pen + g.offsetMax.x * s, baseline + g.offsetMax.y * s},
-                                 g.uv});
+            // The pen moves by the letter's own advance; the shape drawn may be a grown one.
+            auto shape = shapes.find(line[i] == U'\t' ? U' ' : line[i]);
+            if (shape == shapes.end()) shape = shapes.find(U'?');
+            const Glyph& d = shape != shapes.end() ? shape->second : g;
+            if (d.offsetMax.x > d.offsetMin.x && d.offsetMax.y > d.offsetMin.y)
+                quads.push_back({{pen + d.offsetMin.x * s, baseline + d.offsetMin.y * s},
+                                 {pen + d.offsetMax.x * s, baseline + d.offsetMax.y * s},
+                                 d.uv});
             pen += g.advance * s;
             if (i + 1 < line.size())
                 pen += stbtt_GetGlyphKernAdvance(info_.get(), g.index, glyphFor(line[i + 1]).index) * scale_ * s;
@@ -177,6 +251,65 @@ std::vector<GlyphQuad> Font::layout(std::string_view utf8, Vec2 origin, float pi
         start = end + 1;
     }
     return quads;
+}
+
+int Font::grownRadius(float width) const { return std::max(1, static_cast<int>(std::lround(width * bakedSize_))); }
+
+const Font::Grown& Font::grown(float width) const {
+    const int radius = grownRadius(width);
+    std::unique_ptr<Grown>& slot = grown_[radius];
+    if (slot) return *slot;
+    slot = std::make_unique<Grown>();
+    // Each glyph is drawn again as the packer drew it, then grown by the radius (GrowInk).
+    const int margin = radius + 1;
+    struct Piece { char32_t codepoint; int x0, y0, w, h; std::vector<unsigned char> coverage; int atX = 0, atY = 0; };
+    std::vector<Piece> pieces;
+    size_t area = 0;
+    for (const auto& [cp, g] : glyphs_) {
+        const int x0 = static_cast<int>(std::lround(g.offsetMin.x)), x1 = static_cast<int>(std::lround(g.offsetMax.x));
+        const int y0 = static_cast<int>(std::lround(-g.offsetMax.y)), y1 = static_cast<int>(std::lround(-g.offsetMin.y));
+        const int gw = std::max(0, x1 - x0), gh = std::max(0, y1 - y0);
+        Piece p{cp, x0, y0, gw + 2 * margin, gh + 2 * margin, {}};
+        p.coverage.assign(static_cast<size_t>(p.w) * p.h, 0);
+        if (gw > 0 && gh > 0) {
+            std::vector<unsigned char> ink(static_cast<size_t>(gw) * gh);
+            stbtt_MakeGlyphBitmap(info_.get(), ink.data(), gw, gh, gw, scale_, scale_, g.index);
+            p.coverage = GrowInk(ink, gw, gh, radius, margin);
+        }
+        area += static_cast<size_t>(p.w + kPadding) * (p.h + kPadding);
+        pieces.push_back(std::move(p));
+    }
+    // Shelves of pieces, tallest first, in the smallest square they fit.
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.h != b.h ? a.h > b.h : a.codepoint < b.codepoint; });
+    int side = 64;
+    while (static_cast<size_t>(side) * side < area) side *= 2;
+    for (bool fits = false; !fits; side *= 2) {
+        int x = kPadding, y = kPadding, shelf = 0;
+        fits = true;
+        for (Piece& p : pieces) {
+            if (p.w + 2 * kPadding > side) fits = false;  // wider than the atlas: a larger one
+            if (x + p.w + kPadding > side) x = kPadding, y += shelf + kPadding, shelf = 0;
+            p.atX = x, p.atY = y;
+            x += p.w + kPadding;
+            shelf = std::max(shelf, p.h);
+        }
+        if (fits && y + shelf + kPadding <= side) break;
+        fits = false;
+    }
+    std::vector<unsigned char> coverage(static_cast<size_t>(side) * side, 0);
+    const float inv = 1.0f / side;
+    for (const Piece& p : pieces) {
+        for (int y = 0; y < p.h; ++y)
+            std::copy_n(&p.coverage[size_t(y) * p.w], p.w, &coverage[size_t(p.atY + y) * side + p.atX]);
+        Glyph g = glyphs_.at(p.codepoint);
+        g.offsetMin = {float(p.x0 - margin), float(-(p.y0 + p.h - margin))};
+        g.offsetMax = {float(p.x0 + p.w - margin), float(-(p.y0 - margin))};
+        g.uv.min = {p.atX * inv, 1.0f - (p.atY + p.h) * inv};
+        g.uv.max = {(p.atX + p.w) * inv, 1.0f - p.atY * inv};
+        slot->glyphs[p.codepoint] = g;
+    }
+    slot->atlas = Texture::fromCoverage(side, side, std::move(coverage));
+    return *slot;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font baked once, at one pixel size, into a texture atlas (stb_truetype);
 // drawn at any size by scaling the baked glyphs. Latin letters, common punctuation and a
-// few symbols are baked; any other character shows as '?'.
+// few symbols are baked; any other character shows as '?'. For lettering with an edge, the
+// same glyphs grown by a width are baked into an atlas of their own on first use.
 #include "platform/base/Math.h"
 #include "platform/render/Texture.h"
 #include <memory>
@@ -48,6 +49,14 @@ public:
     // a new line below.
     std::vector<GlyphQuad> layout(std::string_view utf8, Vec2 origin, float pixelSize,
                                   TextAlign align = TextAlign::Left) const;
+    // The same layout with each glyph grown by `width` (a share of pixelSize) on every side,
+    // its quads on outlineAtlas(width): an outline drawn under the glyphs.
+    std::vector<GlyphQuad> layoutGrown(std::string_view utf8, Vec2 origin, float pixelSize, TextAlign align, float width) const;
+    // Baked on first use for each width (to a whole baked pixel), kept with the font.
+    const Texture& outlineAtlas(float width) const;
+    // How far (a share of the size) a grown glyph's quad reaches past the glyph's own on
+    // each side: `width` as baked, with the pixel that keeps its soft edge.
+    float grownReach(float width) const { return float(grownRadius(width) + 1) / bakedSize_; }
     bool hasGlyph(char32_t codepoint) const { return glyphs_.count(codepoint) != 0; }
     const Texture& atlas() const { return *atlas_; }
 
@@ -58,8 +67,18 @@ private:
         float advance = 0;
         int index = 0;  // in the font file, for kerning
     };
+    // The glyphs grown by one radius: their rectangles (offsets as Glyph's) and atlas.
+    struct Grown {
+        std::unordered_map<char32_t, Glyph> glyphs;
+        std::unique_ptr<Texture> atlas;
+    };
     Font() = default;
     const Glyph& glyphFor(char32_t codepoint) const;
+    const Grown& grown(float width) const;
+    int grownRadius(float width) const;  // in baked pixels
+    // Lays out with the glyphs of `glyphs`, falling back to '?' as glyphFor does.
+    std::vector<GlyphQuad> layoutWith(const std::unordered_map<char32_t, Glyph>& glyphs, std::u32string_view text, Vec2 origin,
+                                      float pixelSize, TextAlign align) const;
     float lineWidth(const std::u32string& line) const;  // baked pixels
 
     std::vector<unsigned char> fileBytes_;
@@ -68,6 +87,7 @@ private:
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unique_ptr<Texture> atlas_;
+    mutable std::unordered_map<int, std::unique_ptr<Grown>> grown_;  // by radius in baked pixels
 };
 
 }  // namespace engine

@@ -65,11 +65,25 @@ public:
     Object* Find(const std::string& name) const;
     template <class T> std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (auto& o : objects_)
-            if (o->alive() && o->activeInHierarchy())
-                for (auto& c : o->components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (T* t : ComponentsOfType<T>())
+            if (t->object().alive() && t->object().activeInHierarchy()) out.push_back(t);
         return out;
+    }
+    // Every component of type T in the scene, in FindObjectsOfType's order, dead and inactive
+    // ones included. Gathered once per change of membership: game code asks for a type many
+    // times a frame, and a scan that casts every component was most of a headless frame.
+    // Valid until the membership changes.
+    template <class T> const std::vector<T*>& ComponentsOfType() const {
+        auto& gathered = context_->slot<Gathered<T>>();
+        if (gathered.manager != this || gathered.version != membership_) {
+            gathered.manager = this;
+            gathered.version = membership_;
+            gathered.all.clear();
+            for (auto& o : objects_)
+                for (auto& c : o->components())
+                    if (auto* t = dynamic_cast<T*>(c.get())) gathered.all.push_back(t);
+        }
+        return gathered.all;
     }
     const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
     // Changes whenever an object or component joins or leaves the scene (never repeats, not
@@ -121,6 +135,11 @@ private:
     // membership or of any tag.
     mutable std::unordered_map<std::string, std::vector<Object*>> tagged_;
     mutable std::uint64_t taggedMembership_ = 0, taggedTags_ = 0;
+    template <class T> struct Gathered {
+        const SceneManager* manager = nullptr;
+        std::uint64_t version = 0;
+        std::vector<T*> all;
+    };
 };
 
 // The short forms the game calls.

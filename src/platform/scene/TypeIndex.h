@@ -21,24 +21,9 @@ public:
     // The same components in the same order, without a list made for them: `visit` may not
     // add or remove objects or components.
     template <class F> void forEach(F&& visit) {
-        const SceneManager& scenes = SceneManager::current();
-        auto& [all_, version_] = Context::current().slot<Gathered>();
-        if (version_ != scenes.membershipVersion()) {
-            version_ = scenes.membershipVersion();
-            all_.clear();
-            for (auto& o : scenes.objects())
-                for (auto& c : o->components())
-                    if (auto* t = dynamic_cast<T*>(c.get())) all_.push_back(t);
-        }
-        for (T* t : all_)
+        for (T* t : SceneManager::current().ComponentsOfType<T>())
             if (t->object().alive() && t->object().activeInHierarchy()) visit(t);
     }
-
-private:
-    struct Gathered {
-        std::vector<T*> all;
-        std::uint64_t version = 0;
-    };
 };
 
 }  // namespace engine

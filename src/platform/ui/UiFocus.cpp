@@ -221,10 +221,25 @@ void UiFocus::scan(const std::vector<Target>& targets) {
     if (scanClock_ + 1e-6 >= shared().scanPace) step(targets, 1);
 }
 
+// The pointer went down, and not as the keys' own finger (which goes down on what the keys
+// pick up).
+bool UiFocus::pointerTookOver() {
+    const bool keysFinger = Input::touchCount() > 0 && Input::GetTouch(0).fingerId == Input::kKeyFinger;
+    return Input::GetMouseButtonDown(0) && !keysFinger;
+}
+
 void UiFocus::Update() {
     if (!shared().current) shared().current = this;
     if (shared().current != this) return;
     Input::SetPointerIsSwitch(scanning());
+    // With nothing focused, no scan and no key this frame, nothing below reads the targets:
+    // a game played by touch (and every headless search) skips gathering them, which casts
+    // and hit-tests every graphic.
+    if (!focus_ && !scanning() && !Input::AnyKeyDown()) {
+        if (pointerTookOver()) ringShown_ = false;
+        FocusRing::Hide();
+        return;
+    }
     std::vector<Target> targets = Targets();
     // What had the focus has gone (a panel closed, a carried piece let go): the first of what is
     // left takes it, so the keys and the scan go on from there.
@@ -239,9 +254,7 @@ void UiFocus::Update() {
         if (!focus_ && !targets.empty()) moveTo(targets.front());
         scan(targets);
     } else {
-        // The pointer took over (not the keys' own finger, which goes down on what the keys pick up).
-        const bool keysFinger = Input::touchCount() > 0 && Input::GetTouch(0).fingerId == Input::kKeyFinger;
-        if (Input::GetMouseButtonDown(0) && !keysFinger) ringShown_ = false;
+        if (pointerTookOver()) ringShown_ = false;
         for (Key k : {Key::Tab, Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Space, Key::Escape, Key::Question,
                       Key::F1})
             if (Input::GetKeyDown(k)) key(k, targets);

@@ -65,6 +65,8 @@ private:
     void choose();
     void scan(const std::vector<Target>& targets);
 
+    static bool pointerTookOver();
+
     std::vector<Ref<Component>> sources_;
     std::optional<Target> focus_;
     bool ringShown_ = false;

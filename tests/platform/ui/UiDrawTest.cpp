@@ -1,9 +1,10 @@
 // The interface drawn on Mesa's offscreen context: overlay images where their layout puts
 // them, a sprite the right way up, a missing sprite drawn as its colour, text, and a
-// world-space canvas through the camera under the overlay.
+// world-space canvas through the camera under the overlay; outlined and shadowed lettering.
 #include "UiWorld.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRenderer.h"
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -116,4 +117,68 @@ TEST(UiDraw, OverlayAndWorldCanvasesShowWhereTheyAreLaidOut) {
     ASSERT_TRUE(w.scenes.LoadNow(0));
     EXPECT_EQ(bands->texture()->sentWidth(), 0);
     EXPECT_EQ(w.get<Image>("Canvas/Bands")->sprite(), bands);
+}
+
+// Lettering in the painted style: the glyphs in white over their outline in green over a
+// blue shadow moved down and right. The outline rings the glyphs (every green pixel lies
+// within the outline's width of a white one, so the grown glyphs sit where their letters
+// do), and the shadow shows below it; all of it inside the text's ink bounds.
+TEST(UiDraw, OutlinedTextRingsItsGlyphsOverItsShadow) {
+    constexpr int kOw = 256, kOh = 144;  // a fifth of the reference
+    const char* scene = R"({"name": "Game", "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, {"type": "RectTransform"}],
+       "children": [
+         {"name": "Title", "components": [{"type": "RectTransform", "size": [1100, 400]},
+            {"type": "Text", "text": "Wg!", "fontSize": 220, "color": "#ffffff",
+             "outlineColor": "#00ff00", "outlineWidth": 0.12, "shadowColor": "#0000ff", "shadowOffset": [0.08, -0.1]}]}]}]})";
+    GraphicsDevice device;
+    ASSERT_TRUE(device.open({.title = "ui test", .width = kOw, .height = kOh, .headless = true}));
+    UiWorld w({{"scenes/Game.json", scene}}, {kOw, kOh});
+    ASSERT_TRUE(w.load());
+    ASSERT_TRUE(w.errors.empty()) << w.errors.front();
+    w.frame();
+    Renderer renderer(device);
+    CameraParams camera;
+    renderer.begin({0, 0, 0, 1}, CameraMath::ViewMatrix(camera), CameraMath::ProjectionMatrix(camera, float(kOw) / kOh));
+    UiRenderer::Draw(renderer, &camera, {kOw, kOh});
+    renderer.end();
+    auto px = device.readPixels();
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &px[(static_cast<size_t>(y) * kOw + x) * 4];
+        return Rgb{p[0], p[1], p[2]};
+    };
+    auto white = [&](int x, int y) { Rgb c = at(x, y); return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto green = [&](int x, int y) { Rgb c = at(x, y); return c.g > 200 && c.r < 60 && c.b < 60; };
+    auto blue = [&](int x, int y) { Rgb c = at(x, y); return c.b > 200 && c.r < 60 && c.g < 60; };
+
+    Text* text = w.get<Text>("Canvas/Title");
+    ASSERT_NE(text, nullptr);
+    const Rect ink = text->inkBounds();  // canvas units about the middle; a fifth of them in pixels
+    const float left = kOw / 2.0f + ink.min.x / 5, right = kOw / 2.0f + ink.max().x / 5;
+    const float bottom = kOh / 2.0f + ink.min.y / 5, top = kOh / 2.0f + ink.max().y / 5;
+    const int reach = int(0.12f * 220 / 5) + 2;  // the outline's width in pixels, and a pixel's rounding either side
+    int whites = 0, greens = 0, blues = 0, stray = 0, outside = 0, lowestGreen = kOh, lowestBlue = kOh;
+    for (int y = 0; y < kOh; ++y)
+        for (int x = 0; x < kOw; ++x) {
+            const bool isWhite = white(x, y), isGreen = green(x, y), isBlue = blue(x, y);
+            if (!(isWhite || isGreen || isBlue)) continue;
+            if (x < left - 1 || x > right + 1 || y < bottom - 1 || y > top + 1) ++outside;
+            whites += isWhite;
+            blues += isBlue;
+            if (isBlue) lowestBlue = std::min(lowestBlue, y);
+            if (!isGreen) continue;
+            ++greens;
+            lowestGreen = std::min(lowestGreen, y);
+            bool nearGlyph = false;
+            for (int dy = -reach; dy <= reach && !nearGlyph; ++dy)
+                for (int dx = -reach; dx <= reach && !nearGlyph; ++dx)
+                    nearGlyph = x + dx >= 0 && y + dy >= 0 && x + dx < kOw && y + dy < kOh && white(x + dx, y + dy);
+            stray += !nearGlyph;
+        }
+    EXPECT_GT(whites, 100);
+    EXPECT_GT(greens, whites / 2) << "an outline as wide as a stroke's third rings the letters";
+    EXPECT_EQ(stray, 0) << "outline pixels away from every letter";
+    EXPECT_GT(blues, 20);
+    EXPECT_LT(lowestBlue, lowestGreen) << "the shadow reaches below the outline (rows from the bottom)";
+    EXPECT_EQ(outside, 0) << "ink outside the bounds the fitting counts";
 }

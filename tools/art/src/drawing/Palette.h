@@ -9,7 +9,6 @@ namespace art {
 
 struct Palette {
     int world;
-    std::string name;      // shown as the world's title
     Rgb skyTop, skyMid, skyBottom;
     Rgb sun, sunGlow;
     Rgb far, mid, near;    // scenery layers from the horizon forwards
@@ -24,7 +23,7 @@ struct Palette {
 
 inline const Palette& paletteFor(int world) {
     static const Palette palettes[5] = {
-        {1, "Ice Shelf",
+        {1,
          Rgb::hex(0x4aa8ec), Rgb::hex(0x8fd0f7), Rgb::hex(0xdaf3ff),
          Rgb::hex(0xfff6c8), Rgb::hex(0xfff1a8),
          Rgb::hex(0xc4e3f6), Rgb::hex(0xe4f4fc), Rgb::hex(0xffffff),
@@ -34,7 +33,7 @@ inline const Palette& paletteFor(int world) {
          Rgb::hex(0x1d3b5c),
          Rgb::hex(0xeef8fe), Rgb::hex(0xcfe8f7),
          Rgb::hex(0x9fd3f2), Rgb::hex(0x4d98c9), Rgb::hex(0xe6f6ff), false},
-        {2, "Pine Forest",
+        {2,
          Rgb::hex(0x7cc3e6), Rgb::hex(0xb7e2ee), Rgb::hex(0xe9f7f1),
          Rgb::hex(0xfffbe0), Rgb::hex(0xfff3b8),
          Rgb::hex(0xa9d4cf), Rgb::hex(0x4f9d72), Rgb::hex(0x2c6e4e),
@@ -44,7 +43,7 @@ inline const Palette& paletteFor(int world) {
          Rgb::hex(0x1f4634),
          Rgb::hex(0xf1f9f4), Rgb::hex(0xd3eadf),
          Rgb::hex(0xa0704a), Rgb::hex(0x6b4529), Rgb::hex(0xf6fbf8), false},
-        {3, "Dusk Harbour",
+        {3,
          Rgb::hex(0x4b3b8f), Rgb::hex(0xb8579a), Rgb::hex(0xffa45c),
          Rgb::hex(0xffd36e), Rgb::hex(0xff9f5a),
          Rgb::hex(0x7a4f93), Rgb::hex(0x5a3a78), Rgb::hex(0x3a2752),
@@ -54,7 +53,7 @@ inline const Palette& paletteFor(int world) {
          Rgb::hex(0x2a1d40),
          Rgb::hex(0xfbf1f0), Rgb::hex(0xeed9dd),
          Rgb::hex(0xb7825a), Rgb::hex(0x7a5036), Rgb::hex(0xe8c19a), false},
-        {4, "Sand Dunes",
+        {4,
          Rgb::hex(0xffc96b), Rgb::hex(0xffe3a0), Rgb::hex(0xfff4d6),
          Rgb::hex(0xfffbe6), Rgb::hex(0xffd75e),
          Rgb::hex(0xf6d49a), Rgb::hex(0xeeb867), Rgb::hex(0xe39a45),
@@ -64,7 +63,7 @@ inline const Palette& paletteFor(int world) {
          Rgb::hex(0x6b3a1a),
          Rgb::hex(0xfff8ea), Rgb::hex(0xf5e4c4),
          Rgb::hex(0xe6b16e), Rgb::hex(0xa86b33), Rgb::hex(0xf7d9a5), false},
-        {5, "Northern Lights",
+        {5,
          Rgb::hex(0x0b1238), Rgb::hex(0x1a2c6b), Rgb::hex(0x2f4f8f),
          Rgb::hex(0xf4f1d0), Rgb::hex(0xbfd8ff),
          Rgb::hex(0x3a5a94), Rgb::hex(0x5f7fb8), Rgb::hex(0xa9c2e8),

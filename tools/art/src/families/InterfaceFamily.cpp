@@ -252,9 +252,8 @@ Svg tray() {
 
 Svg playButton() {
     Svg svg(512, 200);
+    // the word is the game's, drawn over the face in the player's language
     ButtonFace::rounded(svg, 16, 12, 480, 164, 82, colors::uiOrange);
-    svg.text(262, 124, "PLAY", 84, fill("#0b1a2e", 0.3));
-    svg.text(256, 118, "PLAY", 84, fill("#ffffff"));
     return svg;
 }
 

@@ -123,9 +123,8 @@ Svg worldPicture(int k) {
     svg.end();
     svg.rect(m, m, S - 2 * m, S - 2 * m, outline("#ffffff", 12), r);
     svg.rect(m - 6, m - 6, S - 2 * m + 12, S - 2 * m + 12, outline(p.accentDark, 4, 0.8), r + 6);
-    const double size = std::min(46.0, 330.0 / (0.66 * double(p.name.size())));
+    // the world's name goes on the ribbon at run time, in the player's language
     Banner::ribbon(svg, S / 2, S - 74, 350, 74, p.accent);
-    Banner::lettering(svg, S / 2, S - 74 + size * 0.36, p.name, size, "#ffffff", p.accentDark.darker(0.35), 9);
     return svg;
 }
 }  // namespace

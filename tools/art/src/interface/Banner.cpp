@@ -4,13 +4,6 @@
 
 namespace art {
 
-void Banner::lettering(Svg& svg, double x, double y, const std::string& text, double size, const std::string& color,
-                       const std::string& edge, double edgeWidth) {
-    svg.text(x, y + size * 0.06, text, size, fillStroke(edge, edge, edgeWidth));
-    svg.text(x, y, text, size, fillStroke(edge, edge, edgeWidth));
-    svg.text(x, y, text, size, fill(color));
-}
-
 void Banner::ribbon(Svg& svg, double cx, double cy, double w, double h, const Rgb& color) {
     const double l = cx - w / 2, r = cx + w / 2, t = cy - h / 2, b = cy + h / 2;
     const double tail = h * 0.9, drop = h * 0.28;
@@ -27,14 +20,14 @@ void Banner::ribbon(Svg& svg, double cx, double cy, double w, double h, const Rg
 }
 
 void Banner::worldTitle(Svg& svg, double cx, double cy, const Palette& p, double k) {
-    const double w = (120 + 44 * double(p.name.size())) * k, h = 110 * k;
+    // One width for every world: the name is the game's, in the player's language, and the
+    // longest decides (the words shrink to the band where they must).
+    const double w = 690 * k, h = 110 * k;
     ribbon(svg, cx, cy, w, h, p.accent);
-    // "World k" on a small pill above
+    // the pill above, for "World k"
     const double pw = 200 * k, ph = 54 * k, py = cy - h / 2 - ph * 0.55;
     svg.rect(cx - pw / 2, py - ph / 2 + 5 * k, pw, ph, fill(p.ink, 0.35), ph / 2);
     svg.rect(cx - pw / 2, py - ph / 2, pw, ph, fillStroke("#ffffff", p.accentDark, 4 * k), ph / 2);
-    svg.text(cx, py + 13 * k, "World " + std::to_string(p.world), 36 * k, fill(p.accentDark));
-    lettering(svg, cx, cy + 24 * k - 8 * k, p.name, 68 * k, "#ffffff", p.accentDark.darker(0.35), 12 * k);
 }
 
 }  // namespace art

@@ -6,15 +6,13 @@
 
 namespace art {
 
-// Ribbons, pills and outlined lettering shared by titles, badges and buttons.
+// Ribbons and pills shared by titles, badges and buttons. Their words are not painted: the
+// game draws them at run time in the player's language, in the same outlined style.
 class Banner {
 public:
-    // Text with a thick outline under it, centred on (x, baseline).
-    static void lettering(Svg& svg, double x, double y, const std::string& text, double size, const std::string& color,
-                          const std::string& edge, double edgeWidth);
     // A ribbon with folded ends, centred on (cx, cy).
     static void ribbon(Svg& svg, double cx, double cy, double width, double height, const Rgb& color);
-    // The world's title ribbon: "World k" above its name.
+    // The world's title ribbon, with the pill above it for "World k".
     static void worldTitle(Svg& svg, double cx, double cy, const Palette& p, double scale);
 };
 

@@ -17,12 +17,12 @@ namespace {
 constexpr double W = 1280, H = 720;
 
 // With stars, the three a finished world earns; the level's banner draws its own on top.
-void badge(Svg& svg, const std::string& text, const Rgb& color, bool stars = true) {
+// The ribbon is bare: the game writes its words on it in the player's language.
+void badge(Svg& svg, const Rgb& color, bool stars = true) {
     const double cy = 130;
     // a soft halo keeps the lettering readable on any world
     svg.ellipse(W / 2, cy + 10, 470, 120, fill(svg.radial(W / 2, cy + 10, 470, {{0, "#ffffff", 0.45}, {1, "#ffffff", 0}})));
     Banner::ribbon(svg, W / 2, cy + 20, 640, 112, color);
-    Banner::lettering(svg, W / 2, cy + 44, text, 64, "#ffffff", color.darker(0.45).str(), 12);
     if (stars) {
         StarMark::earned(svg, W / 2 - 90, cy - 70, 34, -12);
         StarMark::earned(svg, W / 2, cy - 86, 44, 0);
@@ -36,19 +36,19 @@ void badge(Svg& svg, const std::string& text, const Rgb& color, bool stars = tru
 
 Svg EndingOverlays::worldComplete() {
     Svg svg(W, H);
-    badge(svg, "World complete!", colors::uiGreen);
+    badge(svg, colors::uiGreen);
     return svg;
 }
 
 Svg EndingOverlays::levelComplete() {
     Svg svg(W, 280);
-    badge(svg, "Level complete!", colors::uiOrange, false);
+    badge(svg, colors::uiOrange, false);
     return svg;
 }
 
 Svg EndingOverlays::theEnd() {
     Svg svg(W, H);
-    badge(svg, "The End", Rgb::hex(0xff5fa2));
+    badge(svg, Rgb::hex(0xff5fa2));
     for (auto [x, y, s] : {std::tuple{W / 2 - 260, 250.0, 30.0}, {W / 2 + 270, 240.0, 26.0}}) Doodads::heart(svg, x, y, s, Rgb::hex(0xff5fa2));
     return svg;
 }
@@ -59,8 +59,7 @@ Svg EndingOverlays::closingCard() {
     svg.rect(x, y + 12, w, h, fill("#0b1a2e", 0.25), 48);
     svg.rect(x, y, w, h, fillStroke(svg.linear(0, y, 0, y + h, {{0, "#ffffff"}, {1, Rgb::hex(0xe6f4ff)}}), colors::uiBlue, 10), 48);
     svg.rect(x + 22, y + 22, w - 44, h - 44, outline(colors::uiBlue.lighter(0.6), 4), 32);
-    svg.text(720, y + 150, "Thanks for playing!", 44, fill(colors::uiInk));
-    svg.text(720, y + 215, "See you soon!", 36, fill(colors::uiBlueDark), Svg::Anchor::Middle, false);
+    // the thanks are written over the card by the game, in the player's language
     // the penguin waves goodbye with a fish at its feet
     PenguinLook look;
     look.scarf = Rgb::hex(0xff5fa2);
