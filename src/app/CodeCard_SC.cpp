@@ -52,16 +52,13 @@ void CodeCard_SC::Add() {
 
 void CodeCard_SC::Close() { SceneManager::current().Destroy(&object()); }
 
-void CodeCard_SC::OnEnable() {
-    Input::Hold(this, Key::Escape);
-    Input::Hold(this, Key::Back);
-}
+void CodeCard_SC::OnEnable() { Input::HoldBack(this); }
 
 // The search of a closed card stops with its worker; nothing of it is kept.
 void CodeCard_SC::OnDisable() { Input::Release(this); }
 
 void CodeCard_SC::Update() {
-    if (Input::GetHeldKeyDown(this, Key::Escape) || Input::GetHeldKeyDown(this, Key::Back)) {
+    if (Input::GetHeldBackDown(this)) {
         Close();
         return;
     }

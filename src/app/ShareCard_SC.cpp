@@ -57,13 +57,10 @@ void ShareCard_SC::Copy() {
 void ShareCard_SC::Close() { SceneManager::current().Destroy(&object()); }
 
 // Escape closes the card and nothing under it.
-void ShareCard_SC::OnEnable() {
-    Input::Hold(this, Key::Escape);
-    Input::Hold(this, Key::Back);
-}
+void ShareCard_SC::OnEnable() { Input::HoldBack(this); }
 
 void ShareCard_SC::OnDisable() { Input::Release(this); }
 
 void ShareCard_SC::Update() {
-    if (Input::GetHeldKeyDown(this, Key::Escape) || Input::GetHeldKeyDown(this, Key::Back)) Close();
+    if (Input::GetHeldBackDown(this)) Close();
 }

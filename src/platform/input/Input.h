@@ -65,6 +65,13 @@ public:
     static void Hold(const void* holder, Key k);
     static void Release(const void* holder);
     static bool GetHeldKeyDown(const void* holder, Key k);
+    // Escape and the phone's back key together, as a card over the screen holds them: it
+    // closes, and nothing under it goes back.
+    static void HoldBack(const void* holder) {
+        Hold(holder, Key::Escape);
+        Hold(holder, Key::Back);
+    }
+    static bool GetHeldBackDown(const void* holder) { return GetHeldKeyDown(holder, Key::Escape) || GetHeldKeyDown(holder, Key::Back); }
     // A mouse is pointing: the latest pointer event was a mouse's, not a finger's, so what
     // lies under mousePosition() is hovered (a finger lifted leaves nothing hovered).
     static bool mouseHovers() { return st().mouseHovers; }
