@@ -4,12 +4,14 @@
 // the par search, a thread a level, finds the stored solutions.
 #include "autoplay/LevelDriver.h"
 #include "level/SolutionFile.h"
+#include "support/LevelGrid.h"
 #include "support/RunPenguin.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +20,7 @@ namespace {
 struct Attempt {
     const char* name;
     int world, level;
+    std::string worldText;  // "": the shipped world's file
     std::vector<BlockPlacement> blocks;
     LevelDriver::Outcome outcome;
     bool shoved;  // the penguin pushes a block out of the cell it landed on
@@ -51,7 +54,9 @@ std::string PlayAndDump(const Attempt& a, std::string& problem, bool drawn = fal
     TempFolder shots("side-by-side");
     std::string dump;
     {
-        TestWorld w({.world = a.world, .level = a.level,
+        TestWorld w({.worlds = a.worldText.empty() ? std::map<int, std::string>{} : std::map<int, std::string>{{a.world, a.worldText}},
+                     .world = a.world,
+                     .level = a.level,
                      .extraArgs = drawn ? std::vector<std::string>{"--screenshot", shots / "end.png"} : std::vector<std::string>{}});
         dump = Play(w, a, problem);
     }
@@ -61,9 +66,12 @@ std::string PlayAndDump(const Attempt& a, std::string& problem, bool drawn = fal
 
 TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
     const std::vector<Attempt> attempts = {
-        {"a win", 1, 4, {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false},
-        {"a fail", 1, 4, {}, LevelDriver::Outcome::Failed, false},
-        {"a shove", 1, 7, {{"P_Square", 1, 0}, {"P_BigTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true},
+        {"a win", 1, 4, "", {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false},
+        {"a fail", 1, 4, "", {}, LevelDriver::Outcome::Failed, false},
+        // A big ramp one column early, on the square in the gap: its top stops a cell short of
+        // the wall's, and the penguin crosses only by pushing the ramp back.
+        {"a shove", 1, 1, LevelTextOf({"........", ".......G", ".....###", "P....###", "#.######", "########"}, "#,P_BigTrapUpLeft,P_Square,"),
+         {{"P_Square", 1, 0}, {"P_BigTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true},
     };
     for (const Attempt& a : attempts) {
         std::string aloneProblem;
