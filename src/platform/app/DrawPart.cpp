@@ -23,6 +23,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SteadyFrames.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRenderer.h"
 #include <SDL.h>
@@ -50,6 +51,14 @@ struct DrawPart::State {
     int drawCalls = 0;
     double drawnShare = 0;
     bool smoothing = false;  // the world's edges smoothed by a post pass, once the first frame is shown
+    // Steady frames: the pace of the frames drawn whole, and the share of pixels the world
+    // gets in them.
+    bool steadyOn = Platform::kBrowser;
+    SteadyFrames steady;
+    std::chrono::steady_clock::time_point lastDraw{};
+    bool lastWhole = false;
+    float drawnScale = 1;  // the world's share in the last frame drawn whole
+    float fixedScale = 0;  // set by fixWorldScale
 };
 
 namespace {
@@ -245,6 +254,14 @@ int DrawPart::drawChanges(bool paced) {
     std::vector<Renderer::TracedTexture> textures = r.takeTracedTextures();
     for (const Renderer::TracedTexture& t : textures) t.texture->markShown();
     Texture::EndShownFrame();  // what has not been on screen for a while leaves memory
+    // The frame after one drawn whole tells how long a whole frame takes.
+    const auto drawAt = std::chrono::steady_clock::now();
+    if (state->steadyOn && state->lastWhole) state->steady.WholeFrame(std::chrono::duration<double>(drawAt - state->lastDraw).count());
+    state->lastDraw = drawAt;
+    state->lastWhole = false;
+    const float scale = worldScale();
+    // Back at the screen's own size, the blurred world goes at once.
+    if (scale >= 1 && state->drawnScale < 1) state->damage.forget();
     Damage changed = state->damage.compare(notes, w, h);
     const Vec2 mouse = state->lastMouse;
     state->lastMouse = Input::mousePosition();
@@ -307,6 +324,12 @@ int DrawPart::drawChanges(bool paced) {
     // reads a few pixels beyond it, which a change does not alter; a smoothed pixel just
     // outside a change is not smoothed again, which a frame drawn whole tells apart by a
     // level or two at most (GameSceneLook's walk drawn in parts).
+    // Only a frame drawn whole draws its world scaled: the world goes into the screen's
+    // corner before it is stretched. A part drawn later is sharp beside it, which the next
+    // frame drawn whole evens out.
+    r.setWorldScale(whole ? scale : 1.0f);
+    if (whole) state->drawnScale = scale;
+    state->lastWhole = whole;
     int drawCalls = 0;
     for (const PixelRect& rect : changed.rects) {
         r.setScissor(whole ? nullptr : &rect);
@@ -314,6 +337,7 @@ int DrawPart::drawChanges(bool paced) {
         drawCalls += r.drawCalls();
     }
     r.setScissor(nullptr);
+    r.setWorldScale(1);
     if (state->keeper == Keeper::Target)
         for (const PixelRect& rect : changed.rects) state->target->markDrawn(rect);
     state->unshown = true;
@@ -338,6 +362,21 @@ void DrawPart::setEdgeSmoothing(bool on) {
         state->renderer->setEdgeSmoothing(on);
         state->damage.forget();
     }
+}
+
+void DrawPart::setSteadyFrames(bool on) {
+    state->steadyOn = on;
+    if (!on) state->steady = SteadyFrames{};
+    state->damage.forget();
+}
+
+float DrawPart::worldScale() const {
+    return state->fixedScale > 0 ? state->fixedScale : state->steadyOn ? state->steady.scale() : 1.0f;
+}
+int DrawPart::steadySteps() const { return state->steady.stepsDown(); }
+void DrawPart::fixWorldScale(float share) {
+    state->fixedScale = share;
+    state->damage.forget();
 }
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }

@@ -191,6 +191,11 @@ Renderer::Uniforms& Renderer::use(bool plainLit) {
     return p.u;
 }
 
+namespace {
+// A side of the world drawn at `share` of the drawable's: whole pixels, at least one.
+int scaledSide(int side, float share) { return share >= 1 ? side : std::max(1, static_cast<int>(side * share + 0.5f)); }
+}  // namespace
+
 void Renderer::setScissor(const PixelRect* rect) {
     wantScissor_ = rect != nullptr;
     if (rect) wantedScissor_ = *rect;
@@ -217,7 +222,10 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     meshArea_ = {};
     if (!ready()) return;
     pass_ = Pass::World;
-    gl::Viewport(0, 0, device_.drawableWidth(), device_.drawableHeight());
+    // A scaled world is drawn whole, so no scissor then.
+    worldScale_ = wantedWorldScale_ < 1 && !scissorOn_ && !upscaleBroken_ ? std::max(0.25f, wantedWorldScale_) : 1.0f;
+    worldUpscaled_ = worldScale_ >= 1;
+    gl::Viewport(0, 0, scaledSide(device_.drawableWidth(), worldScale_), scaledSide(device_.drawableHeight(), worldScale_));
     if (scissorOn_) {
         gl::Enable(GL_SCISSOR_TEST);
         gl::Scissor(scissor_.x0, scissor_.y0, scissor_.width(), scissor_.height());
@@ -274,6 +282,7 @@ void Renderer::beginOverlay(float width, float height) {
     }
     flushQuads(true);
     smoothWorldEdges();
+    upscaleWorld();
     pass_ = Pass::Overlay;
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_DEPTH_BUFFER_BIT);  // the interface never hides behind the world
@@ -281,8 +290,23 @@ void Renderer::beginOverlay(float width, float height) {
     applyCamera(Mat4::identity(), overlayProjection(width, height));
 }
 
+void Renderer::upscaleWorld() {
+    if (worldUpscaled_ || pass_ != Pass::World) return;
+    worldUpscaled_ = true;
+    setCulling(false, false);  // the pass's quad faces whichever way
+    const int w = device_.drawableWidth(), h = device_.drawableHeight();
+    if (upscaler_.apply(scaledSide(w, worldScale_), scaledSide(h, worldScale_), w, h)) ++drawCalls_;
+    else upscaleBroken_ = true;  // one frame shows the corner; the next ones are drawn whole
+    gl::Viewport(0, 0, w, h);
+    // The world's state again, as begin() left it.
+    current_ = nullptr;
+    use(false);
+    gl::Enable(GL_BLEND);
+    gl::Enable(GL_DEPTH_TEST);
+}
+
 void Renderer::smoothWorldEdges() {
-    if (!smoothing_ || pass_ != Pass::World) return;
+    if (!smoothing_ || pass_ != Pass::World || worldScale_ < 1) return;
     PixelRect area = meshArea_;
     if (scissorOn_) area = area.clippedTo(scissor_);
     meshArea_ = {};
@@ -305,6 +329,7 @@ void Renderer::end() {
     if (!tracingFrame_) {
         flushQuads(true);
         smoothWorldEdges();
+        upscaleWorld();
         if (scissorOn_) gl::Disable(GL_SCISSOR_TEST);
         plainLit_ = true;
     }

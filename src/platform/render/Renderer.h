@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/EdgeSmoother.h"
+#include "platform/render/WorldUpscaler.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 #include <cstdint>
@@ -87,6 +88,13 @@ public:
     // one sample a pixel); the interface, drawn after, stays sharp.
     void setEdgeSmoothing(bool on) { smoothing_ = on; }
     bool edgeSmoothing() const { return smoothing_; }
+    // From the next begin() on, the world is drawn at this share of the drawable's width
+    // and height (1: at its own size) and stretched over it before the interface, which is
+    // drawn at the drawable's size. Only a frame drawn whole may be scaled: the world is
+    // drawn into the drawable's lower left corner first. No edge smoothing while scaled
+    // (the stretch smooths the edges itself).
+    void setWorldScale(float share) { wantedWorldScale_ = share; }
+    float worldScale() const { return wantedWorldScale_; }
 
 private:
     enum class Pass { None, World, Overlay };
@@ -160,6 +168,12 @@ private:
     bool smoothing_ = false;
     EdgeSmoother smoother_;
     PixelRect meshArea_;  // the screen the world's meshes cover, this pass
+    // Stretches the world drawn at worldScale_ over the drawable, once, and sets the
+    // interface's viewport.
+    void upscaleWorld();
+    float wantedWorldScale_ = 1, worldScale_ = 1;  // the next frame's, this one's
+    bool worldUpscaled_ = true, upscaleBroken_ = false;
+    WorldUpscaler upscaler_;
 };
 
 }  // namespace engine
