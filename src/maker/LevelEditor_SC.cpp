@@ -1,4 +1,6 @@
 #include "maker/LevelEditor_SC.h"
+
+#include "level/SharingCards.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/KeptBlocks.h"
 #include "core/Tr.h"
@@ -209,10 +211,9 @@ void LevelEditor_SC::TryIt() {
     Scenes::Load(kGameScene);
 }
 
-// The share card comes with the level codes; until it is in the scene a press says so.
+// The level as it stands now, as a code over the editor.
 void LevelEditor_SC::Share() {
-    if (!history_) return;
-    Log::Info("LevelEditor_SC.Share: no share card in this scene yet");
+    if (const LevelDraft* now = level()) SharingCards::Share(*now);
 }
 
 // Before the menu's back key: Escape leaves the editor for My levels.

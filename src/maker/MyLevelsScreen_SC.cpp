@@ -1,4 +1,6 @@
 #include "maker/MyLevelsScreen_SC.h"
+
+#include "level/SharingCards.h"
 #include "core/Tr.h"
 #include "maker/LevelEditor_SC.h"
 #include "maker/PlayerLevels.h"
@@ -162,8 +164,18 @@ void MyLevelsScreen_SC::TurnPage(bool forward) {
     show();
 }
 
-// The code card comes with the level codes; until it is in the scene a press says so.
-void MyLevelsScreen_SC::AddCode() { Log::Info("MyLevelsScreen_SC.AddCode: no code card in this scene yet"); }
+// The card saves each level it adds at the end of the file; the list the screens write whole
+// after every change takes it too (or the next save would drop it), and shows it chosen.
+// The card lives in this screen's scene, so it never calls back after the screen has gone.
+void MyLevelsScreen_SC::AddCode() {
+    SharingCards::AddCode([this](const LevelDraft& added) {
+        MyLevels& list = PlayerLevels::List();
+        list.levels.push_back(added);
+        chosen_ = LevelCount() - 1;
+        page_ = chosen_ / kPerPage;
+        show();
+    });
+}
 
 // Before the menu's back key: Escape answers the question, else goes home. The verdicts
 // not known are searched one at a time, the page's first.

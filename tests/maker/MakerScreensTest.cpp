@@ -5,8 +5,12 @@
 // progress, the editor comes back, and the level is in My levels after a restart. My
 // levels asks before it deletes, and turns its pages of nine.
 #include "level/TriedLevel.h"
+#include "app/CodeCard_SC.h"
+#include "app/ShareCard_SC.h"
+#include "level/LevelCode.h"
 #include "maker/LevelEditor_SC.h"
 #include "maker/MyLevelsScreen_SC.h"
+#include "platform/base/Clipboard.h"
 #include "platform/base/Files.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Assets.h"
@@ -298,4 +302,67 @@ TEST(MakerScreens, MyLevelsAsksBeforeItDeletesAndTurnsItsPagesOfNine) {
     EXPECT_TRUE(Shown("Canvas/PanelHome"));
     EXPECT_EQ(w.scenes().activeSceneIndex(), 0) << "still in the menu";
     EXPECT_TRUE(w.errors().empty());
+}
+
+// The sharing cards from the maker's own buttons: a code pasted on My levels joins the list
+// the screens write whole, so the next edit keeps it; Share in the editor shows the level's
+// code once it is known to have a win.
+TEST(MakerScreens, ACodeAddedOnMyLevelsStaysThroughTheNextEditAndShareShowsTheLevelsCode) {
+    const std::string data = TestWorld::TempDir("maker-codes");
+    MyLevels one;
+    one.levels.push_back(LevelDraft::New());
+    ASSERT_TRUE(one.Save(data + "/MyLevels.txt"));
+    // A gap in a second floor, a square to fill it.
+    LevelDraft shared = LevelDraft::New();
+    shared.Paint(3, 1, LevelDraft::Cell::Penguin);
+    shared.Paint(3, 7, LevelDraft::Cell::Goal);
+    for (int c = 0; c < 8; ++c)
+        if (c != 4) shared.Paint(4, c, LevelDraft::Cell::Block);
+    shared.AddBlock("P_Square");
+    TestWorld w({.dataDir = data});
+    ASSERT_TRUE(w.started());
+    w.frames(2);
+    TapOn(w, "Canvas/PanelHome/ButtonMake");
+    std::string addCode;
+    for (const auto& o : SceneManager::current().objects())
+        if (o->name() == "ButtonAddCode" && o->path().rfind(kMine, 0) == 0) addCode = o->path();
+    TapOn(w, addCode);
+    const auto cards = w.scenes().FindObjectsOfType<CodeCard_SC>();
+    ASSERT_EQ(cards.size(), 1u) << "the button opens the code card";
+    CodeCard_SC* card = cards.front();
+    const std::string cardPath = card->object().path();
+    Clipboard::Set(*LevelCode::Encode(shared));
+    Input::Queue({InputEvent::Kind::KeyDown, 0, {}, Key::Ctrl});
+    Press(w, Key::V);
+    Input::Queue({InputEvent::Kind::KeyUp, 0, {}, Key::Ctrl});
+    TapOn(w, cardPath + "/Dim/Card/ButtonAdd");
+    EXPECT_TRUE(UntilSearched(w, [&] { return !card->searching() && Words(cardPath + "/Dim/Card/Said") == "Added to My levels"; }, 60))
+        << Words(cardPath + "/Dim/Card/Said");
+    EXPECT_EQ(Words(kMine + "Card/Levels/Level2/Name"), "Level 2") << "the list under the card shows it";
+    EXPECT_TRUE(Shown(kMine + "Card/Levels/Level2/Chosen"));
+    Press(w, Key::Escape);
+    ASSERT_TRUE(w.scenes().FindObjectsOfType<CodeCard_SC>().empty());
+
+    // An edit of the first level writes the whole list: the added one is in it.
+    TapOn(w, kMine + "Card/Levels/Level1");
+    TapOn(w, kMine + "Card/Actions/ButtonOpen");
+    Tap(w, Cell(0, 0));
+    const MyLevels saved = MyLevels::Load(data + "/MyLevels.txt");
+    ASSERT_EQ(saved.levels.size(), 2u);
+    EXPECT_EQ(saved.levels[1], shared);
+    EXPECT_EQ(saved.levels[0].at(0, 0), LevelDraft::Cell::Block);
+
+    // Only a level with a win is shared: the added one, once its verdict is in.
+    Press(w, Key::Escape);
+    TapOn(w, kMine + "Card/Levels/Level2");
+    TapOn(w, kMine + "Card/Actions/ButtonOpen");
+    EXPECT_TRUE(UntilSearched(w, [] { return Words(kEditor + "Verdict/Words").rfind("Solved", 0) == 0; }, 60))
+        << Words(kEditor + "Verdict/Words");
+    TapOn(w, kEditor + "ButtonShare");
+    const auto shares = w.scenes().FindObjectsOfType<ShareCard_SC>();
+    ASSERT_EQ(shares.size(), 1u) << "Share opens the share card";
+    std::string code = Words(shares.front()->object().path() + "/Dim/Card/CodePlate/Code");
+    std::erase(code, ' ');
+    EXPECT_EQ(code, *LevelCode::Encode(shared));
+    EXPECT_TRUE(w.errors().empty()) << w.errors().front();
 }
