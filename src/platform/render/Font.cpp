@@ -17,6 +17,29 @@ constexpr Range kRanges[] = {
 };
 constexpr int kPadding = 2;  // keeps neighbours apart in the smaller mipmap levels
 
+// The font's glyphs of kRanges at `pixelSize` packed into a side x side coverage atlas (rows
+// top first), with where each went; false where they do not fit.
+bool PackGlyphs(const unsigned char* data, float pixelSize, int side, std::vector<unsigned char>& coverage,
+                std::vector<std::vector<stbtt_packedchar>>& packed) {
+    packed.clear();
+    for (const Range& r : kRanges) packed.emplace_back(r.last - r.first + 1);
+    std::vector<stbtt_pack_range> ranges;
+    for (size_t i = 0; i < std::size(kRanges); ++i) {
+        stbtt_pack_range pr{};
+        pr.font_size = pixelSize;
+        pr.first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
+        pr.num_chars = static_cast<int>(packed[i].size());
+        pr.chardata_for_range = packed[i].data();
+        ranges.push_back(pr);
+    }
+    coverage.assign(static_cast<size_t>(side) * side, 0);
+    stbtt_pack_context pc;
+    if (!stbtt_PackBegin(&pc, coverage.data(), side, side, 0, kPadding, nullptr)) return false;
+    const bool done = stbtt_PackFontRanges(&pc, data, 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+    stbtt_PackEnd(&pc);
+    return done;
+}
+
 // UTF-8 to code points; a broken sequence gives U+FFFD for each bad byte.
 std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;
@@ -130,38 +153,29 @@ std::unique_ptr<Font> Font::load(const std::string& path, float pixelSize) {
     font->descent_ = -descent * font->scale_;
     font->lineHeight_ = (ascent - descent + gap) * font->scale_;
 
-    std::vector<stbtt_pack_range> ranges;
     std::vector<std::vector<stbtt_packedchar>> packed;
-    for (const Range& r : kRanges) packed.emplace_back(r.last - r.first + 1);
-    for (size_t i = 0; i < std::size(kRanges); ++i) {
-        stbtt_pack_range pr{};
-        pr.font_size = pixelSize;
-        pr.first_unicode_codepoint_in_range = static_cast<int>(kRanges[i].first);
-        pr.num_chars = static_cast<int>(packed[i].size());
-        pr.chardata_for_range = packed[i].data();
-        ranges.push_back(pr);
-    }
     // The smallest square atlas the glyphs fit in.
     size_t glyphCount = 0;
-    for (auto& p : packed) glyphCount += p.size();
+    for (const Range& r : kRanges) glyphCount += r.last - r.first + 1;
     float cell = pixelSize + 2 * kPadding;
     int side = 64;
     while (static_cast<float>(side) * side < glyphCount * cell * cell * 0.6f) side *= 2;
     std::vector<unsigned char> coverage;
-    for (bool done = false; !done; side *= 2) {
+    for (;; side *= 2) {
         if (side > 8192) {
             Log::Error("Font " + path + " does not fit an atlas at " + std::to_string(static_cast<int>(pixelSize)) + " px");
             return nullptr;
         }
-        coverage.assign(static_cast<size_t>(side) * side, 0);
-        stbtt_pack_context pc;
-        if (!stbtt_PackBegin(&pc, coverage.data(), side, side, 0, kPadding, nullptr)) continue;
-        done = stbtt_PackFontRanges(&pc, data, 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
-        stbtt_PackEnd(&pc);
-        if (done) break;
+        if (PackGlyphs(data, pixelSize, side, coverage, packed)) break;
     }
 
-    font->atlas_ = Texture::fromCoverage(side, side, std::move(coverage));
+    // Packing is the same each time: a new context gets the atlas baked again.
+    font->atlas_ = Texture::fromCoverage(side, side, std::move(coverage), [data, pixelSize, side] {
+        std::vector<unsigned char> again;
+        std::vector<std::vector<stbtt_packedchar>> unused;
+        PackGlyphs(data, pixelSize, side, again, unused);
+        return again;
+    });
     float inv = 1.0f / side;
     for (size_t i = 0; i < std::size(kRanges); ++i)
         for (size_t k = 0; k < packed[i].size(); ++k) {
@@ -260,6 +274,18 @@ const Font::Grown& Font::grown(float width) const {
     std::unique_ptr<Grown>& slot = grown_[radius];
     if (slot) return *slot;
     slot = std::make_unique<Grown>();
+    int side = 0;
+    std::vector<unsigned char> coverage = bakeGrown(radius, side, slot->glyphs);
+    // Baked the same each time: a new context gets it baked again.
+    slot->atlas = Texture::fromCoverage(side, side, std::move(coverage), [this, radius] {
+        int again = 0;
+        std::unordered_map<char32_t, Glyph> unused;
+        return bakeGrown(radius, again, unused);
+    });
+    return *slot;
+}
+
+std::vector<unsigned char> Font::bakeGrown(int radius, int& side, std::unordered_map<char32_t, Glyph>& glyphs) const {
     // Each glyph is drawn again as the packer drew it, then grown by the radius (GrowInk).
     const int margin = radius + 1;
     struct Piece { char32_t codepoint; int x0, y0, w, h; std::vector<unsigned char> coverage; int atX = 0, atY = 0; };
@@ -281,7 +307,7 @@ const Font::Grown& Font::grown(float width) const {
     }
     // Shelves of pieces, tallest first, in the smallest square they fit.
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.h != b.h ? a.h > b.h : a.codepoint < b.codepoint; });
-    int side = 64;
+    side = 64;
     while (static_cast<size_t>(side) * side < area) side *= 2;
     for (bool fits = false; !fits; side *= 2) {
         int x = kPadding, y = kPadding, shelf = 0;
@@ -306,10 +332,9 @@ const Font::Grown& Font::grown(float width) const {
         g.offsetMax = {float(p.x0 + p.w - margin), float(-(p.y0 - margin))};
         g.uv.min = {p.atX * inv, 1.0f - (p.atY + p.h) * inv};
         g.uv.max = {(p.atX + p.w) * inv, 1.0f - p.atY * inv};
-        slot->glyphs[p.codepoint] = g;
+        glyphs[p.codepoint] = g;
     }
-    slot->atlas = Texture::fromCoverage(side, side, std::move(coverage));
-    return *slot;
+    return coverage;
 }
 
 }  // namespace engine

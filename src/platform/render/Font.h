@@ -75,6 +75,9 @@ private:
     Font() = default;
     const Glyph& glyphFor(char32_t codepoint) const;
     const Grown& grown(float width) const;
+    // The coverage (side x side, rows top first) of the glyphs grown by `radius` baked
+    // pixels, and each grown glyph's rectangles in `glyphs`.
+    std::vector<unsigned char> bakeGrown(int radius, int& side, std::unordered_map<char32_t, Glyph>& glyphs) const;
     int grownRadius(float width) const;  // in baked pixels
     // Lays out with the glyphs of `glyphs`, falling back to '?' as glyphFor does.
     std::vector<GlyphQuad> layoutWith(const std::unordered_map<char32_t, Glyph>& glyphs, std::u32string_view text, Vec2 origin,

@@ -290,15 +290,21 @@ std::unique_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<
     return t;
 }
 
-std::unique_ptr<Texture> Texture::fromCoverage(int width, int height, std::vector<std::uint8_t> coverage) {
+std::unique_ptr<Texture> Texture::fromCoverage(int width, int height, std::vector<std::uint8_t> coverage,
+                                               std::function<std::vector<std::uint8_t>()> again) {
     std::unique_ptr<Texture> t = ofSize("Coverage texture", width, height, coverage.size(), 1);
     if (!t) return nullptr;
     t->coverage_ = true;
-    t->pixels_.resize(coverage.size());
-    for (int y = 0; y < height; ++y)  // rows bottom first, as the RGBA pictures keep them
-        std::memcpy(&t->pixels_[static_cast<size_t>(y) * width], &coverage[static_cast<size_t>(height - 1 - y) * width],
-                    static_cast<size_t>(width));
+    t->storeCoverage(coverage);
+    t->again_ = std::move(again);
     return t;
+}
+
+void Texture::storeCoverage(const std::vector<std::uint8_t>& coverage) const {
+    pixels_.resize(coverage.size());
+    for (int y = 0; y < height_; ++y)  // rows bottom first, as the RGBA pictures keep them
+        std::memcpy(&pixels_[static_cast<size_t>(y) * width_], &coverage[static_cast<size_t>(height_ - 1 - y) * width_],
+                    static_cast<size_t>(width_));
 }
 
 unsigned Texture::handle() const {
@@ -326,6 +332,16 @@ unsigned Texture::handle(Vec2 drawn) const {
 }
 
 unsigned Texture::send(float scale) const {
+    if (again_ && pixels_.empty()) {  // a new context: its pixels made once more
+        const std::vector<std::uint8_t> coverage = again_();
+        if (coverage.size() != static_cast<size_t>(width_) * height_) {
+            Log::Error("Coverage texture of " + std::to_string(width_) + "x" + std::to_string(height_) +
+                       " pixels made again with " + std::to_string(coverage.size()) + " bytes");
+            broken_ = true;
+            return 0;
+        }
+        storeCoverage(coverage);
+    }
     FilePixels file(nullptr, stbi_image_free);
     // A picture from a file keeps no pixels once sent: they go at the latest with the first
     // smaller level.
@@ -412,6 +428,7 @@ unsigned Texture::send(float scale) const {
                        smaller[n].data());
         smaller[n] = {};
     }
+    if (again_) pixels_ = {};
     return handle_;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/base/Math.h"
 #include "platform/render/Revision.h"
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -46,8 +47,11 @@ public:
                                                AlphaMode alpha = AlphaMode::Straight);
     // A white picture whose alpha is `coverage` (one byte a pixel, rows top first), as a font
     // atlas is: kept and sent as one channel, a quarter of the bytes of RGBA, and drawn as
-    // white of that alpha (see coverage()).
-    static std::unique_ptr<Texture> fromCoverage(int width, int height, std::vector<std::uint8_t> coverage);
+    // white of that alpha (see coverage()). Given `again`, which makes the same coverage
+    // once more, it lets its pixels go once they are in GL and asks for them again only for
+    // a new context: a font's atlases are 4 MB each in process memory besides GL's copy.
+    static std::unique_ptr<Texture> fromCoverage(int width, int height, std::vector<std::uint8_t> coverage,
+                                                 std::function<std::vector<std::uint8_t>()> again = {});
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -96,6 +100,8 @@ public:
     // Whether it is a coverage picture: one channel, which a shader reads as premultiplied
     // white (all four components that value).
     bool coverage() const { return coverage_; }
+    // Whether its pixels are in process memory now (besides GL's copy).
+    bool holdsPixels() const { return !pixels_.empty(); }
 
 private:
     Texture() = default;
@@ -103,6 +109,8 @@ private:
     // naming the `kind` and no texture where they do not match.
     static std::unique_ptr<Texture> ofSize(const char* kind, int width, int height, size_t bytes, int bytesAPixel);
     void release() const;
+    // Coverage given rows top first, kept rows bottom first.
+    void storeCoverage(const std::vector<std::uint8_t>& coverage) const;
     unsigned send(float scale) const;
     float scaleFor(Vec2 drawn) const;
     bool sidesOffPowersOfTwo() const;
@@ -115,6 +123,7 @@ private:
     // sent again (a new context, a larger draw).
     mutable std::vector<std::uint8_t> pixels_;
     bool coverage_ = false;
+    std::function<std::vector<std::uint8_t>()> again_;  // see fromCoverage
     int channels_ = 4;  // of the pixels read from the file: 3 for an opaque one
     mutable unsigned handle_ = 0;
     mutable unsigned context_ = 0;

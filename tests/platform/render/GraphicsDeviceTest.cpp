@@ -1,3 +1,4 @@
+#include "platform/render/Font.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Renderer.h"
 #include "support/LogCapture.h"
@@ -43,4 +44,36 @@ TEST(GraphicsDevice, NothingTouchesGlWithoutAnOpenDevice) {
     EXPECT_TRUE(closed.readPixels().empty());
     EXPECT_FALSE(closed.screenshot("/tmp/never.png"));
     EXPECT_EQ(log.errors, std::vector<std::string>{"Screenshot not taken, no graphics device: /tmp/never.png"});
+}
+
+// The atlases of a font live in GL alone once sent (4 MB each would stay in process memory
+// besides); a new context bakes them again, glyph for glyph.
+TEST(GraphicsDevice, FontAtlasesLeaveProcessMemoryOnceSentAndAreBakedAgainForANewContext) {
+    auto font = Font::load(std::string(PENGUIN_GEN_DIR) + "/" + Font::kDefaultPath, 32);
+    ASSERT_TRUE(font);
+    constexpr int kW = 96, kH = 40;
+    constexpr float kEdge = 0.1f;
+    auto draw = [&] {
+        GraphicsDevice device;
+        EXPECT_TRUE(device.open({.title = "atlases", .width = kW, .height = kH, .headless = true}));
+        Renderer renderer(device);
+        renderer.begin({0, 0, 0, 1}, Mat4::identity(), Mat4::identity());
+        renderer.beginOverlay(kW, kH);
+        for (const GlyphQuad& q : font->layoutGrown("Ag", {6, 12}, 24, TextAlign::Left, kEdge))
+            renderer.drawRect(q.min, q.max, &font->outlineAtlas(kEdge), {0, 0, 1, 1}, q.uv);
+        renderer.drawText(*font, "Ag", {6, 12}, 24, {1, 1, 1, 1});
+        renderer.end();
+        EXPECT_FALSE(font->atlas().holdsPixels());
+        EXPECT_FALSE(font->outlineAtlas(kEdge).holdsPixels());
+        return device.readPixels();
+    };
+    const std::vector<std::uint8_t> first = draw();
+    int white = 0, blue = 0;
+    for (size_t i = 0; i + 3 < first.size(); i += 4) {
+        white += first[i] > 200 && first[i + 2] > 200;
+        blue += first[i] < 50 && first[i + 2] > 200;
+    }
+    EXPECT_GT(white, 50) << "the letters";
+    EXPECT_GT(blue, 50) << "their outline";
+    EXPECT_EQ(draw(), first) << "drawn the same in a new context";
 }
