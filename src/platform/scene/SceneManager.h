@@ -44,6 +44,8 @@ public:
     bool LoadNow(int buildIndex);
     const std::string& activeSceneName() const { return activeName_; }
     int activeSceneIndex() const { return activeIndex_; }
+    // Scenes loaded so far: the frame loop starts its physics clock afresh with each.
+    std::uint64_t loadCount() const { return loadCount_; }
 
     // Copies of templates, placed at the template's own placement (under parent: its local one)...
     Object* Instantiate(Template* tpl, Transform* parent = nullptr);
@@ -123,6 +125,7 @@ private:
     std::optional<int> pendingLoad_;
     std::string activeName_;
     int activeIndex_ = -1;
+    std::uint64_t loadCount_ = 0;
     bool anyDestroyed_ = false;
     Context* context_ = &Context::current();  // the simulation it belongs to
     std::uint64_t membership_;
