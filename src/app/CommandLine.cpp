@@ -41,7 +41,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --switch              with --solve: play by one switch alone, the focus scanning every 0.5 s\n"
            "  --par W L             search the fewest blocks that win level L of world W (L 0: all nine,\n"
            "                        W 0: every world), headless, the levels side by side on threads\n"
-           "  --jobs N              with --par: levels searched at once (default: one a core)\n"
+           "  --jobs N              with --par or --report: levels searched at once (default: one a core)\n"
            "  --level-code W L      print the level code of level L of world W (with --worlds: of its files)\n"
            "  --play-code CODE      play the level of a code; exit 2 when the code is refused or its level cannot be won\n"
            "  --solutions DIR       read the solution files world1.txt .. world5.txt from DIR\n"

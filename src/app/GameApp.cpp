@@ -2,8 +2,10 @@
 #include "app/AssetFolders.h"
 #include "progress/PlayerLanguage.h"
 #include "app/GameTypes.h"
+#include "app/VerdictWorker.h"
 #include "level/DataReader_SC.h"
 #include "platform/base/Files.h"
+#include "platform/base/Platform.h"
 #include "platform/base/StartupTrace.h"
 #include "progress/PlayerSettings.h"
 #include "platform/base/Time.h"
@@ -18,6 +20,11 @@ GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     cl_.engine.organisation = "SmallStudio";
     cl_.engine.application = "PenguinPath";
     engine_ = std::make_unique<engine::Engine>(cl_.engine);
+    // The editor's verdicts: a search on a thread of its own, made when the editor first asks,
+    // with this run's world files and assets. The browser build has no threads (and a search
+    // in the frames would stall them): its editor shows no verdict yet.
+    if (!engine::Platform::kBrowser)
+        VerdictSource::Register(engine_->context(), [base = cl_] { return std::make_unique<VerdictWorker>(base); });
     // The kept choice lies in the data folder: read once it is set.
     engine_->onDataFolderReady = [this](engine::Engine&) {
         std::string error;

@@ -2,6 +2,8 @@
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
 #include "gameplay/BoardFocus_SC.h"
+#include "maker/LevelEditor_SC.h"
+#include "maker/MyLevelsScreen_SC.h"
 #include "gameplay/GameManager_SC.h"
 #include "gameplay/Player_SC.h"
 #include "gameplay/ItemObject_SC.h"
@@ -60,6 +62,8 @@ void registerAll() {
     TypeRegistry::Register<SingletonEventSystem_SC>("SingletonEventSystem_SC");
     // Level data and construction
     TypeRegistry::Register<DataReader_SC>("DataReader_SC");
+    TypeRegistry::Register<MyLevelsScreen_SC>("MyLevelsScreen_SC");
+    TypeRegistry::Register<LevelEditor_SC>("LevelEditor_SC");
     TypeRegistry::Register<LevelBuilder_SC>("LevelBuilder_SC");
     TypeRegistry::Register<DataTest_Sc>("DataTest_Sc");
     TypeRegistry::Register<PlayerBlocksBuilder>("PlayerBlocksBuilder");

@@ -5,6 +5,7 @@
 // Neither waits for the search, so no frame stalls on it.
 #include "app/CommandLine.h"
 #include "autoplay/LevelVerdict.h"
+#include "maker/VerdictSource.h"
 #include "platform/base/Context.h"
 #include <atomic>
 #include <condition_variable>
@@ -13,17 +14,17 @@
 #include <optional>
 #include <thread>
 
-class VerdictWorker {
+class VerdictWorker : public VerdictSource {
 public:
     explicit VerdictWorker(CommandLine base);
-    ~VerdictWorker();
+    ~VerdictWorker() override;
     VerdictWorker(const VerdictWorker&) = delete;
     VerdictWorker& operator=(const VerdictWorker&) = delete;
 
-    void Ask(const LevelDraft& level);
+    void Ask(const LevelDraft& level) override;
     // The verdict of the level last asked, once found (each verdict is taken once).
-    std::optional<LevelVerdict> Take();
-    bool searching() const;
+    std::optional<LevelVerdict> Take() override;
+    bool searching() const override;
 
 private:
     void Work();

@@ -13,6 +13,7 @@
 #include "level/SolutionFile.h"
 #include "autoplay/Solver.h"
 #include "level/LevelChecker.h"
+#include "platform/base/Context.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/Platform.h"
@@ -48,24 +49,9 @@ int Solve(CommandLine cl) {
     return RunDriven(cl, solver, "solving");
 }
 
-// Runs a par search headless, from a shortcut into its first level; its exit code.
-int Search(CommandLine cl, ParSearch& search, const ParSearch::LevelId& first) {
-    cl.engine.headless = true;
-    std::string tempData;
-    if (cl.engine.dataDir.empty()) {
-        // Wins write the progress file: never the player's own.
-        tempData = (std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid()))).string();
-        cl.engine.dataDir = tempData;
-    }
-    cl.world = first.world;
-    cl.level = first.level;
-    int rc = RunDriven(cl, search, "search");
-    if (!tempData.empty()) std::filesystem::remove_all(tempData);
-    return rc;
-}
-
-// One level's search in a headless game of its own, on the calling thread.
-int SearchLevel(CommandLine cl, ParRunner::Level at, std::ostream& out) {
+// One level's search (`search`, of that level alone) in a headless game of its own, on the
+// calling thread.
+int SearchLevel(CommandLine cl, ParRunner::Level at, ParSearch& search) {
     cl.engine.headless = true;
     // Wins write the progress file: never the player's own, and a folder for each level.
     std::string base = cl.engine.dataDir.empty()
@@ -79,7 +65,6 @@ int SearchLevel(CommandLine cl, ParRunner::Level at, std::ostream& out) {
     std::ostringstream said;
     engine::Log::SetConsoleQuiet(true);
     engine::Log::SetSink([&said](engine::LogLevel, const std::string& line) { said << line << "\n"; });
-    ParSearch search(at.world, {at.level}, out);
     int rc = RunDriven(cl, search, "search");
     std::fputs(said.str().c_str(), stderr);
     std::error_code ec;
@@ -87,17 +72,28 @@ int SearchLevel(CommandLine cl, ParRunner::Level at, std::ostream& out) {
     return rc;
 }
 
+// Levels searched at once: --jobs, or one a core.
+int Jobs(const CommandLine& cl) { return cl.jobs > 0 ? cl.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// The searches' progress folders (SearchLevel), when no --data-dir was given.
+void RemoveSearchFolders(const CommandLine& cl) {
+    if (!cl.engine.dataDir.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid())), ec);
+}
+
 int Par(const CommandLine& cl) {
     std::vector<ParRunner::Level> levels;
     for (int w = cl.parWorld ? cl.parWorld : 1; w <= (cl.parWorld ? cl.parWorld : 5); ++w)
         for (int l = cl.parLevel ? cl.parLevel : 1; l <= (cl.parLevel ? cl.parLevel : 9); ++l) levels.push_back({w, l});
-    int jobs = cl.jobs > 0 ? cl.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    int rc = ParRunner::Run(levels, jobs, [&cl](ParRunner::Level at, std::ostream& out) { return SearchLevel(cl, at, out); },
-                            std::cout);
-    if (cl.engine.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("penguin-par-" + std::to_string(getpid())), ec);
-    }
+    int rc = ParRunner::Run(
+        levels, Jobs(cl),
+        [&cl](ParRunner::Level at, std::ostream& out) {
+            ParSearch search(at.world, {at.level}, out);
+            return SearchLevel(cl, at, search);
+        },
+        std::cout);
+    RemoveSearchFolders(cl);
     return rc;
 }
 
@@ -106,7 +102,7 @@ int Par(const CommandLine& cl) {
 int CheckLevels(CommandLine cl) {
     const bool faults = LevelChecker::CheckFolder(cl.checkLevels, std::cout) > 0;
     if (!cl.report) return faults ? 1 : 0;
-    std::vector<ParSearch::LevelId> levels;
+    std::vector<ParRunner::Level> levels;
     for (int w = 1; w <= 5; ++w) {
         if (cl.world && *cl.world != w) continue;
         auto text = engine::Files::ReadText(cl.checkLevels + "/world" + std::to_string(w) + ".txt");
@@ -115,15 +111,38 @@ int CheckLevels(CommandLine cl) {
         for (int l = 1; l <= LevelChecker::kLevels; ++l)
             if (!cl.level || *cl.level == l) levels.push_back({w, l});
     }
-    bool faulty = false;
-    if (!levels.empty()) {
-        cl.worldsDir = cl.checkLevels;
-        std::ostringstream solutions;  // the report says it in its own lines
-        ParSearch search(levels, solutions, {.everyWinOfPar = true, .printSolutions = false});
-        if (Search(cl, search, levels.front()) != 0 && search.results().size() != levels.size()) return 1;
-        LevelReport::Print(search.results(), std::cout);
-        faulty = std::any_of(search.results().begin(), search.results().end(), LevelReport::Faulty);
-    }
+    if (levels.empty()) return faults ? 1 : 0;
+    cl.worldsDir = cl.checkLevels;
+    // Each level is searched twice, each time in a game of its own as --par searches it (a
+    // level searched after others in the same game plays out otherwise): once to the par's
+    // first win, for the trials, and once on through the count of par, for the spare blocks.
+    std::vector<ParSearch::Result> results(levels.size());
+    auto searchTwice = [&](ParRunner::Level at, std::ostream&) {
+        std::vector<ParSearch::Result> found[2];
+        const ParSearch::Options options[2] = {{.printSolutions = false}, {.everyWinOfPar = true, .printSolutions = false}};
+        for (int i = 0; i < 2; ++i) {
+            engine::Context own(engine::Context::current());
+            engine::Context::Bind bound(own);
+            std::ostringstream solutions;  // the report says it in its own lines
+            ParSearch search({{at.world, at.level}}, solutions, options[i]);
+            if (SearchLevel(cl, at, search) != 0 && search.results().empty()) return 1;
+            found[i] = search.results();
+        }
+        const size_t index = static_cast<size_t>(
+            std::find_if(levels.begin(), levels.end(), [&](const ParRunner::Level& l) { return l.world == at.world && l.level == at.level; }) -
+            levels.begin());
+        results[index] = LevelReport::WithTrialsToPar(found[1], found[0]).front();
+        return 0;
+    };
+    std::ostringstream nothing;  // each level's line waits for the table
+    // As --par runs: on ParRunner's threads (each trial played whole), or with one job on
+    // this thread (each trial in a copy of the process at its settled prefix); both count
+    // the same trials, since a trial depends on its blocks alone.
+    const int rc = ParRunner::Run(levels, Jobs(cl), searchTwice, nothing);
+    RemoveSearchFolders(cl);
+    if (rc != 0) return 1;
+    LevelReport::Print(results, std::cout);
+    const bool faulty = std::any_of(results.begin(), results.end(), LevelReport::Faulty);
     return faults || faulty ? 1 : 0;
 }
 

@@ -184,10 +184,14 @@ LevelDriver::Outcome LevelDriver::place(Engine& e, double now) {
     return outcome_;
 }
 
-void LevelDriver::switchOn(Engine& e, int id, double now) {
+void LevelDriver::switchOn(Engine& e, int id) {
     // Late in an item's time the scan may step on before the press arrives: wait a round.
+    // How long it has stood there is the scan's own clock: the driver does not watch the
+    // focus while a block settles, so the scan may have come to the item long before the
+    // driver first sees it there (a press then fell on the next icon).
+    UiFocus* focus = UiFocus::current();
     double pace = UiFocus::scanPace();
-    if (scanAt_ == id && now - scanSince_ + 4 * FocusHand::kGap < pace * 0.8) hand_.press(e, Key::Space);
+    if (scanAt_ == id && focus && focus->scanHeld() + 4 * FocusHand::kGap < pace * 0.8) hand_.press(e, Key::Space);
 }
 
 // One key a step: the focus along the panel to the block's icon, Return; the block along
@@ -199,7 +203,7 @@ LevelDriver::Outcome LevelDriver::keyPlace(Engine& e, double now) {
     auto f = FocusHand::focused();
     std::optional<int> at;
     if (f && f->source.get() == board) at = f->id;
-    if (at != scanAt_) scanAt_ = at, scanSince_ = now;
+    scanAt_ = at;
     if (hand_.busy(now)) return outcome_;
     const BlockPlacement& b = blocks_[next_];
     if (now - stepTime_ > kKeyLimit) return finish(Outcome::Broken, "the keys did not place " + b.kind + " within 60 s");
@@ -217,7 +221,7 @@ LevelDriver::Outcome LevelDriver::keyPlace(Engine& e, double now) {
         for (size_t i = 0; i < icons.size() && wanted < 0; ++i)
             if (icons[i]->assigned()->name() == b.kind) wanted = static_cast<int>(i);
         if (wanted < 0) return finish(Outcome::Broken, "no free icon of " + b.kind + " in the panel");
-        if (sw) switchOn(e, wanted, now);
+        if (sw) switchOn(e, wanted);
         else if (at == wanted) hand_.press(e, Key::Return);
         else hand_.press(e, at && *at > wanted ? Key::Left : Key::Right);
         return outcome_;
@@ -225,7 +229,7 @@ LevelDriver::Outcome LevelDriver::keyPlace(Engine& e, double now) {
     carrying_ = true;
     if (sw) {
         if (b.y != BoardFocus_SC::kTopRow) return finish(Outcome::Broken, "one switch lets blocks go from the top row only");
-        switchOn(e, BoardFocus_SC::kFirstColumn + b.x, now);
+        switchOn(e, BoardFocus_SC::kFirstColumn + b.x);
     } else if (board->column() != b.x) hand_.press(e, board->column() < b.x ? Key::Right : Key::Left);
     else if (board->row() != b.y) hand_.press(e, board->row() < b.y ? Key::Up : Key::Down);
     else hand_.press(e, Key::Return);
@@ -239,13 +243,13 @@ LevelDriver::Outcome LevelDriver::keyTap(Engine& e, double now) {
     auto f = FocusHand::focused();
     std::optional<int> at;
     if (f && board && f->source.get() == board) at = f->id;
-    if (at != scanAt_) scanAt_ = at, scanSince_ = now;
+    scanAt_ = at;
     if (Player_SC* p = penguin_ ? penguin_->GetComponent<Player_SC>() : nullptr; p && p->Started()) {
         next(Step::WaitStart, now);
         return outcome_;
     }
     if (now - stepTime_ > kKeyLimit) return finish(Outcome::Broken, "the keys did not start the run within 60 s");
-    if (hands_ == Hands::Switch) switchOn(e, BoardFocus_SC::kPenguin, now);
+    if (hands_ == Hands::Switch) switchOn(e, BoardFocus_SC::kPenguin);
     else hand_.press(e, Key::Space);
     return outcome_;
 }

@@ -94,7 +94,7 @@ private:
     Outcome keyTap(engine::Engine& e, double now);
     // With one switch: presses it while the scan is on the item with this id of the board,
     // early enough in the item's time that the press comes before the next step.
-    void switchOn(engine::Engine& e, int id, double now);
+    void switchOn(engine::Engine& e, int id);
     Outcome waitStart(double now);
     Outcome walk(double now);
 
@@ -119,6 +119,5 @@ private:
     Hands hands_ = Hands::Touch;
     FocusHand hand_;
     bool carrying_ = false;          // the keys took the block
-    std::optional<int> scanAt_;      // the board's item the scan is on, and since when
-    double scanSince_ = 0;
+    std::optional<int> scanAt_;      // the board's item the scan is on
 };

@@ -16,3 +16,14 @@ void LevelReport::Print(const std::vector<ParSearch::Result>& results, std::ostr
     }
     out << std::flush;
 }
+
+std::vector<ParSearch::Result> LevelReport::WithTrialsToPar(std::vector<ParSearch::Result> everyWin,
+                                                            const std::vector<ParSearch::Result>& toPar) {
+    for (ParSearch::Result& r : everyWin)
+        for (const ParSearch::Result& first : toPar)
+            if (first.world == r.world && first.level == r.level) {
+                r.trials = first.trials;
+                r.seconds += first.seconds;
+            }
+    return everyWin;
+}

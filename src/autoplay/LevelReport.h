@@ -13,5 +13,12 @@ namespace LevelReport {
 bool Faulty(const ParSearch::Result& r);
 // The header line and a line per result.
 void Print(const std::vector<ParSearch::Result>& results, std::ostream& out);
+// A search that goes on through the count of par for every win of it (`everyWin`, for the
+// spare blocks) counts trials past the par's first win; the report's trials are those up to
+// it, as `--par` counts them (`toPar`, the same levels searched to their first win), so a
+// level's figure of how hard it is does not grow with the other ways to win it. The seconds
+// are both searches'.
+std::vector<ParSearch::Result> WithTrialsToPar(std::vector<ParSearch::Result> everyWin,
+                                               const std::vector<ParSearch::Result>& toPar);
 
 }  // namespace LevelReport

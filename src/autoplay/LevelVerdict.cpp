@@ -1,4 +1,5 @@
 #include "autoplay/LevelVerdict.h"
+#include "core/Tr.h"
 
 std::optional<LevelVerdict> LevelVerdict::WithoutSearch(const LevelDraft& level) {
     if (level.penguin() && level.goal()) return std::nullopt;
@@ -22,21 +23,29 @@ LevelVerdict LevelVerdict::Of(const LevelDraft& level, const ParSearch::Result& 
     return v;
 }
 
+// In the player's language: the editor shows them under the grid.
 std::vector<std::string> LevelVerdict::Lines() const {
-    auto blocksText = [](int n) { return std::to_string(n) + (n == 1 ? " block" : " blocks"); };
+    using engine::Translation;
+    const std::string n = std::to_string(blocks), s = std::to_string(spare);
     switch (kind) {
-        case Kind::PlaceThePenguin: return {"Place the penguin"};
-        case Kind::PlaceTheGoal: return {"Place the goal"};
-        case Kind::TooEasy: return {"Too easy: the penguin wins with no block"};
+        case Kind::PlaceThePenguin: return {tr("Place the penguin")};
+        case Kind::PlaceTheGoal: return {tr("Place the goal")};
+        case Kind::TooEasy: return {tr("Too easy: the penguin wins with no block")};
         case Kind::Solved: {
-            std::vector<std::string> lines = {"Solved with " + blocksText(blocks) + " (par " + std::to_string(blocks) + ")"};
-            if (spare > 0) lines.push_back(blocksText(spare) + (spare == 1 ? " is" : " are") + " never needed");
+            const auto count = [](int k) { return static_cast<unsigned long>(k); };
+            // TRANSLATORS: the editor's verdict of a level; %1$d the blocks of the win found,
+            // %2$d the par (the same number).
+            const std::string solved = trn("Solved with %1$d block (par %2$d)", "Solved with %1$d blocks (par %2$d)", count(blocks));
+            std::vector<std::string> lines = {Translation::Fill(solved, {n, n})};
+            // TRANSLATORS: blocks of the level's panel that no win needs.
+            const std::string spared = trn("%1$d block is never needed", "%1$d blocks are never needed", count(spare));
+            if (spare > 0) lines.push_back(Translation::Fill(spared, {s}));
             return lines;
         }
-        case Kind::NoWin: return {"No win found with these blocks"};
-        case Kind::ShovedOnly: return {"Wins only with a shoved block"};
-        case Kind::TimingOnly: return {"The win depends on timing"};
-        case Kind::Unsearched: return {"The level could not be searched"};
+        case Kind::NoWin: return {tr("No win found with these blocks")};
+        case Kind::ShovedOnly: return {tr("Wins only with a shoved block")};
+        case Kind::TimingOnly: return {tr("The win depends on timing")};
+        case Kind::Unsearched: return {tr("The level could not be searched")};
     }
     return {};
 }

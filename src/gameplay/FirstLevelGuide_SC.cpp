@@ -1,6 +1,7 @@
 #include "gameplay/FirstLevelGuide_SC.h"
 
 #include "level/StoredSolution.h"
+#include "level/TriedLevel.h"
 #include "gameplay/AttemptRecord.h"
 #include "gameplay/CubeMovement_SC.h"
 #include "gameplay/Player_SC.h"
@@ -37,7 +38,7 @@ void FirstLevelGuide_SC::Start() {
     Show(hand.get(), false);
     Show(tapHint.get(), false);
     DataReader_SC* reader = DataReader_SC::Instance();
-    if (!reader || !Wanted(reader->getSelectedWorld(), reader->getSelectedLevel())) return;
+    if (!reader || TriedLevel::Active() || !Wanted(reader->getSelectedWorld(), reader->getSelectedLevel())) return;
     const auto s = StoredSolution::Of(1, 1, "FirstLevelGuide_SC");
     if (!s || s->blocks.empty()) return;
     to_ = {static_cast<float>(s->blocks.front().x), static_cast<float>(s->blocks.front().y), 0};

@@ -5,6 +5,8 @@
 #include "gameplay/WinReward.h"
 #include "level/DataReader_SC.h"
 #include "level/LevelBuilder_SC.h"
+#include "level/TriedLevel.h"
+#include "ui/LevelLabel_SC.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/MeshCollider.h"
@@ -80,6 +82,15 @@ void ItemObject_SC::OnCollisionEnter(const Collision& collision) {
     MeshCollider* collider = object().GetComponent<MeshCollider>();
     // Off already: a second contact reported in the step of the win.
     if (collider && !collider->enabled()) return;
+    if (TriedLevel::Active()) {
+        // A level of the player's own: won, but nothing of it is the progress's.
+        TriedLevel::Won();
+        reward_ = WinReward::Unrecorded(LevelLabel_SC::ParOf(1, 1));
+        if (collider) collider->setEnabled(false);
+        if (Sc_SoundManager* sounds = Sc_SoundManager::Instance()) sounds->PlaySound("WinJingle");
+        SwapLevel();
+        return;
+    }
     if (ItemPlayer_SC* progress = ItemPlayer_SC::Instance()) {
         if (DataReader_SC* reader = DataReader_SC::Instance()) progress->GetItem(reader->getSelectedLevel());
     } else {
@@ -107,6 +118,11 @@ void ItemObject_SC::SwapLevel() {
     else Log::Error("ItemObject_SC on \"" + object().path() + "\": no victory effect (AnimationVictory)");
 
     StartSequence(HandOverAttempt(2, "ItemObject_SC", [this] {
+        // A try goes back to the editor, in the menu scene.
+        if (TriedLevel::Active()) {
+            Scenes::Load(0);
+            return;
+        }
         AdvanceLevel();
         Scenes::Load(1);
     }));

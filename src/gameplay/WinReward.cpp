@@ -14,6 +14,13 @@ int WinReward::BlocksInTheLevel() {
     return n;
 }
 
+WinReward WinReward::Unrecorded(std::optional<int> par) {
+    WinReward r;
+    r.blocks = BlocksInTheLevel();
+    r.stars = LevelRecords::Stars(r.blocks, par);
+    return r;
+}
+
 WinReward WinReward::RecordWin(int world, int level) {
     WinReward r;
     r.blocks = BlocksInTheLevel();

@@ -11,6 +11,8 @@ struct WinReward {
 
     // The win of the selected level with the player's blocks now in it.
     static WinReward RecordWin(int world, int level);
+    // The same win, kept nowhere (a level of the player's own, against its par).
+    static WinReward Unrecorded(std::optional<int> par);
     // The player's blocks let go in the level (at rest, or falling when the run began).
     static int BlocksInTheLevel();
 };

@@ -1,5 +1,6 @@
 #include "level/DataReader_SC.h"
 #include "level/LevelText.h"
+#include "level/TriedLevel.h"
 
 using namespace engine;
 
@@ -52,6 +53,8 @@ const std::vector<std::string>* DataReader_SC::worldLevels(int w) const {
 }
 
 const std::string* DataReader_SC::GetLevel() const {
+    // A level of the player's own being tried stands in for every shipped one.
+    if (TriedLevel::Active()) return &TriedLevel::Current().text;
     const auto* levels = worldLevels(selectedWorld);
     if (!levels) return nullptr;
     if (selectedLevel < 1 || static_cast<size_t>(selectedLevel) > levels->size()) return nullptr;

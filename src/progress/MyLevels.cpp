@@ -43,7 +43,8 @@ MyLevels MyLevels::Load(const std::string& path) {
     if (text)
         if (std::optional<MyLevels> mine = Parse(*text, fault)) return *mine;
     MyLevels fresh;
-    const std::optional<std::string> kept = DamagedFile::MoveAside(path);
+    // Never in a data folder another copy of the game holds: its file is left as it is.
+    const std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
     if (!kept) {
         Log::Error("The file of your levels " + path + " is damaged (" + fault +
                    ") and cannot be moved aside; it is left as it is and nothing is saved over it");
@@ -55,7 +56,9 @@ MyLevels MyLevels::Load(const std::string& path) {
 }
 
 bool MyLevels::Save(const std::string& path) const {
-    if (keepOffDisk_) return false;
+    // Another copy of the game holds the folder (its levels are its own to write), or a
+    // damaged file that could not be moved aside is still in its place.
+    if (keepOffDisk_ || !Files::PersistentDataWritable()) return false;
     const std::string text = Text();
     if (Files::WriteAtomic(path, std::vector<std::uint8_t>(text.begin(), text.end()))) return true;
     Log::Error("MyLevels: cannot write " + path + "; the previous file is kept");

@@ -4,7 +4,8 @@
 // on, rows start on the line after the '/'), each with its look after its '#'. Written
 // whole through a temporary file at every edit, so a kill at any moment leaves the last
 // edit or the one before; the progress file is never touched. A file that cannot be read
-// is moved aside (one error line) and the list starts empty.
+// is moved aside (one error line) and the list starts empty; in a data folder another copy
+// of the game holds, nothing is moved or written.
 #include "level/LevelDraft.h"
 #include <optional>
 #include <string>
@@ -15,7 +16,7 @@ public:
     // "<persistent data folder>/MyLevels.txt".
     static std::string Path();
     static MyLevels Load(const std::string& path = Path());
-    // Writes the file; false after an error line.
+    // Writes the file; false after an error line, or when the data folder is not this game's.
     bool Save(const std::string& path = Path()) const;
 
     std::vector<LevelDraft> levels;

@@ -3,6 +3,7 @@
 
 #include "level/StoredSolution.h"
 #include "level/DataReader_SC.h"
+#include "level/TriedLevel.h"
 #include "platform/scene/Object.h"
 
 using namespace engine;
@@ -29,6 +30,14 @@ void LevelLabel_SC::Start() {
     const int world = reader ? reader->getSelectedWorld() : 0, level = reader ? reader->getSelectedLevel() : 0;
     if (world < 1 || world > 5 || level < 1 || level > 9) {
         object().SetActive(false);
+        return;
+    }
+    if (TriedLevel::Active()) {
+        const std::optional<int> par = ParOf(world, level);
+        // TRANSLATORS: the label over a level the player made, being tried; %1$d is the
+        // fewest blocks that win it. Keep the wide gap before the par.
+        const std::string withPar = tr("My level     Par %1$d");
+        if (Text* t = label.get()) t->setText(par ? engine::Translation::Fill(withPar, {std::to_string(*par)}) : tr("My level"));
         return;
     }
     if (Text* t = label.get()) t->setText(Words(world, level, ParOf(world, level)));

@@ -83,7 +83,7 @@ TEST(ParSearch, CopiesOfASettledPrefixCountTheTrialsThatWholeTrialsCount) {
     EXPECT_EQ(FoundSolutions(r.out)[9], StoredLines(*SolutionFile::Find(stored, 9)));
 }
 
-// Four small levels; the rest of each world repeats the first.
+// Five small levels; the rest of each world repeats the first.
 std::string FixtureWorld() {
     const std::vector<std::pair<LevelGrid, std::string>> levels = {
         // The goal is straight ahead.
@@ -95,6 +95,8 @@ std::string FixtureWorld() {
         // A ramp against the wall would take the penguin up, but the gap before the wall
         // leaves it no floor there: only a ramp that the penguin itself pushes on wins.
         {{"........", "........", "........", ".......G", "P.....##", "####.###"}, "#,P_SmallTrapUpLeft,"},
+        // A step that a small ramp or a triangle climbs: two ways to win with one block.
+        {{"........", "........", "........", ".......G", "P....###", "########"}, "#,P_SmallTrapUpLeft,P_TriangleLeft,"},
     };
     std::string text;
     for (int l = 0; l < 9; ++l) {
@@ -118,6 +120,7 @@ TEST(LevelReport, SaysOfEachLevelItsParSpareBlocksAndWhetherOnlyAShoveWinsIt) {
         {2, "none", "-", "no", 1},         // nothing wins
         {3, "1", "P_Square", "no", 0},     // a square wins, the other is spare
         {4, "1", "-", "yes", 1},           // won only by the shove
+        {5, "1", "-", "no", 0},            // won by either block, so none is spare
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -133,6 +136,16 @@ TEST(LevelReport, SaysOfEachLevelItsParSpareBlocksAndWhetherOnlyAShoveWinsIt) {
                                  "\tno\t[0-9]+\\.[0-9]";
         EXPECT_TRUE(std::regex_match(table[1], std::regex(line))) << table[1];
         EXPECT_NE(r.out.find("world 1: 9 levels and the ending, no faults"), std::string::npos) << r.out;
+        // The trials are those up to the par's first win, as --par counts them, however many
+        // other wins the search for the spare blocks goes on to try.
+        PenguinRun par = RunPenguin("--worlds " + dir.path() + " --par 1 " + std::to_string(c.level), false);
+        std::smatch trials;
+        ASSERT_TRUE(std::regex_search(par.out, trials, std::regex(", ([0-9]+) trials"))) << par.out;
+        std::vector<std::string> fields;
+        std::istringstream cells(table[1]);
+        for (std::string f; std::getline(cells, f, '\t');) fields.push_back(f);
+        ASSERT_GE(fields.size(), 4u);
+        EXPECT_EQ(fields[3], trials[1].str()) << par.out;
     }
 }
 

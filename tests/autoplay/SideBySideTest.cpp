@@ -7,12 +7,14 @@
 #include "core/KeptBlocks.h"
 #include "level/DataReader_SC.h"
 #include "level/SolutionFile.h"
+#include "support/LevelGrid.h"
 #include "support/RunPenguin.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +23,7 @@ namespace {
 struct Attempt {
     const char* name;
     int world, level;
+    std::string worldText;  // "": the shipped world's file
     std::vector<BlockPlacement> blocks;
     LevelDriver::Outcome outcome;
     bool shoved;  // the penguin pushes a block out of the cell it landed on
@@ -53,13 +56,23 @@ std::string Play(TestWorld& w, const Attempt& a, std::string& problem) {
     return PlayLoaded(w, a, problem);
 }
 
+// The world files of attempts played in one game: the fixtures' own, the rest shipped.
+std::map<int, std::string> WorldsOf(std::initializer_list<const Attempt*> attempts) {
+    std::map<int, std::string> worlds;
+    for (const Attempt* a : attempts)
+        if (!a->worldText.empty()) worlds[a->world] = a->worldText;
+    return worlds;
+}
+
 // The attempt in a game of its own, made and run on the calling thread. A drawn game has a
 // GL context of its own and draws its last frame as a screenshot when it ends.
 std::string PlayAndDump(const Attempt& a, std::string& problem, bool drawn = false) {
     TempFolder shots("side-by-side");
     std::string dump;
     {
-        TestWorld w({.world = a.world, .level = a.level,
+        TestWorld w({.worlds = WorldsOf({&a}),
+                     .world = a.world,
+                     .level = a.level,
                      .extraArgs = drawn ? std::vector<std::string>{"--screenshot", shots / "end.png"} : std::vector<std::string>{}});
         dump = Play(w, a, problem);
     }
@@ -67,9 +80,13 @@ std::string PlayAndDump(const Attempt& a, std::string& problem, bool drawn = fal
     return dump;
 }
 
-const Attempt kWin{"a win", 1, 4, {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false};
-const Attempt kFail{"a fail", 1, 4, {}, LevelDriver::Outcome::Failed, false};
-const Attempt kShove{"a shove", 1, 7, {{"P_Square", 1, 0}, {"P_BigTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true};
+const Attempt kWin{"a win", 1, 4, "", {{"P_SmallTrapUpLeft", 3, 0}}, LevelDriver::Outcome::Won, false};
+const Attempt kFail{"a fail", 1, 4, "", {}, LevelDriver::Outcome::Failed, false};
+// A big ramp one column early, on the square in the gap: its top stops a cell short of the
+// wall's, and the penguin crosses only by pushing the ramp back.
+const Attempt kShove{"a shove", 1, 1,
+                     LevelTextOf({"........", ".......G", ".....###", "P....###", "#.######", "########"}, "#,P_BigTrapUpLeft,P_Square,"),
+                     {{"P_Square", 1, 0}, {"P_BigTrapUpLeft", 1, 0}}, LevelDriver::Outcome::Won, true};
 
 TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
     for (const Attempt& a : {kWin, kFail, kShove}) {
@@ -94,9 +111,11 @@ TEST(SideBySide, TwoEnginesOnTwoThreadsLeaveTheSceneOneEngineLeaves) {
 // phase of its steps against the frames) leaves no trace in the scene: the game's retry and
 // each trial of the par search play as a first attempt does.
 TEST(SideBySide, ALevelPlayedAgainLeavesTheSceneAFirstAttemptLeaves) {
+    Attempt shove = kShove;  // as world 2, beside the shipped world 1
+    shove.world = 2;
     const struct {
         Attempt before, again;
-    } cases[] = {{kFail, kWin}, {kWin, kShove}, {kShove, kWin}};
+    } cases[] = {{kFail, kWin}, {kWin, shove}, {shove, kWin}};
     for (const auto& c : cases) {
         const std::string name = std::string(c.again.name) + " after " + c.before.name;
         std::string aloneProblem;
@@ -104,7 +123,7 @@ TEST(SideBySide, ALevelPlayedAgainLeavesTheSceneAFirstAttemptLeaves) {
         EXPECT_EQ(aloneProblem, "") << name;
 
         std::string problem;
-        TestWorld w({.world = c.before.world, .level = c.before.level});
+        TestWorld w({.worlds = WorldsOf({&c.before, &c.again}), .world = c.before.world, .level = c.before.level});
         Play(w, c.before, problem);
         // As the level select does: the level chosen, a full panel, the game scene loaded.
         DataReader_SC::Instance()->SetSelectedWorld(c.again.world);

@@ -7,6 +7,8 @@
 #include "support/TestContext.h"
 #include <gtest/gtest.h>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,29 @@ TEST_F(MyLevelsFile, SavesAndReadsBackAndPutsADamagedFileAside) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_EQ(log.errors[0], "The file of your levels " + path + " is damaged (level " + std::to_string(mine.levels.size() + 1) +
                                  ": row 1 holds a second Penguin); kept as " + path + ".damaged, the list starts empty");
+}
+
+// Another copy of the game holds the data folder: a file this one cannot read is that
+// game's to mend, so it stays where it is, and nothing is written over it or in its place.
+TEST_F(MyLevelsFile, ADamagedFileInAFolderAnotherGameHoldsIsLeftAlone) {
+    engine::Files::SetPersistentDataPath(folder.path());
+    const int other = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ASSERT_FALSE(engine::Files::LockPersistentDataPath());
+    const std::string path = folder / "MyLevels.txt", damaged = "Penguin,Penguin\n";
+    folder.write("MyLevels.txt", damaged);
+    MyLevels mine = MyLevels::Load(path);
+    EXPECT_TRUE(mine.levels.empty());
+    EXPECT_FALSE(engine::Files::Exists(path + ".damaged"));
+    mine.levels.push_back(LevelDraft::New());
+    EXPECT_FALSE(mine.Save(path));
+    EXPECT_EQ(*engine::Files::ReadText(path), damaged);
+    // Nor is a file of levels made where there was none: the other game's list is its own.
+    engine::Files::Delete(path);
+    EXPECT_FALSE(MyLevels::Load(path).Save(path));
+    EXPECT_FALSE(engine::Files::Exists(path));
+    ::close(other);
 }
 
 TEST_F(MyLevelsFile, AKillDuringTheSavesLeavesTheLastSaveOrTheOneBefore) {

@@ -6,6 +6,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/FocusRing.h"
 #include "platform/ui/UiFocus.h"
+#include "maker/LevelEditor_SC.h"
+#include "maker/MyLevelsScreen_SC.h"
 #include "ui/HelpCard_SC.h"
 #include "ui/SettingsCard_SC.h"
 #include "ui/UiMenu_SC.h"
@@ -26,6 +28,7 @@ void Press(TestWorld& w, Key k) {
 
 std::string NameOf(const UiFocus::Target& t) {
     if (Button* b = t.button.get()) return b->object().name();
+    if (dynamic_cast<LevelEditor_SC*>(t.source.get())) return "cell";
     return t.id >= 0 ? "block" : "penguin";
 }
 
@@ -45,9 +48,12 @@ void WalkAndLook(TestWorld& w, const std::string& screen, const std::multiset<st
             break;
         }
         if (i == 0) first = name;
+        // The editor's cells are alike: the ring is looked at round the first one.
+        const bool lookedAtOne = name == "cell" && reached.count(name) > 0;
         reached.insert(name);
         std::optional<Rect> ring = FocusRing::shown();
         ASSERT_TRUE(ring) << name;
+        if (lookedAtOne) continue;
         menu::Shot shot = menu::TakeShot(w, "focus");
         ASSERT_TRUE(shot.ok());
         Vec2 left{ring->min.x - 2, ring->center().y}, top{ring->center().x, ring->max().y + 2};
@@ -55,6 +61,14 @@ void WalkAndLook(TestWorld& w, const std::string& screen, const std::multiset<st
         EXPECT_LT(menu::Distance(shot.at(top), FocusRing::kLight), 0.12f) << name << " above it";
     }
     EXPECT_EQ(reached, expected);
+}
+
+std::multiset<std::string> EditorControls() {
+    std::multiset<std::string> controls = {"ButtonBack", "Look1", "Look2", "Look3", "Look4", "Look5", "ToolBlock", "ToolPenguin",
+                                           "ToolGoal", "ToolEraser", "P_Square", "P_Rectangle", "P_TriangleLeft", "P_TriangleRight",
+                                           "P_SmallTrapUpLeft", "P_SmallTrapUpRight", "P_BigTrapUpLeft", "P_BigTrapUpRight"};
+    for (int cell = 0; cell < LevelDraft::kCells; ++cell) controls.insert("cell");
+    return controls;
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
     w.seconds(5);  // the first start's intro: the play button has come to rest
     UiMenu_SC* m = w.get<UiMenu_SC>();
     ASSERT_NE(m, nullptr);
-    WalkAndLook(w, "home", {"ButtonPlay", "ButtonInfo", "ButtonDelete", "ButtonSettings", "ButtonMute", "ButtonQuit", "ButtonLanguage"});
+    WalkAndLook(w, "home", {"ButtonPlay", "ButtonMake", "ButtonInfo", "ButtonDelete", "ButtonSettings", "ButtonMute", "ButtonQuit", "ButtonLanguage"});
     struct Card {
         const char* name;
         std::function<void(bool close)> open;
@@ -73,7 +87,9 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
     };
     SettingsCard_SC* settings = w.get<SettingsCard_SC>();
     HelpCard_SC* keys = w.get<HelpCard_SC>();
-    ASSERT_TRUE(settings && keys);
+    MyLevelsScreen_SC* mine = w.get<MyLevelsScreen_SC>();
+    LevelEditor_SC* editor = w.get<LevelEditor_SC>();
+    ASSERT_TRUE(settings && keys && mine && editor);
     const Card cards[] = {
         {"the info card", [m](bool close) { m->OpenInfo(close); }, {"ButtonClose"}},
         {"the delete card", [m](bool close) { m->OpenPanelDeleteSaveGame(close); }, {"ButtonYes", "ButtonNo"}},
@@ -84,6 +100,11 @@ TEST(FocusWalk, EveryMenuScreensControlsAreReachedAndShowTheRing) {
         {"the world panel", [m](bool close) { m->OpenClosePanelWord(close); m->OpenClosePanelHome(!close); },
          {"ButtonHome", "ButtonCenter", "ButtonRight", "Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8",
           "Level9"}},
+        // With no level of the player's yet: only what needs none.
+        {"my levels", [mine](bool close) { mine->Open(close); }, {"ButtonNew", "ButtonAddCode", "ButtonClose"}},
+        // A new level: no penguin to try, nothing to undo or share, no block to take away;
+        // the grid's 48 cells.
+        {"the editor", [mine, editor](bool close) { close ? editor->Close(), mine->Open(true) : mine->NewLevel(); }, EditorControls()},
     };
     for (const Card& c : cards) {
         c.open(false);

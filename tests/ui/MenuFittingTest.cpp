@@ -2,7 +2,9 @@
 // tablet: every essential control lies inside the screen, no two of them overlap, and
 // each one shows its own picture where the layout puts it.
 #include "MenuScreen.h"
+#include "maker/MyLevelsScreen_SC.h"
 #include "platform/scene/Assets.h"
+#include "progress/MyLevels.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/SetLevelUi_SC.h"
@@ -16,7 +18,8 @@ using menu::Get;
 
 namespace {
 
-const std::string kHome = "Canvas/PanelHome/", kWorld = "Canvas/PanelWord/";
+const std::string kHome = "Canvas/PanelHome/", kWorld = "Canvas/PanelWord/", kMine = "Canvas/PanelMyLevels/Card/",
+                  kEditor = "Canvas/PanelEditor/Board/";
 
 // Screen pixels (origin bottom left) covered by a rectangle of `t`'s local space.
 Rect OnScreen(const Transform& t, Rect local) {
@@ -91,7 +94,8 @@ void ExpectDrawn(TestWorld& w, const std::vector<std::string>& controls, const s
     std::vector<engine::Object*> marks;
     for (std::string path : controls) {
         if (path.ends_with("/Locked")) path.resize(path.size() - 7);
-        for (const char* mark : {"/Number", "/Ring", "/Stars", "/WorldStars"})
+        for (const char* mark : {"/Number", "/Ring", "/Stars", "/WorldStars", "/Look", "/Name", "/Verdict", "/Par", "/Chosen", "/Words",
+                                 "/Mark", "/Icon"})
             if (engine::Object* o = menu::At(path + mark); o && o->activeSelf()) marks.push_back(o), o->SetActive(false);
     }
     const menu::Shot shot = menu::TakeShot(w, name);
@@ -145,9 +149,28 @@ std::vector<std::string> Faces(const std::vector<std::string>& controls) {
 }  // namespace
 
 TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
-    const std::vector<std::string> menuControls = {kHome + "Title",      kHome + "ButtonPlay", kHome + "ButtonInfo",
+    const std::vector<std::string> menuControls = {kHome + "Title",      kHome + "ButtonPlay", kHome + "ButtonMake", kHome + "ButtonInfo",
                                                    kHome + "ButtonDelete", kHome + "ButtonMute", kHome + "ButtonQuit",
                                                    kHome + "ButtonLanguage"};
+    // My levels with a second page, and the editor: what they show of their pictures, and
+    // what they lay out whose pictures are a world's (the grid, the panel's blocks).
+    std::vector<std::string> mineControls = {kMine + "ButtonNext", kMine + "ButtonClose"};
+    for (int slot = 1; slot <= 9; ++slot) mineControls.push_back(kMine + "Levels/Level" + std::to_string(slot));
+    for (const char* b : {"New", "Open", "Copy", "Delete", "Play", "AddCode"}) mineControls.push_back(kMine + "Actions/Button" + b);
+    // (Undo, redo and share are greyed on a level just opened; the looks' pictures, shrunk
+    // eight times, are not read back texel for texel.)
+    std::vector<std::string> editorDrawn = {kEditor + "ButtonBack", kEditor + "ButtonTry"};
+    for (const char* tool : {"Block", "Penguin", "Goal", "Eraser"}) editorDrawn.push_back(kEditor + "Palette/Tool" + tool);
+    std::vector<std::string> editorLaidOut = editorDrawn;
+    for (int look = 1; look <= 5; ++look) editorLaidOut.push_back(kEditor + "Looks/Look" + std::to_string(look));
+    for (const char* more : {"Title", "ButtonUndo", "ButtonRedo", "ButtonShare", "Grid", "Verdict", "BlocksCount"})
+        editorLaidOut.push_back(kEditor + more);
+    for (const std::string_view kind : LevelDraft::Kinds()) editorLaidOut.push_back(kEditor + "Kinds/" + std::string(kind));
+    LevelDraft playable = LevelDraft::New();
+    playable.Paint(4, 0, LevelDraft::Cell::Penguin);
+    playable.Paint(4, 7, LevelDraft::Cell::Goal);
+    MyLevels ten;
+    ten.levels.assign(10, playable);
     std::vector<std::string> worldControls = {kWorld + "ButtonCenter", kWorld + "ButtonHome"};
     for (int level = 1; level <= 9; ++level) worldControls.push_back(kWorld + "Levels/Level" + std::to_string(level));
     struct Screen {
@@ -157,7 +180,9 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
         const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
         SCOPED_TRACE(size);
         const Vec2 screen{static_cast<float>(s.width), static_cast<float>(s.height)};
-        TestWorld w({.extraArgs = {"--size", size, "--screenshot", "/dev/null"}});
+        const std::string data = TestWorld::TempDir("fitting");
+        ASSERT_TRUE(ten.Save(data + "/MyLevels.txt"));
+        TestWorld w({.extraArgs = {"--size", size, "--screenshot", "/dev/null"}, .dataDir = data});
         ASSERT_TRUE(w.started());
 
         // The first launch's held layout, then the one the play button moves into.
@@ -199,6 +224,22 @@ TEST(MenuFitting, EssentialControlsFitEachScreenShape) {
                     if (c != button) apart.push_back(c);
                 ExpectLaidOut(apart, screen);
             }
+        }
+        w.get<UiMenu_SC>()->OpenClosePanelWord(true);
+        w.get<MyLevelsScreen_SC>()->Open(false);
+        w.get<MyLevelsScreen_SC>()->Choose(0);  // every action open
+        w.frames(2);
+        {
+            SCOPED_TRACE("my levels");
+            ExpectLaidOut(mineControls, screen);
+            ExpectDrawn(w, mineControls, "mine");
+        }
+        w.get<MyLevelsScreen_SC>()->OpenLevel();
+        w.frames(2);
+        {
+            SCOPED_TRACE("the editor");
+            ExpectLaidOut(editorLaidOut, screen);
+            ExpectDrawn(w, editorDrawn, "editor");
         }
     }
 }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Graphic;
+
 struct FocusItem {
     int id = 0;
     Rect screen;  // pixels, origin bottom left
@@ -19,6 +21,10 @@ public:
     virtual std::vector<FocusItem> FocusItems() = 0;
     // Only its items may have the focus now (the buttons are out of reach).
     virtual bool FocusExclusive() const { return false; }
+    // The interface picture its items lie on, when they are drawn on the interface (a board
+    // of cells): an item is within reach where that picture is the topmost one, as it is
+    // for the pointer. Null for items in the world, which any picture over them hides.
+    virtual const Graphic* FocusSurface() const { return nullptr; }
     // The focus came to one of its items.
     virtual void FocusReached(int /*id*/) {}
     // Return (or the switch) on one of its items.

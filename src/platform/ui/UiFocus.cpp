@@ -79,9 +79,11 @@ std::vector<UiFocus::Target> UiFocus::Targets() const {
             out.clear();
             exclusive = true;
         }
-        for (const FocusItem& item : src->FocusItems())
+        for (const FocusItem& item : src->FocusItems()) {
             // Under a card or a picture over the screen the pointer could not reach it either.
-            if (!UiRaycaster::TopmostAt(item.screen.center(), screen, nullptr)) out.push_back({nullptr, s, item.id, item.screen});
+            const Graphic* top = UiRaycaster::TopmostAt(item.screen.center(), screen, nullptr);
+            if (!top || top == src->FocusSurface()) out.push_back({nullptr, s, item.id, item.screen});
+        }
         if (exclusive) return out;
     }
     auto camera = UiCamera::Main();

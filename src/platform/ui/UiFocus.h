@@ -32,6 +32,8 @@ public:
     static void SetScanPace(float seconds);
     static float scanPace() { return shared().scanPace; }
     static bool scanning() { return shared().scanPace > 0; }
+    // Seconds the scan has stood on the focused item (real seconds, as its pace).
+    double scanHeld() const { return scanClock_; }
 
     // Sources offer their items while registered and alive.
     void AddSource(Component& source);

@@ -82,6 +82,7 @@ std::vector<Expected> expectedPictures() {
     e.push_back({"ui/caption_plate.png", 924, 64, false});
     e.push_back({"ui/tray.png", 680, 1440, false});
     for (int k = 1; k <= 5; ++k) e.push_back({"story/penguin_w" + std::to_string(k) + ".png", 256, 256, false});
+    for (int k = 1; k <= 5; ++k) e.push_back({"ui/goal_w" + std::to_string(k) + ".png", 256, 256, false});
     for (const char* n : {"star", "spark", "confetti"}) e.push_back({std::string("fx/") + n + ".png", 64, 64, false});
     for (int k = 1; k <= 5; ++k)
         for (const char* n : {"Square", "Rectangle", "TriangleLeft", "TriangleRight", "SmallTrapUpLeft", "SmallTrapUpRight", "BigTrapUpLeft", "BigTrapUpRight"})

@@ -4,6 +4,7 @@
 #include "BackgroundFamily.h"
 #include "EffectFamily.h"
 #include "FrameFamily.h"
+#include "GoalFamily.h"
 #include "GuideFamily.h"
 #include "IconFamily.h"
 #include "InterfaceFamily.h"
@@ -25,6 +26,7 @@ void Families::writeAll(ArtBook& book) {
     PlayerBlockFamily::write(book);
     EffectFamily::write(book);
     GuideFamily::write(book);
+    GoalFamily::write(book);
     AppIconFamily::write(book);
 }
 
