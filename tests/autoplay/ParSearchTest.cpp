@@ -68,6 +68,9 @@ TEST(ParSearch, FindsTheStoredParAndSolutionOfEveryShippedLevel) {
 // the copies play as whole trials, so the search counts the very same trials and finds the
 // same solution. World 4 level 9 is where the two once parted.
 TEST(ParSearch, CopiesOfASettledPrefixCountTheTrialsThatWholeTrialsCount) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the sanitizer every trial plays whole";
+#endif
     const PenguinRun r = RunPenguin("--par 4 9", false);
     EXPECT_EQ(r.code, 0) << r.out;
     std::smatch trials;
