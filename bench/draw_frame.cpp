@@ -4,13 +4,15 @@
 // penguin's idle animation). And the main menu's opening, its two pictures sliding in at
 // both edges once the greeting penguin has walked off, drawn whole or as the window draws it (the changed
 // rectangles only). A whole frame at one sample, with and without the pass that smooths
-// its edges. "cpu_ms" counts every thread of the process, the software renderer's
+// its edges. The penguin's walk and the win effect, by rectangles. "cpu_ms" counts every thread of the process, the software renderer's
 // included.
 #include "platform/app/EngineParts.h"
 #include "platform/app/EngineServices.h"
 #include "platform/base/Time.h"
 #include "platform/render/GlFunctions.h"
+#include "platform/scene/Assets.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
@@ -52,8 +54,13 @@ void BM_GameSceneWholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneWholeFrame)->Unit(benchmark::kMillisecond);
 
+// Argument 1: with the edge-smoothing pass, as a software rasterizer's window draws from its
+// second frame on; 0: without.
 void BM_GameSceneIdleFrame(benchmark::State& state) {
-    Level level(state);
+    Level level(state, {"--samples", "1"});
+    level.drawing->setEdgeSmoothing(state.range(0) != 0);
+    level.drawing->drawFrame();
+    engine::gl::Finish();
     double cpu0 = processCpuMs();
     for (auto _ : state) {
         level.world->frames(1);
@@ -63,7 +70,7 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
     state.counters["draw_calls"] = level.drawing->lastDrawCalls();
 }
-BENCHMARK(BM_GameSceneIdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A whole frame at one sample a pixel, as a software rasterizer's window draws it, with the
 // edge-smoothing pass (argument 1) and without (0): the difference is the pass's cost over
@@ -141,6 +148,31 @@ void BM_WalkingFrame(benchmark::State& state) {
     state.counters["drawn_share"] = share / double(state.iterations());
 }
 BENCHMARK(BM_WalkingFrame)->Arg(1)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// Frames of the win effect (its stars, sparks and confetti thrown up over world 1's level 2
+// at the goal's height, as a win throws them), by rectangles as the window draws them:
+// "drawn_share" is the share of the screen's pixels drawn again a frame. Fixed iterations
+// keep every run inside the effect's 1.5 s.
+void BM_WinEffectFrame(benchmark::State& state) {
+    Level level(state, {"--samples", "1"});
+    level.drawing->setEdgeSmoothing(true);
+    auto* effect = engine::Assets::Get<engine::Template>("templates/VictoryEffect.json");
+    if (!effect) state.SkipWithError("no win effect");
+    else engine::Instantiate(effect, {7, -2.8f, 0}, engine::Quat{});
+    level.world->frames(1);
+    level.drawing->drawFrame();
+    engine::gl::Finish();
+    double cpu0 = processCpuMs(), share = 0;
+    for (auto _ : state) {
+        level.world->frames(1);
+        level.drawing->drawChanges();
+        engine::gl::Finish();
+        share += level.drawing->lastDrawnShare();
+    }
+    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    state.counters["drawn_share"] = share / double(state.iterations());
+}
+BENCHMARK(BM_WinEffectFrame)->Iterations(80)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

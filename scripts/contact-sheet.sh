@@ -94,7 +94,8 @@ height=$((48 + ${#rows[@]} * rowh + 220))
     done
     echo "</svg>"
 } > "$svg"
-rsvg-convert -o "$root/docs/contact-sheet.png" "$svg"
+# --unlimited: the sheet's pictures, inlined, pass the 10 MB that the SVG reader takes by default.
+rsvg-convert --unlimited -o "$root/docs/contact-sheet.png" "$svg"
 cp "$work/${readme[0]}-${readme[1]}.png" "$root/docs/screenshot.png"
 # The languages, a row each: the card opened by a tap on the info button, the world
 # selection (a tap on PLAY), world 1's intro (a tap on its picture), level 1's win banner
@@ -133,5 +134,5 @@ lht=$((${#languages[@]} * (lh + lgap) + lgap))
     done
     echo "</svg>"
 } > "$work/languages.svg"
-rsvg-convert -o "$root/docs/languages.png" "$work/languages.svg"
+rsvg-convert --unlimited -o "$root/docs/languages.png" "$work/languages.svg"
 echo "wrote docs/contact-sheet.png, docs/screenshot.png and docs/languages.png"

@@ -2,6 +2,8 @@
 // land where a finger's would. Points are drawable pixels from the bottom left, through
 // the main camera, as JSON: [[x, y], ...].
 #include "platform/app/Engine.h"
+#include "platform/app/EngineParts.h"
+#include "platform/app/EngineServices.h"
 #include "platform/base/Platform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -99,4 +101,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_text_of(const char* name) {
         if (o->alive() && o->name() == name)
             if (auto* t = o->GetComponent<engine::Text>()) return Answer(t->text());
     return Answer("");
+}
+
+// Steady frames (the world drawn at fewer pixels while whole frames fall behind) on or off,
+// so the test can measure the frame rate with and without them; and the world's share now.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_steady_frames(int on) { engine::Engine::current().services().drawing().setSteadyFrames(on != 0); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double web_world_scale() { return engine::Engine::current().services().drawing().worldScale(); }
+
+// The steps down steady frames took (some perhaps taken back, where they did not pay).
+extern "C" EMSCRIPTEN_KEEPALIVE int web_steady_steps() { return engine::Engine::current().services().drawing().steadySteps(); }
+
+// The world's share fixed for the frames drawn whole (0: steady frames decide).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_world_share(double share) {
+    engine::Engine::current().services().drawing().fixWorldScale(static_cast<float>(share));
 }

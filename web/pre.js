@@ -7,6 +7,12 @@ Module['arguments'] = ['--data-dir', '/save'];
   var languages = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || '']).join(',');
   if (languages) Module['arguments'].push('--system-lang', languages);
 })();
+// A shared level's link ("...#level=CODE") opens that level; a code that does not read is
+// refused by the game, which then starts as usual and says why.
+(function () {
+  var m = /(?:^#|&)level=([^&]*)/.exec(location.hash);
+  if (m) Module['arguments'].push('--play-code', decodeURIComponent(m[1]) || '-');
+})();
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/save');

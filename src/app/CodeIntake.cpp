@@ -1,5 +1,6 @@
 #include "app/CodeIntake.h"
 #include "app/DraftSearch.h"
+#include "core/Tr.h"
 #include "level/LevelCode.h"
 
 std::optional<std::string> CodeIntake::Add(const std::string& code, MyLevels& mine, const std::string& path, const CommandLine& base) {
@@ -10,7 +11,14 @@ std::optional<std::string> CodeIntake::Add(const std::string& code, MyLevels& mi
     if (!verdict.winnable()) return "That code's level cannot be won: " + verdict.Lines().front() + ".";
     MyLevels next = mine;
     next.levels.push_back(std::move(*level));
-    if (!next.Save(path)) return std::string("Your levels could not be saved; the code was not added.");
+    if (!next.Save(path)) return tr("Your levels could not be saved; the code was not added.");
     mine = std::move(next);
+    return std::nullopt;
+}
+
+std::optional<std::string> CodeIntake::Keep(const LevelDraft& level, const std::string& path) {
+    MyLevels mine = MyLevels::Load(path);
+    mine.levels.push_back(level);
+    if (!mine.Save(path)) return tr("Your levels could not be saved; the code was not added.");
     return std::nullopt;
 }

@@ -12,4 +12,8 @@ public:
     // nullopt when the level was added to `mine` and saved to `path`; else the line that
     // says why not.
     static std::optional<std::string> Add(const std::string& code, MyLevels& mine, const std::string& path, const CommandLine& base);
+    // The last step of Add, for a level searched elsewhere (the code card searches on a
+    // thread): the list is read again from `path` (nothing another screen saved is lost),
+    // the level added and written; nullopt when saved, else the line that says why not.
+    static std::optional<std::string> Keep(const LevelDraft& level, const std::string& path);
 };

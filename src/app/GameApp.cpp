@@ -11,14 +11,26 @@
 #include "platform/base/Time.h"
 #include "platform/scene/Assets.h"
 
+namespace {
+// The names the system's folders know the game by.
+constexpr const char* kOrganisation = "SmallStudio";
+constexpr const char* kApplication = "PenguinPath";
+}  // namespace
+
+std::string GameApp::PlayerDataFolder(const CommandLine& cl) {
+    if (!cl.engine.dataDir.empty()) return cl.engine.dataDir;
+    engine::Files::SetApplicationName(kOrganisation, kApplication);
+    return engine::Files::PersistentDataPath();
+}
+
 GameApp::GameApp(const CommandLine& cl) : cl_(cl) {
     RegisterGameTypes();  // a new run carries nothing over: its engine's context is new
     cl_.engine.title = "Penguin Path";
     // As the installed program is named, and its desktop file's StartupWMClass says.
     cl_.engine.windowClass = "penguin-path";
     cl_.engine.windowIcon = "sprites/app/penguin-path.png";
-    cl_.engine.organisation = "SmallStudio";
-    cl_.engine.application = "PenguinPath";
+    cl_.engine.organisation = kOrganisation;
+    cl_.engine.application = kApplication;
     engine_ = std::make_unique<engine::Engine>(cl_.engine);
     // The editor's verdicts: a search on a thread of its own, made when the editor first asks,
     // with this run's world files and assets. The browser build has no threads (and a search

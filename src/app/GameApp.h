@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "platform/app/Engine.h"
 #include <memory>
+#include <string>
 
 class GameApp {
 public:
@@ -10,6 +11,9 @@ public:
     bool Start();
     int Run();
     engine::Engine& engine() { return *engine_; }
+    // The player's own data folder for these options: --data-dir's, else the system's
+    // folder for this game (the one a plain start uses).
+    static std::string PlayerDataFolder(const CommandLine& cl);
 
 private:
     CommandLine cl_;

@@ -1,4 +1,8 @@
 #include "app/GameTypes.h"
+#include "app/CodeCard_SC.h"
+#include "app/KeepCard_SC.h"
+#include "app/ShareCard_SC.h"
+#include "level/SharingCards.h"
 #include "audio/Sc_SoundManager.h"
 #include "core/SingletonEventSystem_SC.h"
 #include "gameplay/BoardFocus_SC.h"
@@ -113,6 +117,12 @@ void registerAll() {
     TypeRegistry::Register<DeleteThis>("DeleteThis");
     // Audio
     TypeRegistry::Register<Sc_SoundManager>("Sc_SoundManager");
+    // Sharing levels: the cards, and the calls that open them from the screens below app
+    TypeRegistry::Register<ShareCard_SC>("ShareCard_SC");
+    TypeRegistry::Register<CodeCard_SC>("CodeCard_SC");
+    TypeRegistry::Register<KeepCard_SC>("KeepCard_SC");
+    SharingCards::Set({.share = [](const LevelDraft& level) { ShareCard_SC::Open(level); },
+                       .addCode = [](std::function<void(const LevelDraft&)> added) { CodeCard_SC::Open(std::move(added)); }});
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/DraftSearch.h"
 #include "app/GameApp.h"
+#include "app/KeepCard_SC.h"
+#include "core/Tr.h"
 #include "autoplay/LevelReport.h"
 #include "app/PlayFolder.h"
 #include "app/RunDriven.h"
@@ -171,20 +173,34 @@ int LevelCodeOf(const CommandLine& cl) {
     return 0;
 }
 
+// A code refused where no terminal shows the line (the browser's link): the game starts as
+// usual, and the page shows the line over it.
+int PlayRefused(CommandLine cl, const std::string& code, bool unwinnable) {
+    cl.playCode.clear();
+    GameApp app(cl);
+    if (!app.Start()) return 3;
+    // Read again once the player's language is chosen: the line is said in it.
+    std::string fault;
+    if (unwinnable || LevelCode::Decode(code, fault)) fault = tr("No win was found in that code's level, so it was not added");
+    engine::Platform::ShowNotice(fault);
+    return app.Run();
+}
+
 // penguin --play-code CODE: the level of a code, searched first (a code of a level that
 // cannot be won is refused), then played as level 1 of its look's world, with the hint from
-// the win found, in a data folder of its own: the player's progress is never touched.
+// the win found, in a data folder of its own: the player's progress is never touched. A
+// strip under the level offers to keep it in the player's own levels.
 int PlayCode(CommandLine cl) {
     std::string fault;
     std::optional<LevelDraft> level = LevelCode::Decode(cl.playCode, fault);
     if (!level) {
         std::fprintf(stderr, "penguin: %s\n", fault.c_str());
-        return 2;
+        return engine::Platform::kBrowser ? PlayRefused(cl, cl.playCode, false) : 2;
     }
     LevelVerdict verdict = DraftSearch::Judge(*level, cl);
     if (!verdict.winnable()) {
         std::fprintf(stderr, "penguin: that code's level cannot be won: %s\n", verdict.Lines().front().c_str());
-        return 2;
+        return engine::Platform::kBrowser ? PlayRefused(cl, cl.playCode, true) : 2;
     }
     for (const std::string& line : verdict.Lines()) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -195,6 +211,7 @@ int PlayCode(CommandLine cl) {
         std::fprintf(stderr, "penguin: %s\n", folder.error().c_str());
         return 1;
     }
+    const std::string mine = GameApp::PlayerDataFolder(cl) + "/MyLevels.txt";
     cl.worldsDir = folder.worlds();
     cl.solutions = folder.solutions();
     cl.engine.dataDir = folder.data();
@@ -202,6 +219,13 @@ int PlayCode(CommandLine cl) {
     cl.level = 1;
     GameApp app(cl);
     if (!app.Start()) return 3;
+    auto shortcut = app.engine().onFrameEnd;
+    app.engine().onFrameEnd = [shortcut, offered = false, level = *level, mine](engine::Engine& e) mutable {
+        if (shortcut) shortcut(e);
+        if (offered || e.scenes().activeSceneIndex() != 1) return;
+        offered = true;
+        KeepCard_SC::Open(level, mine);
+    };
     return app.Run();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeIndex.h"
 #include "platform/ui/UiFocus.h"
 #include <algorithm>
 
@@ -39,7 +40,8 @@ bool BoardFocus_SC::runStarted() const {
 
 std::vector<PlayerItemImage_CS*> BoardFocus_SC::FreeIcons() const {
     std::vector<PlayerItemImage_CS*> icons;
-    for (PlayerItemImage_CS* i : SceneManager::current().FindObjectsOfType<PlayerItemImage_CS>())
+    static TypeIndex<PlayerItemImage_CS> s_icons;  // asked every frame, by the focus's walk
+    for (PlayerItemImage_CS* i : s_icons.find())
         if (i->isActiveAndEnabled() && i->assigned() && i->canMove()) icons.push_back(i);
     // The panel's reading order: rows from the top, each from the left.
     std::stable_sort(icons.begin(), icons.end(), [](PlayerItemImage_CS* a, PlayerItemImage_CS* b) {

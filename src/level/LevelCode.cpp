@@ -1,4 +1,5 @@
 #include "level/LevelCode.h"
+#include "core/Tr.h"
 #include <cstdint>
 #include <vector>
 
@@ -87,48 +88,49 @@ std::optional<std::string> LevelCode::Encode(const LevelDraft& level) {
 }
 
 std::optional<LevelDraft> LevelCode::Decode(std::string_view code, std::string& fault) {
-    auto refuse = [&fault](const char* why) {
-        fault = why;
+    // Each refusal is the one line the player reads, in the player's language.
+    auto refuse = [&fault](std::string why) {
+        fault = std::move(why);
         return std::nullopt;
     };
-    if (code.empty()) return refuse("The code is empty.");
+    if (code.empty()) return refuse(tr("The code is empty."));
     std::vector<bool> bits;
     for (char c : code) {
         const int v = DigitValue(c);
-        if (v < 0) return refuse("That is no level code: it holds a sign that is not a letter or digit of a code.");
+        if (v < 0) return refuse(tr("That is no level code: it holds a sign that is not a letter or digit of a code."));
         for (int b = 4; b >= 0; --b) bits.push_back((v >> b) & 1);
     }
     BitReader r(std::move(bits));
     unsigned version = 0, look = 0, cell = 0, penguin = 0, goal = 0, count = 0, check = 0;
-    if (!r.get(kVersionBits, version) || !r.get(kLookBits, look)) return refuse("That code is cut short.");
+    if (!r.get(kVersionBits, version) || !r.get(kLookBits, look)) return refuse(tr("That code is cut short."));
     LevelDraft level;
     for (LevelDraft::Cell& c : level.cells_) {
-        if (!r.get(1, cell)) return refuse("That code is cut short.");
+        if (!r.get(1, cell)) return refuse(tr("That code is cut short."));
         c = cell ? LevelDraft::Cell::Block : LevelDraft::Cell::Empty;
     }
     if (!r.get(kCellBits, penguin) || !r.get(kCellBits, goal) || !r.get(kCountBits, count))
-        return refuse("That code is cut short.");
+        return refuse(tr("That code is cut short."));
     std::vector<unsigned> kinds(count);
     for (unsigned& k : kinds)
-        if (!r.get(kKindBits, k)) return refuse("That code is cut short.");
+        if (!r.get(kKindBits, k)) return refuse(tr("That code is cut short."));
     const size_t payload = r.at();
-    if (!r.get(kCheckBits, check)) return refuse("That code is cut short.");
+    if (!r.get(kCheckBits, check)) return refuse(tr("That code is cut short."));
     // What is left is the padding to a whole character: fewer than 5 bits, all zero.
     const size_t left = r.bits().size() - r.at();
-    if (left >= 5) return refuse("That code is longer than its level: a character too many.");
-    if (check != CheckOf(r.bits(), payload)) return refuse("That code fails its check: a character is wrong or missing.");
+    if (left >= 5) return refuse(tr("That code is longer than its level: a character too many."));
+    if (check != CheckOf(r.bits(), payload)) return refuse(tr("That code fails its check: a character is wrong or missing."));
     for (size_t i = r.at(); i < r.bits().size(); ++i)
-        if (r.bits()[i]) return refuse("That code fails its check: a character is wrong or missing.");
-    if (version != kVersion) return refuse("That code was made by another version of the game.");
-    if (look + 1 > 5) return refuse("That code names an unknown world look.");
-    if (count > LevelDraft::kPanelMost) return refuse("That code holds more blocks than the panel shows.");
+        if (r.bits()[i]) return refuse(tr("That code fails its check: a character is wrong or missing."));
+    if (version != kVersion) return refuse(tr("That code was made by another version of the game."));
+    if (look + 1 > 5) return refuse(tr("That code names an unknown world look."));
+    if (count > LevelDraft::kPanelMost) return refuse(tr("That code holds more blocks than the panel shows."));
     for (unsigned k : kinds) {
-        if (k >= LevelDraft::Kinds().size()) return refuse("That code names an unknown block.");
+        if (k >= LevelDraft::Kinds().size()) return refuse(tr("That code names an unknown block."));
         level.panel_.emplace_back(LevelDraft::Kinds()[k]);
     }
     if (penguin >= static_cast<unsigned>(LevelDraft::kCells) || goal >= static_cast<unsigned>(LevelDraft::kCells) ||
         penguin == goal || level.cells_[penguin] != LevelDraft::Cell::Empty || level.cells_[goal] != LevelDraft::Cell::Empty)
-        return refuse("That code puts its penguin or goal where they cannot stand.");
+        return refuse(tr("That code puts its penguin or goal where they cannot stand."));
     level.cells_[penguin] = LevelDraft::Cell::Penguin;
     level.cells_[goal] = LevelDraft::Cell::Goal;
     level.look_ = static_cast<int>(look) + 1;

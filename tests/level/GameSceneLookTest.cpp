@@ -32,6 +32,23 @@ namespace {
 using engine::Camera;
 using engine::Vec3;
 
+// How many pixels of two screenshots of one size differ by more than `tolerance` levels in
+// a channel; -1 when either cannot be read or their sizes differ.
+int PixelsApart(const std::string& fileA, const std::string& fileB, int tolerance) {
+    int aw = 0, ah = 0, bw = 0, bh = 0, n = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> a(stbi_load(fileA.c_str(), &aw, &ah, &n, 3), stbi_image_free),
+        b(stbi_load(fileB.c_str(), &bw, &bh, &n, 3), stbi_image_free);
+    if (!a || !b || aw != bw || ah != bh) return -1;
+    int differing = 0;
+    for (size_t i = 0; i < size_t(aw) * size_t(ah); ++i)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.get()[i * 3 + c]) - int(b.get()[i * 3 + c])) > tolerance) {
+                ++differing;
+                break;
+            }
+    return differing;
+}
+
 // A screenshot and the camera it was taken through (pixel rows from the top, as in the file).
 struct Picture {
     int w = 0, h = 0;
@@ -370,20 +387,22 @@ TEST(GameSceneLook, AWalkDrawnInPartsLooksAsIfDrawnWhole) {
     const std::string parts = temp("parts.png"), whole = temp("whole.png");
     ASSERT_TRUE(drawing.screenshotAsKept(parts));
     ASSERT_TRUE(drawing.screenshot(whole));
-    int pw = 0, ph = 0, ww = 0, wh = 0, n = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> a(stbi_load(parts.c_str(), &pw, &ph, &n, 3), stbi_image_free),
-        b(stbi_load(whole.c_str(), &ww, &wh, &n, 3), stbi_image_free);
-    ASSERT_TRUE(a && b);
-    ASSERT_EQ(pw, ww);
-    ASSERT_EQ(ph, wh);
-    int differing = 0;
-    for (size_t i = 0; i < size_t(pw) * size_t(ph); ++i)
-        for (int c = 0; c < 3; ++c)
-            if (std::abs(int(a.get()[i * 3 + size_t(c)]) - int(b.get()[i * 3 + size_t(c)])) > 8) {
-                ++differing;
-                break;
-            }
-    EXPECT_LE(differing, 20) << "pixels of the walk drawn in parts that a whole frame draws otherwise";
+    const int apart = PixelsApart(parts, whole, 8);
+    ASSERT_GE(apart, 0) << "two screenshots of one size";
+    EXPECT_LE(apart, 20) << "pixels of the walk drawn in parts that a whole frame draws otherwise";
+}
+
+// The first drawn frame draws every mesh with the one program that reads a picture; later
+// frames draw the lit meshes without one (the penguin, the goal) with a plainer program.
+// Both give the same pixels.
+TEST(GameSceneLook, LaterFramesDrawThePenguinAsTheFirstDoes) {
+    TestWorld w({.worlds = PlainWorlds(), .world = 1, .level = 2, .extraArgs = {"--screenshot", temp("end.png")}});
+    ASSERT_TRUE(w.started());
+    w.seconds(6);
+    const std::string first = temp("first.png"), later = temp("later.png");
+    ASSERT_TRUE(w.engine().services().screenshot(first));
+    ASSERT_TRUE(w.engine().services().screenshot(later));
+    EXPECT_EQ(PixelsApart(first, later, 1), 0);
 }
 
 TEST(GameSceneLook, MissingMeshOrTextureIsOneLineAndTheRestDraws) {

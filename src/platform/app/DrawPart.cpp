@@ -23,6 +23,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/SteadyFrames.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/UiRenderer.h"
 #include <SDL.h>
@@ -44,11 +45,20 @@ struct DrawPart::State {
     bool pending = false;  // a change not drawn yet, since pendingSince
     Vec2 lastMouse{};      // where the pointer was at the last traced frame
     std::chrono::steady_clock::time_point pendingSince{};
+    Damage lastChange;     // the change from the last drawn frame, as the last traced frame found it
     bool exposed = false;  // the window lost its picture (uncovered, resized)
     bool watching = false;
     int drawCalls = 0;
     double drawnShare = 0;
     bool smoothing = false;  // the world's edges smoothed by a post pass, once the first frame is shown
+    // Steady frames: the pace of the frames drawn whole, and the share of pixels the world
+    // gets in them.
+    bool steadyOn = Platform::kBrowser;
+    SteadyFrames steady;
+    std::chrono::steady_clock::time_point lastDraw{};
+    bool lastWhole = false;
+    float drawnScale = 1;  // the world's share in the last frame drawn whole
+    float fixedScale = 0;  // set by fixWorldScale
 };
 
 namespace {
@@ -99,9 +109,12 @@ constexpr double kReshowSeconds = 0.5;
 // Past this share of the screen, one whole frame is cheaper than a clipped one.
 constexpr double kWholeShare = 0.6;
 // What only moves, and slowly, is drawn once it has moved kStepPixels since it was last
-// drawn, and kSlowestSeconds after at the latest, while no finger is down: a breath needs
-// no 60 pictures a second. A small rectangle (under kSmallShare of the screen: a figure
-// walking, an effect) steps at a pixel, so a walk of two pixels a frame is drawn in every
+// drawn, while no finger is down: a breath needs no 60 pictures a second. A held-back move
+// of a pixel or more is drawn kSlowestSeconds after at the latest; one of less than a
+// pixel waits until it has grown to a pixel or what moves has come to rest (a breath that
+// sways a fraction of a pixel is not drawn four times a second, a slide that stops short
+// of its step still shows where it ends). A small rectangle (under kSmallShare of the
+// screen: a figure walking, an effect) steps at a pixel, so a walk of two pixels a frame is drawn in every
 // frame (held back to 20 pictures a second, as small changes once were, it judders) at
 // the cost of its own few pixels; a large one (pictures sliding in) at kLargeStepPixels,
 // since each of its frames costs a large share of a whole one. What comes, goes or changes
@@ -241,11 +254,20 @@ int DrawPart::drawChanges(bool paced) {
     std::vector<Renderer::TracedTexture> textures = r.takeTracedTextures();
     for (const Renderer::TracedTexture& t : textures) t.texture->markShown();
     Texture::EndShownFrame();  // what has not been on screen for a while leaves memory
+    // The frame after one drawn whole tells how long a whole frame takes.
+    const auto drawAt = std::chrono::steady_clock::now();
+    if (state->steadyOn && state->lastWhole) state->steady.WholeFrame(std::chrono::duration<double>(drawAt - state->lastDraw).count());
+    state->lastDraw = drawAt;
+    state->lastWhole = false;
+    const float scale = worldScale();
+    // Back at the screen's own size, the blurred world goes at once.
+    if (scale >= 1 && state->drawnScale < 1) state->damage.forget();
     Damage changed = state->damage.compare(notes, w, h);
     const Vec2 mouse = state->lastMouse;
     state->lastMouse = Input::mousePosition();
     if (changed.empty()) {
         state->pending = false;
+        state->lastChange = {};
         return 0;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -258,14 +280,20 @@ int DrawPart::drawChanges(bool paced) {
                            !(Input::mousePosition() == mouse);
     const bool pacing = paced && !answering;
     // Each rectangle on its own where it can be: what has moved far enough, else what has
-    // waited long enough; the rest waits on.
+    // waited long enough and moved a pixel, else what has come to rest; the rest waits on.
+    // Nothing moved since the last traced frame when the change since the last drawn one is
+    // the same again (a breath changes it in every frame).
     bool part = false;
+    const bool still = changed.rects == state->lastChange.rects && changed.moved == state->lastChange.moved;
+    state->lastChange = changed;
     if (pacing && !changed.moved.empty()) {
         const bool overdue = std::chrono::duration<double>(now - state->pendingSince).count() >= kSlowestSeconds;
         std::vector<PixelRect> due;
         for (size_t k = 0; k < changed.rects.size(); ++k) {
             const bool small = double(changed.rects[k].area()) < kSmallShare * screenArea;
-            if (overdue || changed.moved[k] >= (small ? kStepPixels : kLargeStepPixels)) due.push_back(changed.rects[k]);
+            const float moved = changed.moved[k];
+            if (moved >= (small ? kStepPixels : kLargeStepPixels) || (overdue && (moved >= kStepPixels || still)))
+                due.push_back(changed.rects[k]);
         }
         if (due.empty()) return 0;
         part = due.size() < changed.rects.size();
@@ -296,6 +324,12 @@ int DrawPart::drawChanges(bool paced) {
     // reads a few pixels beyond it, which a change does not alter; a smoothed pixel just
     // outside a change is not smoothed again, which a frame drawn whole tells apart by a
     // level or two at most (GameSceneLook's walk drawn in parts).
+    // Only a frame drawn whole draws its world scaled: the world goes into the screen's
+    // corner before it is stretched. A part drawn later is sharp beside it, which the next
+    // frame drawn whole evens out.
+    r.setWorldScale(whole ? scale : 1.0f);
+    if (whole) state->drawnScale = scale;
+    state->lastWhole = whole;
     int drawCalls = 0;
     for (const PixelRect& rect : changed.rects) {
         r.setScissor(whole ? nullptr : &rect);
@@ -303,6 +337,7 @@ int DrawPart::drawChanges(bool paced) {
         drawCalls += r.drawCalls();
     }
     r.setScissor(nullptr);
+    r.setWorldScale(1);
     if (state->keeper == Keeper::Target)
         for (const PixelRect& rect : changed.rects) state->target->markDrawn(rect);
     state->unshown = true;
@@ -327,6 +362,21 @@ void DrawPart::setEdgeSmoothing(bool on) {
         state->renderer->setEdgeSmoothing(on);
         state->damage.forget();
     }
+}
+
+void DrawPart::setSteadyFrames(bool on) {
+    state->steadyOn = on;
+    if (!on) state->steady = SteadyFrames{};
+    state->damage.forget();
+}
+
+float DrawPart::worldScale() const {
+    return state->fixedScale > 0 ? state->fixedScale : state->steadyOn ? state->steady.scale() : 1.0f;
+}
+int DrawPart::steadySteps() const { return state->steady.stepsDown(); }
+void DrawPart::fixWorldScale(float share) {
+    state->fixedScale = share;
+    state->damage.forget();
 }
 
 int DrawPart::samples() const { return state->keeper == State::Keeper::Target ? state->target->samples() : 1; }

@@ -35,6 +35,7 @@ bool Application::isHeadless() { return bound().engine && bound().engine->settin
 Engine::Engine(EngineSettings settings) : settings_(std::move(settings)), services_(std::make_unique<EngineServices>(*this)) {
     bound().engine = this;
     SceneManager::SetCurrent(&scenes_);
+    scenes_.SetWaitForPictures(!settings_.headless);
     Scheduler::SetCurrent(&scheduler_);
     Time::Reset();
     Input::Reset();
@@ -139,6 +140,14 @@ void Engine::RunFrame() {
 
 int Engine::Run() {
     if (!started_) return 1;
+    // A headless game draws nothing and waits for no page, so it runs to its end at once, in
+    // the browser too (a shared level searched before it is played), where the page's frame
+    // clock would take the loop and never give it back to its caller.
+    if (settings_.headless) {
+        while (!quit_) RunFrame();
+        Shutdown();
+        return exitCode_;
+    }
     Platform::RunFrames(
         [this] {
             if (!quit_) RunFrame();

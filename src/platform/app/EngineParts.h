@@ -51,6 +51,18 @@ struct DrawPart {
     // holds from the next frame drawn, which is drawn whole.
     bool edgeSmoothing() const;
     void setEdgeSmoothing(bool on);
+    // Steady frames: a frame drawn whole draws the world at a smaller share of the
+    // screen's pixels while such frames fall behind (SteadyFrames). On in the browser, where
+    // a phone's software GL at a pixel ratio of 3 cannot fill them all; off on the desktop.
+    void setSteadyFrames(bool on);
+    // The share of the screen's pixels the world is drawn at now (1: all of them), and the
+    // steps down taken so far.
+    float worldScale() const;
+    int steadySteps() const;
+    // The world's share fixed for every frame drawn whole (0: steady frames decide), the
+    // browser test's way to a scaled frame on a machine of any speed; the next frame is
+    // drawn whole.
+    void fixWorldScale(float share);
     bool screenshot(const std::string& path);
     // The picture as the frames drawn so far left it, nothing drawn again (headless: the
     // kept target), so that what was drawn in parts can be held to a frame drawn whole.

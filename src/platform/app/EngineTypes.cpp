@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextEntry.h"
 #include "platform/ui/KeyShortcuts.h"
 #include "platform/ui/UiEventSystem.h"
 #include "platform/ui/UiFocus.h"
@@ -38,6 +39,7 @@ void registerAll() {
     TypeRegistry::Register<Image>("Image");
     TypeRegistry::Register<Text>("Text");
     TypeRegistry::Register<Button>("Button");
+    TypeRegistry::Register<TextEntry>("TextEntry");
     TypeRegistry::Register<UiEventSystem>("UiEventSystem");
     TypeRegistry::Register<UiFocus>("UiFocus");
     TypeRegistry::Register<KeyShortcuts>("KeyShortcuts");

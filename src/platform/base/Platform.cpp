@@ -101,8 +101,20 @@ float FingertipPixels() {
     }));
 }
 
+std::string PageAddress() {
+    char address[2048] = {};
+    EM_ASM({ stringToUTF8(location.href.split('#')[0], $0, $1); }, address, static_cast<int>(sizeof address));
+    return address;
+}
+
+void ShowNotice(const std::string& line) {
+    EM_ASM({ if (Module.showNotice) Module.showNotice(UTF8ToString($0)); }, line.c_str());
+}
+
 #else
 
+std::string PageAddress() { return ""; }
+void ShowNotice(const std::string&) {}
 bool StillArriving(const std::string&) { return false; }
 bool AllArrived() { return true; }
 void LeavePage() {}

@@ -49,4 +49,13 @@ float FingertipPixels();
 // a browser steps back out of the page (its history entry before the game's own).
 void LeavePage();
 
+// The page's address without its fragment ("https://host/game/"), for links that open the
+// game at a place of its own ("...#level=CODE"); "" on the desktop.
+std::string PageAddress();
+
+// A line the page shows over the game for a while (a shared link that could not be
+// opened): the browser has no terminal to say it in. Nothing on the desktop, where the
+// line goes to standard error.
+void ShowNotice(const std::string& line);
+
 }  // namespace engine::Platform

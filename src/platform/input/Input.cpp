@@ -13,7 +13,30 @@ Touch Input::GetTouch(int index) {
     return st().touches[static_cast<size_t>(index)];
 }
 
-bool Input::GetKeyDown(Key k) { return std::find(st().keys.begin(), st().keys.end(), k) != st().keys.end(); }
+bool Input::pressed(Key k) { return std::find(st().keys.begin(), st().keys.end(), k) != st().keys.end(); }
+
+bool Input::GetKeyDown(Key k) {
+    const auto& held = st().holds;
+    if (std::any_of(held.begin(), held.end(), [k](const auto& h) { return h.second == k; })) return false;
+    return pressed(k);
+}
+
+void Input::Hold(const void* holder, Key k) {
+    auto& held = st().holds;
+    held.erase(std::remove(held.begin(), held.end(), std::pair{holder, k}), held.end());
+    held.emplace_back(holder, k);
+}
+
+void Input::Release(const void* holder) {
+    auto& held = st().holds;
+    held.erase(std::remove_if(held.begin(), held.end(), [holder](const auto& h) { return h.first == holder; }), held.end());
+}
+
+bool Input::GetHeldKeyDown(const void* holder, Key k) {
+    const auto& held = st().holds;
+    auto last = std::find_if(held.rbegin(), held.rend(), [k](const auto& h) { return h.second == k; });
+    return last != held.rend() && last->first == holder && pressed(k);
+}
 
 bool Input::GetKey(Key k) { return st().heldKeys[static_cast<size_t>(k)]; }
 
@@ -29,6 +52,8 @@ void Input::Reset() {
     st().touches.clear();
     st().queue.clear();
     st().keys.clear();
+    st().typed.clear();
+    st().holds.clear();
     st().heldKeys.assign(static_cast<size_t>(Key::Count), false);
     st().mouse = {};
     st().downThisFrame = st().upThisFrame = st().held = st().mouseButtonHeld = st().mouseHovers = st().pointerIsSwitch = false;
@@ -66,6 +91,7 @@ void Input::BeginFrame() {
     for (auto& t : st().touches) t.phase = TouchPhase::Stationary;
     st().downThisFrame = st().upThisFrame = false;
     st().keys.clear();
+    st().typed.clear();
 
     // Most frames have no events: an empty queue makes no sets and no deques.
     if (!st().queue.empty()) applyQueued();
@@ -139,6 +165,9 @@ void Input::apply(const InputEvent& e) {
             break;
         case K::KeyUp:
             st().heldKeys[static_cast<size_t>(e.key)] = false;
+            break;
+        case K::Text:
+            st().typed += e.text;
             break;
     }
 }

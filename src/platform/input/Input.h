@@ -5,6 +5,7 @@
 #include "platform/base/Context.h"
 #include "platform/base/Math.h"
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -23,15 +24,16 @@ struct Touch {
 enum class Key {
     Escape, Back, Left, Right, Up, Down, Tab, Return, Space, Shift, F1, Question, Backspace,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    PadLeftShoulder, PadRightShoulder,
+    PadLeftShoulder, PadRightShoulder, Ctrl,
     Count
 };
 
 struct InputEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp } kind;
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text } kind;
     int id = 0;  // finger id, mouse button
     Vec2 position;
     Key key = Key::Escape;
+    std::string text{};  // of Text: the characters typed (UTF-8), as the keyboard's layout made them
 };
 
 class Input {
@@ -52,6 +54,24 @@ public:
     // Takes this frame's press of the key, so that readers after this one do not see it
     // (a carried piece's Escape puts it back instead of leaving the screen).
     static void TakeKeyDown(Key k);
+
+    // The characters typed this frame (UTF-8), in order: what the keyboard's layout made of
+    // the keys, apart from the keys themselves (SDL's text input; a replay's "type" lines).
+    static const std::string& typed() { return st().typed; }
+    // A text field or a card over the screen holds keys for itself while it is open: no
+    // GetKeyDown sees them (typing an M must not mute the game, Escape closes the card and
+    // not the panel under it), only their holder through GetHeldKeyDown. The last to hold
+    // a key has it; Release gives back every key of that holder.
+    static void Hold(const void* holder, Key k);
+    static void Release(const void* holder);
+    static bool GetHeldKeyDown(const void* holder, Key k);
+    // Escape and the phone's back key together, as a card over the screen holds them: it
+    // closes, and nothing under it goes back.
+    static void HoldBack(const void* holder) {
+        Hold(holder, Key::Escape);
+        Hold(holder, Key::Back);
+    }
+    static bool GetHeldBackDown(const void* holder) { return GetHeldKeyDown(holder, Key::Escape) || GetHeldKeyDown(holder, Key::Back); }
     // A mouse is pointing: the latest pointer event was a mouse's, not a finger's, so what
     // lies under mousePosition() is hovered (a finger lifted leaves nothing hovered).
     static bool mouseHovers() { return st().mouseHovers; }
@@ -77,11 +97,14 @@ private:
     static void apply(const InputEvent& e);
     static void applyQueued();
     static Touch* find(int id);
+    static bool pressed(Key k);
     // The bound context's input (platform/base/Context.h): each simulation has its own.
     struct State {
         std::vector<Touch> touches;
         std::deque<InputEvent> queue;
         std::vector<Key> keys;
+        std::string typed;
+        std::vector<std::pair<const void*, Key>> holds;  // Hold's, latest last
         std::vector<bool> heldKeys = std::vector<bool>(static_cast<size_t>(Key::Count), false);
         Vec2 mouse;
         bool downThisFrame = false, upThisFrame = false, held = false, mouseTouch = true;

@@ -6,12 +6,13 @@ namespace engine {
 namespace {
 
 // The one name each key is written with, then the other names SDL gives the same key.
-constexpr std::array<std::pair<const char*, Key>, 13> kNamed = {{
+constexpr std::array<std::pair<const char*, Key>, 14> kNamed = {{
     {"Escape", Key::Escape}, {"AC Back", Key::Back}, {"Left", Key::Left}, {"Right", Key::Right}, {"Up", Key::Up},
     {"Down", Key::Down}, {"Tab", Key::Tab}, {"Return", Key::Return}, {"Space", Key::Space}, {"Left Shift", Key::Shift},
-    {"F1", Key::F1}, {"?", Key::Question}, {"Backspace", Key::Backspace},
+    {"F1", Key::F1}, {"?", Key::Question}, {"Backspace", Key::Backspace}, {"Left Ctrl", Key::Ctrl},
 }};
-constexpr std::array<std::pair<const char*, Key>, 5> kOtherNames = {{
+constexpr std::array<std::pair<const char*, Key>, 7> kOtherNames = {{
+    {"Right Ctrl", Key::Ctrl}, {"Left GUI", Key::Ctrl},  // a Mac's Command pastes as Ctrl does
     {"Right Shift", Key::Shift}, {"Keypad Enter", Key::Return}, {"/", Key::Question},
     {"Pad LeftShoulder", Key::PadLeftShoulder}, {"Pad RightShoulder", Key::PadRightShoulder},
 }};

@@ -37,6 +37,16 @@ bool ReplayScript::parse(const std::string& text, const std::string& fileName) {
             Log::Error(fileName + ":" + std::to_string(number) + ": " + why);
             ok = false;
         };
+        if (w.size() >= 3 && w[1] == "type") {
+            if (!ReadNumber(w[0], l.time) || l.time < 0) { bad("not a time in seconds: \"" + w[0] + "\""); continue; }
+            // Everything after the word, spaces inside kept: what the keyboard typed.
+            const size_t at = s.find("type") + 4;
+            l.text = s.substr(s.find_first_not_of(" \t", at));
+            l.text.erase(l.text.find_last_not_of(" \t\r") + 1);
+            l.action = Line::Action::Type;
+            lines_.push_back(l);
+            continue;
+        }
         if (w.size() >= 2 && (w[1] == "keydown" || w[1] == "keyup")) {
             if (!ReadNumber(w[0], l.time) || l.time < 0) { bad("not a time in seconds: \"" + w[0] + "\""); continue; }
             // The rest of the line is the name: SDL's names may hold a space ("Left Shift").
@@ -103,6 +113,7 @@ void ReplayScript::feed(double now, const std::function<Vec2(Vec3)>& worldToScre
             case Line::Action::Cancel: e.kind = InputEvent::Kind::TouchCancel; break;
             case Line::Action::KeyDown: e = {InputEvent::Kind::KeyDown, 0, {}, l.key}; break;
             case Line::Action::KeyUp: e = {InputEvent::Kind::KeyUp, 0, {}, l.key}; break;
+            case Line::Action::Type: e = {InputEvent::Kind::Text, 0, {}, Key::Escape, l.text}; break;
         }
         Input::Queue(e);
     }

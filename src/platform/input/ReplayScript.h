@@ -8,6 +8,8 @@
 // Finger 0 unless the line ends with "finger N". Keys beside them, by SDL's names:
 //   2.00  keydown  Left
 //   2.05  keyup    Left
+// and characters typed (the rest of the line, as a keyboard's text input gives them):
+//   2.10  type     KX4M 7Q
 #include "platform/base/Math.h"
 #include <functional>
 #include <string>
@@ -21,11 +23,12 @@ class ReplayScript {
 public:
     struct Line {
         double time = 0;
-        enum class Action { Begin, Move, End, Cancel, KeyDown, KeyUp } action = Action::Begin;
+        enum class Action { Begin, Move, End, Cancel, KeyDown, KeyUp, Type } action = Action::Begin;
         Vec3 position;
         Key key{};  // of a key line
         bool world = false;
         int finger = 0;
+        std::string text{};  // of a type line
     };
     // Parses the text; each faulty line is reported with its number; false if there was one.
     bool parse(const std::string& text, const std::string& fileName);

@@ -132,6 +132,9 @@ void SdlEvents::Poll(int w, int h, float scale, const Handlers& handlers) {
             case SDL_KEYUP:
                 Keyboard(ev.key, handlers);
                 break;
+            case SDL_TEXTINPUT:
+                Input::Queue({InputEvent::Kind::Text, 0, {}, Key::Escape, ev.text.text});
+                break;
             default:
                 Handle(ev);
                 break;

@@ -29,6 +29,11 @@ struct DrawNote {
         return kind == o.kind && mesh == o.mesh && texture == o.texture &&
                std::memcmp(values.data(), o.values.data(), sizeof(float) * values.size()) == 0;
     }
+    // The same sort of step (what it draws, whatever its placing and colour), so the same
+    // thing in two frames.
+    bool sameKindAs(const DrawNote& o) const {
+        return kind == o.kind && mesh == o.mesh && texture == o.texture && placing == o.placing;
+    }
     // How far in pixels the corners moved from `o`'s when nothing else about it changed;
     // infinite when something else did (a colour, a picture, a shape) or is not known.
     float movedFrom(const DrawNote& o) const {

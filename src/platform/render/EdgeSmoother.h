@@ -6,14 +6,13 @@
 // its own and draws it back through the pass; pixels where nothing contrasts come back as
 // they were.
 #include "platform/render/PixelRect.h"
-#include "platform/render/Shader.h"
+#include "platform/render/ScreenCopyPass.h"
 
 namespace engine {
 
 class EdgeSmoother {
 public:
-    EdgeSmoother() = default;
-    ~EdgeSmoother();
+    EdgeSmoother();
     EdgeSmoother(const EdgeSmoother&) = delete;
     EdgeSmoother& operator=(const EdgeSmoother&) = delete;
 
@@ -24,13 +23,7 @@ public:
     bool apply(const PixelRect& area, int width, int height);
 
 private:
-    bool ready(int width, int height);
-    void release();
-
-    Shader shader_;
-    int texelUniform_ = -1, frameUniform_ = -1;
-    unsigned texture_ = 0, vao_ = 0, vbo_ = 0, context_ = 0, brokenContext_ = 0;
-    int width_ = 0, height_ = 0;
+    ScreenCopyPass pass_;
 };
 
 }  // namespace engine

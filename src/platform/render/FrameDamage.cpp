@@ -15,6 +15,9 @@ namespace {
 constexpr double kMergeSlack = 0.25;
 constexpr long kMergePixels = 4096;
 
+// How well two steps of two frames pair: 2 the same, 1 the same sort of step, 0 not at all.
+int Pairing(const DrawNote& a, const DrawNote& b) { return a.sameAs(b) ? 2 : a.sameKindAs(b) ? 1 : 0; }
+
 long Growth(const PixelRect& a, const PixelRect& b) { return a.united(b).area() - a.area() - b.area(); }
 
 void Add(std::vector<PixelRect>& rects, PixelRect r) {
@@ -101,13 +104,39 @@ Damage FrameDamage::compare(const std::vector<DrawNote>& next, int width, int he
                 if (!change.empty() && change.clippedTo(rects[k]) == change) moved[k] = std::max(moved[k], by);
         return {std::move(rects), movement, std::move(moved)};
     } else if (!whole) {
-        // Something came or went: what matches at both ends stays, the rest in between changed.
+        // Something came or went (a particle's life ended, a picture came): the steps are
+        // paired in order by what they draw, and a step without a pair came or went. So a
+        // change here and a step gone there leave every step between them undamaged (the
+        // grid between the breathing penguin and the win effect's sparks).
         movement = std::numeric_limits<float>::infinity();
-        size_t shorter = std::min(last_.size(), next.size()), head = 0, tail = 0;
-        while (head < shorter && last_[head].sameAs(next[head])) ++head;
-        while (tail < shorter - head && last_[last_.size() - 1 - tail].sameAs(next[next.size() - 1 - tail])) ++tail;
-        for (size_t i = head; i < last_.size() - tail && !whole; ++i) add(last_[i]);
-        for (size_t i = head; i < next.size() - tail && !whole; ++i) add(next[i]);
+        // Where the step after either pairs, the other step came or went (the closer pair
+        // wins); where neither does, the two steps count as one replaced.
+        size_t i = 0, j = 0;
+        while ((i < last_.size() || j < next.size()) && !whole) {
+            if (i == last_.size()) {
+                add(next[j++]);
+                continue;
+            }
+            if (j == next.size()) {
+                add(last_[i++]);
+                continue;
+            }
+            if (last_[i].sameKindAs(next[j])) {
+                if (!last_[i].sameAs(next[j])) add(last_[i]), add(next[j]);
+                ++i, ++j;
+                continue;
+            }
+            const int came = j + 1 < next.size() ? Pairing(next[j + 1], last_[i]) : 0;
+            const int gone = i + 1 < last_.size() ? Pairing(last_[i + 1], next[j]) : 0;
+            if (came > gone || (came == gone && came > 0 && !next[j].changesEverything())) {
+                add(next[j++]);
+            } else if (gone > 0) {
+                add(last_[i++]);
+            } else {
+                add(last_[i++]);
+                add(next[j++]);
+            }
+        }
     }
     if (whole) return Damage::Whole(width, height);
     Reduce(rects, kMostRects);

@@ -9,7 +9,7 @@
     X(Enable, ENABLE) X(Disable, DISABLE) X(Viewport, VIEWPORT) X(Finish, FINISH)        \
     X(ClearColor, CLEARCOLOR) X(Clear, CLEAR)  /* depth clears to GL's initial 1 */       \
     X(BlendFunc, BLENDFUNC) X(DepthFunc, DEPTHFUNC) X(DepthMask, DEPTHMASK)              \
-    X(DepthRangef, DEPTHRANGEF)                                                          \
+    X(DepthRangef, DEPTHRANGEF) X(CullFace, CULLFACE) X(FrontFace, FRONTFACE)            \
     X(PixelStorei, PIXELSTOREI) X(ReadPixels, READPIXELS)                               \
     X(GenTextures, GENTEXTURES) X(DeleteTextures, DELETETEXTURES)                        \
     X(BindTexture, BINDTEXTURE) X(ActiveTexture, ACTIVETEXTURE)                          \

@@ -1,4 +1,5 @@
 #include "platform/render/Mesh.h"
+#include "platform/render/ClosedSurface.h"
 #include "platform/base/Log.h"
 #include "platform/render/GlFunctions.h"
 #include "platform/render/ObjLoader.h"
@@ -58,6 +59,14 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
         other.revision_ = NewRevision();
     }
     return *this;
+}
+
+bool Mesh::closed() const {
+    if (closedFor_ != revision_) {
+        closed_ = IsClosedSurface(*this);
+        closedFor_ = revision_;
+    }
+    return closed_;
 }
 
 std::unique_ptr<Mesh> Mesh::load(const std::string& path, bool flatNormals) {

@@ -51,6 +51,10 @@ public:
     // Gives every triangle its own vertices with the triangle's normal: crisp faces.
     void makeFlatNormals();
 
+    // The triangles make closed surfaces seen from outside (see ClosedSurface): an opaque
+    // draw may leave out their back faces. Found once a change.
+    bool closed() const;
+
     // Changes with every change of the triangles (and differs between meshes).
     std::uint64_t revision() const { return revision_; }
 
@@ -70,6 +74,8 @@ private:
     Bounds bounds_;
     std::uint64_t revision_ = NewRevision();
     mutable Gpu gpu_;
+    mutable std::uint64_t closedFor_ = 0;  // the revision `closed_` was found for
+    mutable bool closed_ = false;
 };
 
 }  // namespace engine

@@ -31,7 +31,10 @@ void main() {
 )";
 
 // Colours arrive straight and textures premultiplied; the result is premultiplied for
-// the blend (one, one minus source alpha).
+// the blend (one, one minus source alpha). Built a second time with PLAIN_LIT for lit
+// meshes without a picture (the penguin, the goals): no texture read and no branch, which
+// on a software rasterizer is most of such a fragment's cost; the same colours as the
+// whole program gives them with its plain white texture.
 const char* kFragmentShader = R"(in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -45,10 +48,14 @@ uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 tint = uColor * vColor;
+    vec4 c = vec4(tint.rgb * tint.a, tint.a);
+#ifndef PLAIN_LIT
     vec4 t = texture(uTexture, vUv);
     if (uCoverage != 0) t = t.rrrr;
-    vec4 c = t * vec4(tint.rgb * tint.a, tint.a);
-    if (uLit != 0) {
+    c *= t;
+    if (uLit != 0)
+#endif
+    {
         float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         c.rgb *= uAmbient + uLightColor * diffuse;
     }
@@ -68,6 +75,22 @@ Mat4 overlayProjection(float width, float height) {
 
 template <size_t N> void copyInto(std::array<float, 24>& to, size_t at, const float (&from)[N]) {
     for (size_t i = 0; i < N; ++i) to[at + i] = from[i];
+}
+
+// Whether a transform turns the winding of what it draws round: the sign of its
+// determinant (of the whole matrix: a projection's mirror counts as the model's does).
+bool Mirrors(const Mat4& m) {
+    auto minor3 = [&](int skipRow, int skipCol) {
+        float e[9];
+        int k = 0;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                if (r != skipRow && c != skipCol) e[k++] = m.at(r, c);
+        return e[0] * (e[4] * e[8] - e[5] * e[7]) - e[1] * (e[3] * e[8] - e[5] * e[6]) + e[2] * (e[3] * e[7] - e[4] * e[6]);
+    };
+    float det = 0;
+    for (int c = 0; c < 4; ++c) det += (c % 2 ? -1.0f : 1.0f) * m.at(0, c) * minor3(0, c);
+    return det < 0;
 }
 
 void setNormalMatrix(int location, const Mat4& model) {
@@ -94,21 +117,15 @@ bool Renderer::ready() {
     unsigned context = GlFunctions::context();
     if (!device_.isOpen() || context == 0) return false;
     if (brokenContext_ == context) return false;
-    if (!shader_.valid()) {
-        if (!shader_.build("renderer", kVertexShader, kFragmentShader, kAttributes)) {
-            brokenContext_ = context;  // said once; do not try again every frame
-            return false;
-        }
-        u_.viewProjection = shader_.uniform("uViewProjection");
-        u_.model = shader_.uniform("uModel");
-        u_.normalMatrix = shader_.uniform("uNormalMatrix");
-        u_.color = shader_.uniform("uColor");
-        u_.lit = shader_.uniform("uLit");
-        u_.texture = shader_.uniform("uTexture");
-        u_.coverage = shader_.uniform("uCoverage");
-        u_.lightDirection = shader_.uniform("uLightDirection");
-        u_.lightColor = shader_.uniform("uLightColor");
-        u_.ambient = shader_.uniform("uAmbient");
+    if (!textured_.shader.valid() && !textured_.build("renderer", kFragmentShader)) {
+        brokenContext_ = context;  // said once; do not try again every frame
+        return false;
+    }
+    // The plain program only once asked for: each program costs a software rasterizer's
+    // first frame its compiling. Without it, the textured one draws everything.
+    if (plainLit_ && !plain_.shader.valid() && plainContext_ != context) {
+        plainContext_ = context;  // tried once in a context
+        plain_.build("renderer (plain lit meshes)", (std::string("#define PLAIN_LIT\n") + kFragmentShader).c_str());
     }
     // Three texels a side and two levels, as pictures from files are sent on a software
     // rasterizer (off powers of two, mipmapped): untextured meshes then share their program.
@@ -138,6 +155,47 @@ bool Renderer::ready() {
     return true;
 }
 
+bool Renderer::Program::build(const char* name, const char* fragmentSource) {
+    if (!shader.build(name, kVertexShader, fragmentSource, kAttributes)) return false;
+    u.viewProjection = shader.uniform("uViewProjection");
+    u.model = shader.uniform("uModel");
+    u.normalMatrix = shader.uniform("uNormalMatrix");
+    u.color = shader.uniform("uColor");
+    u.lit = shader.uniform("uLit");
+    u.texture = shader.uniform("uTexture");
+    u.coverage = shader.uniform("uCoverage");
+    u.lightDirection = shader.uniform("uLightDirection");
+    u.lightColor = shader.uniform("uLightColor");
+    u.ambient = shader.uniform("uAmbient");
+    return true;
+}
+
+Renderer::Uniforms& Renderer::use(bool plainLit) {
+    Program& p = plainLit && plain_.shader.valid() ? plain_ : textured_;
+    if (&p != current_) {
+        p.shader.use();
+        current_ = &p;
+    }
+    if (p.frame != frame_) {  // what stays for the frame
+        p.frame = frame_;
+        if (p.u.texture >= 0) gl::Uniform1i(p.u.texture, 0);
+        Vec3 d = light_.direction.normalized();
+        gl::Uniform3f(p.u.lightDirection, d.x, d.y, d.z);
+        gl::Uniform3f(p.u.lightColor, light_.color.r, light_.color.g, light_.color.b);
+        gl::Uniform3f(p.u.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    }
+    if (p.camera != camera_) {
+        p.camera = camera_;
+        setMatrix4(p.u.viewProjection, viewProjection_);
+    }
+    return p.u;
+}
+
+namespace {
+// A side of the world drawn at `share` of the drawable's: whole pixels, at least one.
+int scaledSide(int side, float share) { return share >= 1 ? side : std::max(1, static_cast<int>(side * share + 0.5f)); }
+}  // namespace
+
 void Renderer::setScissor(const PixelRect* rect) {
     wantScissor_ = rect != nullptr;
     if (rect) wantedScissor_ = *rect;
@@ -164,7 +222,10 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     meshArea_ = {};
     if (!ready()) return;
     pass_ = Pass::World;
-    gl::Viewport(0, 0, device_.drawableWidth(), device_.drawableHeight());
+    // A scaled world is drawn whole, so no scissor then.
+    worldScale_ = wantedWorldScale_ < 1 && !scissorOn_ && !upscaleBroken_ ? std::max(0.25f, wantedWorldScale_) : 1.0f;
+    worldUpscaled_ = worldScale_ >= 1;
+    gl::Viewport(0, 0, scaledSide(device_.drawableWidth(), worldScale_), scaledSide(device_.drawableHeight(), worldScale_));
     if (scissorOn_) {
         gl::Enable(GL_SCISSOR_TEST);
         gl::Scissor(scissor_.x0, scissor_.y0, scissor_.width(), scissor_.height());
@@ -180,16 +241,15 @@ void Renderer::begin(Color clear, const Mat4& view, const Mat4& projection) {
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthRangef(0, 1);
     inFront_ = false;
-    // No face culling: the game's view is a mirror of GL's, which turns every winding
-    // round, and meshes from files need not agree on theirs.
+    // Faces are culled only for closed opaque meshes (see setCulling): the game's view is
+    // a mirror of GL's, which turns every winding round, and meshes from files need not
+    // agree on theirs.
     gl::Disable(GL_CULL_FACE);
-    shader_.use();
+    gl::FrontFace(GL_CW);  // as setCulling has it for a transform that does not mirror
+    culling_ = cullMirrored_ = false;
     gl::ActiveTexture(GL_TEXTURE0);
-    gl::Uniform1i(u_.texture, 0);
-    Vec3 d = light_.direction.normalized();
-    gl::Uniform3f(u_.lightDirection, d.x, d.y, d.z);
-    gl::Uniform3f(u_.lightColor, light_.color.r, light_.color.g, light_.color.b);
-    gl::Uniform3f(u_.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    ++frame_;
+    current_ = nullptr;
     applyCamera(view, projection);
 }
 
@@ -222,6 +282,7 @@ void Renderer::beginOverlay(float width, float height) {
     }
     flushQuads(true);
     smoothWorldEdges();
+    upscaleWorld();
     pass_ = Pass::Overlay;
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_DEPTH_BUFFER_BIT);  // the interface never hides behind the world
@@ -229,15 +290,32 @@ void Renderer::beginOverlay(float width, float height) {
     applyCamera(Mat4::identity(), overlayProjection(width, height));
 }
 
+void Renderer::upscaleWorld() {
+    if (worldUpscaled_ || pass_ != Pass::World) return;
+    worldUpscaled_ = true;
+    setCulling(false, false);  // the pass's quad faces whichever way
+    const int w = device_.drawableWidth(), h = device_.drawableHeight();
+    if (upscaler_.apply(scaledSide(w, worldScale_), scaledSide(h, worldScale_), w, h)) ++drawCalls_;
+    else upscaleBroken_ = true;  // one frame shows the corner; the next ones are drawn whole
+    gl::Viewport(0, 0, w, h);
+    // The world's state again, as begin() left it.
+    current_ = nullptr;
+    use(false);
+    gl::Enable(GL_BLEND);
+    gl::Enable(GL_DEPTH_TEST);
+}
+
 void Renderer::smoothWorldEdges() {
-    if (!smoothing_ || pass_ != Pass::World) return;
+    if (!smoothing_ || pass_ != Pass::World || worldScale_ < 1) return;
     PixelRect area = meshArea_;
     if (scissorOn_) area = area.clippedTo(scissor_);
     meshArea_ = {};
+    setCulling(false, false);
     if (area.empty() || !smoother_.apply(area, device_.drawableWidth(), device_.drawableHeight())) return;
     ++drawCalls_;
     // The world's state again, as begin() left it.
-    shader_.use();
+    current_ = nullptr;
+    use(false);
     gl::Enable(GL_BLEND);
     gl::Enable(GL_DEPTH_TEST);
     if (scissorOn_) {
@@ -251,14 +329,17 @@ void Renderer::end() {
     if (!tracingFrame_) {
         flushQuads(true);
         smoothWorldEdges();
+        upscaleWorld();
         if (scissorOn_) gl::Disable(GL_SCISSOR_TEST);
+        plainLit_ = true;
     }
     pass_ = Pass::None;
 }
 
 void Renderer::applyCamera(const Mat4& view, const Mat4& projection) {
     viewProjection_ = projection * view;
-    setMatrix4(u_.viewProjection, viewProjection_);
+    ++camera_;
+    use(false);
 }
 
 namespace {
@@ -313,10 +394,24 @@ Vec2 Renderer::drawnTextureSize(const Vec3 corners[4], UvRect uv) const {
     return {du > 0 ? across / du : kAll, dv > 0 ? up / dv : kAll};
 }
 
-void Renderer::bindTexture(const Texture* texture, unsigned handle) {
+void Renderer::bindTexture(const Uniforms& u, const Texture* texture, unsigned handle) {
     const bool coverage = handle && texture->coverage();
     gl::BindTexture(GL_TEXTURE_2D, handle ? handle : white_->handle());
-    gl::Uniform1i(u_.coverage, coverage ? 1 : 0);
+    gl::Uniform1i(u.coverage, coverage ? 1 : 0);
+}
+
+void Renderer::setCulling(bool on, bool mirrored) {
+    if (on != culling_) {
+        culling_ = on;
+        if (on) gl::Enable(GL_CULL_FACE);
+        else gl::Disable(GL_CULL_FACE);
+    }
+    // The faces turned away are those whose corners run clockwise on the screen, or the
+    // other way round where the transform mirrors.
+    if (on && mirrored != cullMirrored_) {
+        cullMirrored_ = mirrored;
+        gl::FrontFace(mirrored ? GL_CCW : GL_CW);
+    }
 }
 
 void Renderer::setDrawState(bool depthWrite, bool inFront) {
@@ -363,11 +458,17 @@ void Renderer::drawMesh(const Mesh& mesh, const Material& material, const Mat4& 
         gl::Clear(GL_DEPTH_BUFFER_BIT);
         overlayDepthWritten_ = false;
     }
-    setMatrix4(u_.model, model);
-    setNormalMatrix(u_.normalMatrix, model);
-    gl::Uniform4f(u_.color, material.color.r, material.color.g, material.color.b, material.color.a);
-    gl::Uniform1i(u_.lit, material.lit ? 1 : 0);
-    bindTexture(material.texture, material.texture ? material.texture->handle() : 0);
+    // A closed opaque mesh hides its own back faces: left out, they cost the rasterizer
+    // nothing (about a third of the penguin's triangles).
+    setCulling(material.color.a >= 1 && mesh.closed(), Mirrors(viewProjection_ * model));
+    const Uniforms& u = use(material.lit && !material.texture);
+    setMatrix4(u.model, model);
+    setNormalMatrix(u.normalMatrix, model);
+    gl::Uniform4f(u.color, material.color.r, material.color.g, material.color.b, material.color.a);
+    if (current_ == &textured_) {
+        gl::Uniform1i(u.lit, material.lit ? 1 : 0);
+        bindTexture(u, material.texture, material.texture ? material.texture->handle() : 0);
+    }
     gl::BindVertexArray(vao);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices().size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls_;
@@ -441,11 +542,13 @@ void Renderer::flushQuads(bool last) {
     gl::BindVertexArray(quadVao_);
     gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     gl::BufferData(GL_ARRAY_BUFFER, batch_.size() * sizeof(Vertex), batch_.data(), GL_STREAM_DRAW);
-    setMatrix4(u_.model, Mat4::identity());
-    setNormalMatrix(u_.normalMatrix, Mat4::identity());
-    gl::Uniform4f(u_.color, 1, 1, 1, 1);
-    gl::Uniform1i(u_.lit, 0);
-    bindTexture(batchTexture_, batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0);
+    setCulling(false, false);
+    const Uniforms& u = use(false);
+    setMatrix4(u.model, Mat4::identity());
+    setNormalMatrix(u.normalMatrix, Mat4::identity());
+    gl::Uniform4f(u.color, 1, 1, 1, 1);
+    gl::Uniform1i(u.lit, 0);
+    bindTexture(u, batchTexture_, batchTexture_ ? batchTexture_->handle(batchDrawn_) : 0);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
     batch_.clear();

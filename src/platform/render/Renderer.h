@@ -15,8 +15,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/EdgeSmoother.h"
+#include "platform/render/WorldUpscaler.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,13 @@ public:
     // one sample a pixel); the interface, drawn after, stays sharp.
     void setEdgeSmoothing(bool on) { smoothing_ = on; }
     bool edgeSmoothing() const { return smoothing_; }
+    // From the next begin() on, the world is drawn at this share of the drawable's width
+    // and height (1: at its own size) and stretched over it before the interface, which is
+    // drawn at the drawable's size. Only a frame drawn whole may be scaled: the world is
+    // drawn into the drawable's lower left corner first. No edge smoothing while scaled
+    // (the stretch smooths the edges itself).
+    void setWorldScale(float share) { wantedWorldScale_ = share; }
+    float worldScale() const { return wantedWorldScale_; }
 
 private:
     enum class Pass { None, World, Overlay };
@@ -94,10 +103,27 @@ private:
     // interface next, or the frame ends), so it may write depth as meshes do.
     void flushQuads(bool last = false);
     void applyCamera(const Mat4& view, const Mat4& projection);
+    // Back faces left out (`on`), for a transform that mirrors or not.
+    void setCulling(bool on, bool mirrored);
+    bool culling_ = false, cullMirrored_ = false;
     // Depth is always tested (LEQUAL); `inFront` draws at the front of the depth range.
     void setDrawState(bool depthWrite, bool inFront);
+    struct Uniforms {
+        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, coverage = -1;
+        int lightDirection = -1, lightColor = -1, ambient = -1;
+    };
+    // A program with what it was last given of the frame's light and camera.
+    struct Program {
+        Shader shader;
+        Uniforms u;
+        std::uint64_t frame = 0, camera = 0;
+        bool build(const char* name, const char* fragmentSource);
+    };
+    // Makes the plain lit program current where it is built and asked for, else the textured
+    // one, with the frame's light and the current camera; its uniforms.
+    Uniforms& use(bool plainLit);
     // Binds a texture's GL handle (0: plain white) and tells the shader how to read it.
-    void bindTexture(const Texture* texture, unsigned handle);
+    void bindTexture(const Uniforms& u, const Texture* texture, unsigned handle);
     // The pixels that points of local space may cover through model and the current camera;
     // with `note`, also where each point falls (none when any is at or behind the eye).
     PixelRect screenRect(const Mat4& model, const Vec3* points, int count, DrawNote* note = nullptr) const;
@@ -108,7 +134,14 @@ private:
     bool clipped(const PixelRect& rect) const { return scissorOn_ && !rect.intersects(scissor_); }
 
     GraphicsDevice& device_;
-    Shader shader_;
+    Program textured_, plain_;
+    Program* current_ = nullptr;
+    std::uint64_t frame_ = 0, camera_ = 0;
+    // From the second drawn frame on, lit meshes without a picture are drawn by a program of
+    // their own that reads no texture (the same colours, a cheaper fragment on a software
+    // rasterizer); the first frame waits for one program only.
+    bool plainLit_ = false;
+    unsigned plainContext_ = 0;  // where the plain program was last tried
     std::unique_ptr<Texture> white_;
     DirectionalLight light_;
     Pass pass_ = Pass::None;
@@ -117,10 +150,6 @@ private:
     Mat4 viewProjection_;
     int drawCalls_ = 0;
 
-    struct Uniforms {
-        int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, lit = -1, texture = -1, coverage = -1;
-        int lightDirection = -1, lightColor = -1, ambient = -1;
-    } u_;
     // Quads waiting to go out together, all with batchTexture_.
     std::vector<Vertex> batch_;
     const Texture* batchTexture_ = nullptr;
@@ -139,6 +168,12 @@ private:
     bool smoothing_ = false;
     EdgeSmoother smoother_;
     PixelRect meshArea_;  // the screen the world's meshes cover, this pass
+    // Stretches the world drawn at worldScale_ over the drawable, once, and sets the
+    // interface's viewport.
+    void upscaleWorld();
+    float wantedWorldScale_ = 1, worldScale_ = 1;  // the next frame's, this one's
+    bool worldUpscaled_ = true, upscaleBroken_ = false;
+    WorldUpscaler upscaler_;
 };
 
 }  // namespace engine

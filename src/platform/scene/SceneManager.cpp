@@ -416,7 +416,7 @@ void SceneManager::FlushDestroyed() {
 
 bool SceneManager::PerformPendingLoad() {
     // In a browser a scene waits for the pictures still on their way (a loading bar shows).
-    if (!pendingLoad_ || !Platform::AllArrived()) return false;
+    if (!pendingLoad_ || (waitForPictures_ && !Platform::AllArrived())) return false;
     int idx = *pendingLoad_;
     pendingLoad_.reset();
     return LoadNow(idx);

@@ -38,6 +38,10 @@ public:
 
     // Requests a load; it happens at the end of the frame.
     void RequestLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+    // A scene change waits for the browser's pictures still on their way; a game that draws
+    // nothing (headless: a search beside the drawn one) needs none, and the pictures come
+    // only once the drawn game's first frame is up, after such a search that runs first.
+    void SetWaitForPictures(bool wait) { waitForPictures_ = wait; }
     bool hasPendingLoad() const { return pendingLoad_.has_value(); }
     // Loads at once: non-persistent objects go (OnDisable, OnDestroy), the new scene's
     // objects are made and awoken. Returns false when the scene file is missing or broken.
@@ -123,6 +127,7 @@ private:
     std::vector<Component*> unstarted_, updaters_, fixedUpdaters_;
     unsigned long long listedCount_ = 0;
     std::optional<int> pendingLoad_;
+    bool waitForPictures_ = true;
     std::string activeName_;
     int activeIndex_ = -1;
     std::uint64_t loadCount_ = 0;

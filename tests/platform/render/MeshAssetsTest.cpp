@@ -116,3 +116,38 @@ TEST(MeshAssets, EveryFaceTurnsOutwards) {
         EXPECT_EQ(inward, 0) << name << ": triangles wound against their normals";
     }
 }
+
+// Only a closed surface seen from outside may lose its back faces (the renderer culls them
+// for opaque draws): every edge shared by two triangles running it opposite ways, and
+// vertices joined by position (a box has four of its own for each face).
+TEST(MeshAssets, OnlyClosedOutwardSurfacesCountAsClosed) {
+    auto flipped = [](Mesh m, size_t triangles) {
+        std::vector<std::uint32_t> i = m.indices();
+        for (size_t t = 0; t < triangles && t * 3 + 2 < i.size(); ++t) std::swap(i[t * 3 + 1], i[t * 3 + 2]);
+        m.set(m.vertices(), i);
+        return m;
+    };
+    auto dropped = [](Mesh m) {
+        std::vector<std::uint32_t> i = m.indices();
+        i.resize(i.size() - 3);
+        m.set(m.vertices(), i);
+        return m;
+    };
+    auto corner = [](Vec3 at) { return Vertex{at, {0, 0, -1}, {0, 0}, {1, 1, 1, 1}}; };
+    const Mesh box = Mesh::box({1, 2, 3});
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        bool closed;
+    } cases[] = {
+        {"a box", box, true},
+        {"a box with one triangle wound the other way", flipped(box, 1), false},
+        {"a box turned inside out", flipped(box, box.triangleCount()), false},
+        {"a box with a triangle missing", dropped(box), false},
+        {"the penguin's body", *loadAsset("penguin_body"), true},
+        {"the penguin's face, a mask over the head", *loadAsset("penguin_face"), false},
+        {"a block", *loadAsset("cube"), true},
+        {"a square of two triangles", Mesh({corner({0, 0, 0}), corner({1, 0, 0}), corner({1, 1, 0}), corner({0, 1, 0})}, {0, 1, 2, 0, 2, 3}), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.mesh.closed(), c.closed) << c.name;
+}

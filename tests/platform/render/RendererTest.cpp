@@ -488,3 +488,49 @@ TEST_F(RendererTest, TextShowsInItsColourWhereItIsLaidOut) {
     EXPECT_NEAR(minX, quads[0].min.x, 1.5) << "drawn where laid out";
     EXPECT_NEAR(maxX + 1, quads[1].max.x, 1.5);
 }
+
+// Steady frames: the world drawn at a share of the pixels is stretched over the whole
+// screen (its edges where they were, softened), the interface after it stays sharp to the
+// pixel, and a frame clipped to a part is never scaled.
+TEST_F(RendererTest, AScaledWorldFillsTheScreenAndTheInterfaceStaysSharp) {
+    auto draw = [&](float scale, const PixelRect* clip) {
+        renderer->setWorldScale(scale);
+        renderer->setScissor(clip);
+        beginWorld({0, 0, 1, 1});
+        const Vec3 left[4] = {{-5, -5, 0}, {0.1f, -5, 0}, {0.1f, 5, 0}, {-5, 5, 0}};  // red up to x = 51.2 px
+        renderer->drawQuad(left, nullptr, {1, 0, 0, 1});
+        renderer->beginOverlay(kW, kH);
+        renderer->drawRect({10, 5}, {31, 15}, nullptr, {1, 1, 0, 1});
+        renderer->end();
+        renderer->setScissor(nullptr);
+        renderer->setWorldScale(1);
+        return device->readPixels();
+    };
+    auto between = [&](const std::vector<std::uint8_t>& px, int y) {
+        int n = 0;
+        for (int x = 0; x < kW; ++x)
+            if (Rgb c = at(px, x, y); !(c == Rgb{255, 0, 0}) && !(c == Rgb{0, 0, 255})) ++n;
+        return n;
+    };
+    auto yellow = [&](const std::vector<std::uint8_t>& px) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (at(px, x, y) == (Rgb{255, 255, 0})) (x >= 10 && x < 31 && y >= 5 && y < 15 ? inside : outside)++;
+        return std::pair{inside, outside};
+    };
+    const auto whole = draw(1, nullptr), half = draw(0.5f, nullptr);
+    EXPECT_EQ(between(whole, 40), 0) << "at its own size the edge is one step";
+    EXPECT_GE(between(half, 40), 1) << "stretched, the edge is softened";
+    EXPECT_EQ(at(half, 20, 60), (Rgb{255, 0, 0})) << "the world fills the screen: top left";
+    EXPECT_EQ(at(half, 90, 60), (Rgb{0, 0, 255})) << "top right";
+    EXPECT_EQ(at(half, 90, 2), (Rgb{0, 0, 255})) << "bottom right";
+    // Within a pixel of the smaller picture (two of the screen's) of where it was, x = 51.2.
+    for (int x : {44, 47, 49, 54, 56, 60})
+        EXPECT_EQ(at(half, x, 40).r > 127, at(whole, x, 40).r > 127) << "the edge stays where it was, at x " << x;
+    EXPECT_EQ(yellow(whole), (std::pair{210, 0}));
+    EXPECT_EQ(yellow(half), (std::pair{210, 0})) << "the interface is drawn at the screen's own pixels";
+    const PixelRect part{0, 0, kW, kH / 2};
+    const auto clipped = draw(0.5f, &part);
+    EXPECT_EQ(between(clipped, 20), 0) << "a frame drawn in parts is drawn at its own size";
+}
