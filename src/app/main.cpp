@@ -137,8 +137,9 @@ int CheckLevels(CommandLine cl) {
         return 0;
     };
     std::ostringstream nothing;  // each level's line waits for the table
-    // Always on threads of ParRunner's, as --par runs: a trial is then played whole, never
-    // on in a copy of the process (where 5-9 took 1527 trials, not 1546).
+    // As --par runs: on ParRunner's threads (each trial played whole), or with one job on
+    // this thread (each trial in a copy of the process at its settled prefix); both count
+    // the same trials, since a trial depends on its blocks alone.
     const int rc = ParRunner::Run(levels, Jobs(cl), searchTwice, nothing);
     RemoveSearchFolders(cl);
     if (rc != 0) return 1;

@@ -22,14 +22,15 @@ int ParRunner::Run(const std::vector<Level>& levels, int jobs, const SearchOne& 
     std::mutex m;
     std::condition_variable changed;
     std::atomic<size_t> next{0};
+    auto searchAt = [&](size_t i) {
+        engine::Context::Bind bound(*contexts[i]);
+        int code = search(levels[i], done[i].out);
+        contexts[i].reset();  // the level's state goes with its search
+        return code;
+    };
     auto work = [&] {
         for (size_t i; (i = next++) < levels.size();) {
-            int code;
-            {
-                engine::Context::Bind bound(*contexts[i]);
-                code = search(levels[i], done[i].out);
-                contexts[i].reset();  // the level's state goes with its search
-            }
+            int code = searchAt(i);
             std::lock_guard lock(m);
             done[i].code = code;
             done[i].finished = true;
@@ -37,9 +38,20 @@ int ParRunner::Run(const std::vector<Level>& levels, int jobs, const SearchOne& 
         }
     };
     const size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(jobs, 1)), 1, std::max<size_t>(levels.size(), 1));
+    int exitCode = 0;
+    // One at a time on this very thread: a process with no other thread may be copied at a
+    // settled prefix for each trial that grows it (TrialOutcome::Fork), which plays as the
+    // whole trial does and skips the prefix's settling.
+    if (threads == 1) {
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const int code = searchAt(i);
+            out << done[i].out.str() << std::flush;
+            if (code != 0 && exitCode == 0) exitCode = code;
+        }
+        return exitCode;
+    }
     std::vector<std::thread> pool;
     for (size_t t = 0; t < threads; ++t) pool.emplace_back(work);
-    int exitCode = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         std::unique_lock lock(m);
         changed.wait(lock, [&] { return done[i].finished; });

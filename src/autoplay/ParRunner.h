@@ -3,7 +3,8 @@
 // its own (at most `jobs` at once), so a search of many levels takes the time of its longest
 // levels rather than of all. Each level's search starts from a fresh game, so its find does
 // not depend on the levels searched beside or before it; the finds are printed in level
-// order, each as soon as it and every level before it are done.
+// order, each as soon as it and every level before it are done. With one job (or one level)
+// the search runs on the calling thread, where it may copy the process to reuse a prefix.
 #include <functional>
 #include <ostream>
 #include <vector>

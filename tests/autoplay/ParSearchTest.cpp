@@ -1,4 +1,5 @@
-// The par search on the shipped levels finds the stored pars and solutions, and the level
+// The par search on the shipped levels finds the stored pars and solutions (whole trials on
+// threads, and copies of settled prefixes alike), and the level
 // author's report names what each fixture level is: won by the tap alone, not won, won
 // with blocks to spare, or won only by a block the penguin shoves.
 #include "level/SolutionFile.h"
@@ -6,6 +7,7 @@
 #include "support/RunPenguin.h"
 #include "support/TempFolder.h"
 #include <gtest/gtest.h>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -59,6 +61,29 @@ TEST(ParSearch, FindsTheStoredParAndSolutionOfEveryShippedLevel) {
         ASSERT_EQ(stored.size(), 9u);
         for (const LevelSolution& s : stored) EXPECT_EQ(found[s.level], StoredLines(s)) << "level " << s.level;
     }
+}
+
+// A search of one level runs where it can copy itself at each settled prefix, instead of
+// playing every trial whole as the searches on threads do (the committed report's trials):
+// the copies play as whole trials, so the search counts the very same trials and finds the
+// same solution. World 4 level 9 is where the two once parted.
+TEST(ParSearch, CopiesOfASettledPrefixCountTheTrialsThatWholeTrialsCount) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under the sanitizer every trial plays whole";
+#endif
+    const PenguinRun r = RunPenguin("--par 4 9", false);
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::smatch trials;
+    ASSERT_TRUE(std::regex_search(r.out, trials, std::regex("world 4 level 9: par [0-9]+, ([0-9]+) trials"))) << r.out;
+    std::ifstream in(std::string(PENGUIN_SOURCE_DIR) + "/assets/solutions/report.tsv");
+    const std::string report((std::istreambuf_iterator<char>(in)), {});
+    std::smatch reported;  // world, level, par, trials
+    ASSERT_TRUE(std::regex_search(report, reported, std::regex("(^|\n)4\t9\t[^\t]+\t([0-9]+)\t"))) << "report.tsv: no 4-9";
+    EXPECT_EQ(trials[1].str(), reported[2].str());
+    std::vector<LevelSolution> stored;
+    std::string error;
+    ASSERT_TRUE(SolutionFile::Read(SolutionFile::PathOf(4, std::string(PENGUIN_SOURCE_DIR) + "/assets/solutions"), stored, error));
+    EXPECT_EQ(FoundSolutions(r.out)[9], StoredLines(*SolutionFile::Find(stored, 9)));
 }
 
 // Five small levels; the rest of each world repeats the first.

@@ -20,7 +20,7 @@ CurrentPhysics& bound(Context& c = Context::current()) { return c.slot<CurrentPh
 Collider* ColliderOf(const ColliderRef& side) { return static_cast<Collider*>(side.colliderUser); }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() = default;
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {}
 
 // The components outlive no world: they forget it, and their records go with it.
 PhysicsSystem::~PhysicsSystem() {
@@ -33,10 +33,29 @@ PhysicsSystem* PhysicsSystem::current() { return bound().current; }
 PhysicsSystem* PhysicsSystem::In(Context& context) { return bound(context).current; }
 void PhysicsSystem::SetCurrent(PhysicsSystem* system) { bound().current = system; }
 
-void PhysicsSystem::add(RigidBody* body) { bodies_.push_back(body); }
-void PhysicsSystem::remove(RigidBody* body) { std::erase(bodies_, body); }
-void PhysicsSystem::add(Collider* collider) { colliders_.push_back(collider); }
-void PhysicsSystem::remove(Collider* collider) { std::erase(colliders_, collider); }
+void PhysicsSystem::add(RigidBody* body) {
+    renewIfLeft();
+    bodies_.push_back(body);
+}
+void PhysicsSystem::remove(RigidBody* body) {
+    std::erase(bodies_, body);
+    left_ = bodies_.empty() && colliders_.empty();
+}
+void PhysicsSystem::add(Collider* collider) {
+    renewIfLeft();
+    colliders_.push_back(collider);
+}
+void PhysicsSystem::remove(Collider* collider) {
+    std::erase(colliders_, collider);
+    left_ = bodies_.empty() && colliders_.empty();
+}
+
+// Only when the first newcomer arrives, never inside a component's destruction.
+void PhysicsSystem::renewIfLeft() {
+    if (!left_) return;
+    left_ = false;
+    world_ = world_->emptyLike();
+}
 
 void PhysicsSystem::dropDestroyed() {
     // Bodies and colliders enter the world only for live objects: with no object marked
@@ -55,9 +74,9 @@ void PhysicsSystem::step(float dt) {
     for (Collider* c : colliders_)
         if (c->handle_ && c->object().layer() != c->layer_) {
             c->layer_ = c->object().layer();
-            world_.setLayer(c->handle_, c->layer_);
+            world_->setLayer(c->handle_, c->layer_);
         }
-    world_.step(dt);
+    world_->step(dt);
     writeBack();
     dispatch();
 }
@@ -71,7 +90,7 @@ void PhysicsSystem::writeBack() {
 // Both sides of each pair hear of it, each with the other side; a side destroyed by an
 // earlier callback hears nothing more, and an exit whose other side is gone is dropped.
 void PhysicsSystem::dispatch() {
-    events_ = world_.events();
+    events_ = world_->events();
     // Taken before any callback runs, while every user pointer is still good.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> pairs;
     pairs.reserve(events_.size());

@@ -181,10 +181,15 @@ void PhysicsWorld::makeBody(BodyRecord& body, const BodyDesc& desc) {
     placement_->addBody(body);
 }
 
-std::unique_ptr<PhysicsWorld> PhysicsWorld::copy() const {
+std::unique_ptr<PhysicsWorld> PhysicsWorld::emptyLike() const {
     auto out = std::make_unique<PhysicsWorld>();
     out->gravity_ = gravity_;
     out->layers_ = layers_;
+    return out;
+}
+
+std::unique_ptr<PhysicsWorld> PhysicsWorld::copy() const {
+    auto out = emptyLike();
     out->bodies_.mirror(bodies_, [&](const BodyRecord& from, BodyRecord& to) {
         BodyDesc desc = from.desc;
         desc.pose = FromBullet(from.body->getWorldTransform());

@@ -159,6 +159,8 @@ public:
     // changes nothing here. Its Bullet solver starts cold, so a stack may settle a little
     // differently. Owners' user pointers are the same: they name the originals.
     std::unique_ptr<PhysicsWorld> copy() const;
+    // A new world with nothing in it, under the same gravity and layers.
+    std::unique_ptr<PhysicsWorld> emptyLike() const;
 
     // Bullet's own world, read only: for baselines that rebuild the same bodies bare.
     const btDiscreteDynamicsWorld& bullet() const { return *world_; }

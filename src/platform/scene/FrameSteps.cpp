@@ -7,7 +7,12 @@ namespace engine {
 
 void FrameSteps::run(float realDelta, float frameLength, const FrameParts& parts) {
     // 0. Advance the clocks.
+    if (scenes_.loadCount() != loadsSeen_) {
+        loadsSeen_ = scenes_.loadCount();
+        sceneClock_ = physicsClock_ = 0;
+    }
     Time::BeginFrame(realDelta, frameLength);
+    sceneClock_ += Time::deltaTime();
 
     // 1. Input: window events and replayed touches become this frame's touch and pointer state.
     if (parts.input) parts.input();
@@ -18,7 +23,7 @@ void FrameSteps::run(float realDelta, float frameLength, const FrameParts& parts
     // 3. The physics steps that are due: each runs the physics-step callbacks, one
     //    simulation step, then the contact and trigger callbacks (never from inside Bullet).
     float step = Time::fixedDeltaTime();
-    while (physicsClock_ + step <= Time::time() + 1e-7) {
+    while (physicsClock_ + step <= sceneClock_ + 1e-7) {
         physicsClock_ += step;
         Time::SetInFixedStep(true);
         scenes_.RunFixedUpdates();

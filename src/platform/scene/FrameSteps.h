@@ -2,6 +2,7 @@
 // The order of one frame, written once. The engine runs it with every part it has; a
 // module test runs the same order with the parts of its module (a physics test without
 // drawing, an interface test without physics). A part left empty is skipped.
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -28,7 +29,11 @@ public:
 private:
     SceneManager& scenes_;
     Scheduler& scheduler_;
-    double physicsClock_ = 0;  // game time already covered by physics steps
+    // Game time since the scene loaded, and how much of it physics steps have covered. Both
+    // start at 0 with each scene, so that its steps fall on the same frames whatever ran
+    // before it (a retry plays as the first attempt), and the sums round alike.
+    double sceneClock_ = 0, physicsClock_ = 0;
+    std::uint64_t loadsSeen_ = 0;
 };
 
 }  // namespace engine

@@ -153,6 +153,7 @@ bool SceneManager::LoadNow(int index) {
 
     activeName_ = j->value("name", std::filesystem::path(path).stem().string());
     activeIndex_ = index;
+    ++loadCount_;
 
     LoadContext ctx(path);
     std::vector<BuildResult> built;

@@ -48,6 +48,8 @@ public:
     bool LoadNow(int buildIndex);
     const std::string& activeSceneName() const { return activeName_; }
     int activeSceneIndex() const { return activeIndex_; }
+    // Scenes loaded so far: the frame loop starts its physics clock afresh with each.
+    std::uint64_t loadCount() const { return loadCount_; }
 
     // Copies of templates, placed at the template's own placement (under parent: its local one)...
     Object* Instantiate(Template* tpl, Transform* parent = nullptr);
@@ -128,6 +130,7 @@ private:
     bool waitForPictures_ = true;
     std::string activeName_;
     int activeIndex_ = -1;
+    std::uint64_t loadCount_ = 0;
     bool anyDestroyed_ = false;
     Context* context_ = &Context::current();  // the simulation it belongs to
     std::uint64_t membership_;
