@@ -28,6 +28,10 @@ constexpr int kSmallestSide = 256;
 
 using FilePixels = std::unique_ptr<stbi_uc, decltype(&stbi_image_free)>;
 
+// Gives a vector's memory back now. `v = {}` would not: it picks the initializer-list
+// assignment, which empties the vector and keeps its capacity.
+void LetGo(std::vector<std::uint8_t>& v) { std::vector<std::uint8_t>().swap(v); }
+
 // stb gives rows top first and straight alpha; we keep rows bottom first, premultiplied.
 // n bytes a pixel: 4, or 3 for an opaque picture.
 void toStored(std::uint8_t* rgba, int w, int h, int n, bool premultiply) {
@@ -295,16 +299,14 @@ std::unique_ptr<Texture> Texture::fromCoverage(int width, int height, std::vecto
     std::unique_ptr<Texture> t = ofSize("Coverage texture", width, height, coverage.size(), 1);
     if (!t) return nullptr;
     t->coverage_ = true;
-    t->storeCoverage(coverage);
+    t->storeCoverage(std::move(coverage));
     t->again_ = std::move(again);
     return t;
 }
 
-void Texture::storeCoverage(const std::vector<std::uint8_t>& coverage) const {
-    pixels_.resize(coverage.size());
-    for (int y = 0; y < height_; ++y)  // rows bottom first, as the RGBA pictures keep them
-        std::memcpy(&pixels_[static_cast<size_t>(y) * width_], &coverage[static_cast<size_t>(height_ - 1 - y) * width_],
-                    static_cast<size_t>(width_));
+void Texture::storeCoverage(std::vector<std::uint8_t> coverage) const {
+    toStored(coverage.data(), width_, height_, 1, false);  // rows turned in place: no second atlas
+    pixels_ = std::move(coverage);
 }
 
 unsigned Texture::handle() const {
@@ -333,14 +335,14 @@ unsigned Texture::handle(Vec2 drawn) const {
 
 unsigned Texture::send(float scale) const {
     if (again_ && pixels_.empty()) {  // a new context: its pixels made once more
-        const std::vector<std::uint8_t> coverage = again_();
+        std::vector<std::uint8_t> coverage = again_();
         if (coverage.size() != static_cast<size_t>(width_) * height_) {
             Log::Error("Coverage texture of " + std::to_string(width_) + "x" + std::to_string(height_) +
                        " pixels made again with " + std::to_string(coverage.size()) + " bytes");
             broken_ = true;
             return 0;
         }
-        storeCoverage(coverage);
+        storeCoverage(std::move(coverage));
     }
     FilePixels file(nullptr, stbi_image_free);
     // A picture from a file keeps no pixels once sent: they go at the latest with the first
@@ -385,7 +387,7 @@ unsigned Texture::send(float scale) const {
         if (!sized) level0 = resized(pixels, width_, height_, w, h, channels_);
         pixels = level0.data();
         file.reset();
-        held = {};
+        LetGo(held);
     }
     gl::GenTextures(1, &handle_);
     context_ = GlFunctions::context();
@@ -419,16 +421,16 @@ unsigned Texture::send(float scale) const {
     // picture a fifth of a second.
     if (!leveled) smaller = smallerLevels(pixels, w, h, channels);
     file.reset();  // the larger pictures are in GL now
-    held = {};
-    level0 = {};
+    LetGo(held);
+    LetGo(level0);
     for (size_t n = 0; n < smaller.size(); ++n) {
         w = std::max(1, w / 2);
         h = std::max(1, h / 2);
         gl::TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n + 1), inner, w, h, 0, format, GL_UNSIGNED_BYTE,
                        smaller[n].data());
-        smaller[n] = {};
+        LetGo(smaller[n]);
     }
-    if (again_) pixels_ = {};
+    if (again_) LetGo(pixels_);
     return handle_;
 }
 

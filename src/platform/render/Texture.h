@@ -101,7 +101,7 @@ public:
     // white (all four components that value).
     bool coverage() const { return coverage_; }
     // Whether its pixels are in process memory now (besides GL's copy).
-    bool holdsPixels() const { return !pixels_.empty(); }
+    bool holdsPixels() const { return pixels_.capacity() != 0; }
 
 private:
     Texture() = default;
@@ -110,7 +110,7 @@ private:
     static std::unique_ptr<Texture> ofSize(const char* kind, int width, int height, size_t bytes, int bytesAPixel);
     void release() const;
     // Coverage given rows top first, kept rows bottom first.
-    void storeCoverage(const std::vector<std::uint8_t>& coverage) const;
+    void storeCoverage(std::vector<std::uint8_t> coverage) const;
     unsigned send(float scale) const;
     float scaleFor(Vec2 drawn) const;
     bool sidesOffPowersOfTwo() const;
