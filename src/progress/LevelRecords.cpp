@@ -74,21 +74,12 @@ std::optional<LevelRecords> LevelRecords::Parse(const std::string& text, std::st
 }
 
 LevelRecords LevelRecords::Load() {
-    const std::string path = Path();
-    if (!Files::Exists(path)) return {};
-    std::optional<std::string> text = Files::ReadText(path);
-    std::string fault = "it cannot be opened for reading";
-    if (text)
-        if (std::optional<LevelRecords> records = Parse(*text, fault)) return *records;
+    bool offDisk = false;
+    if (std::optional<LevelRecords> records = DamagedFile::Load<LevelRecords>(
+            Path(), &LevelRecords::Parse, {"The level records file", "the records start empty", "the records start empty"}, offDisk))
+        return *records;
     LevelRecords fresh;
-    const std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
-    if (!kept) {
-        Log::Error("The level records file " + path + " is damaged (" + fault +
-                   ") and cannot be moved aside; it is left as it is and the records start empty");
-        fresh.keepOffDisk_ = true;
-        return fresh;
-    }
-    Log::Error("The level records file " + path + " is damaged (" + fault + "); kept as " + *kept + ", the records start empty");
+    fresh.keepOffDisk_ = offDisk;
     return fresh;
 }
 

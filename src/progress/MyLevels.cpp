@@ -37,21 +37,12 @@ std::optional<MyLevels> MyLevels::Parse(const std::string& text, std::string& fa
 }
 
 MyLevels MyLevels::Load(const std::string& path) {
-    if (!Files::Exists(path)) return {};
-    std::optional<std::string> text = Files::ReadText(path);
-    std::string fault = "it cannot be opened for reading";
-    if (text)
-        if (std::optional<MyLevels> mine = Parse(*text, fault)) return *mine;
+    bool offDisk = false;
+    if (std::optional<MyLevels> mine = DamagedFile::Load<MyLevels>(
+            path, &MyLevels::Parse, {"The file of your levels", "nothing is saved over it", "the list starts empty"}, offDisk))
+        return *mine;
     MyLevels fresh;
-    // Never in a data folder another copy of the game holds: its file is left as it is.
-    const std::optional<std::string> kept = DamagedFile::MoveAsideIfWritable(path);
-    if (!kept) {
-        Log::Error("The file of your levels " + path + " is damaged (" + fault +
-                   ") and cannot be moved aside; it is left as it is and nothing is saved over it");
-        fresh.keepOffDisk_ = true;
-        return fresh;
-    }
-    Log::Error("The file of your levels " + path + " is damaged (" + fault + "); kept as " + *kept + ", the list starts empty");
+    fresh.keepOffDisk_ = offDisk;
     return fresh;
 }
 

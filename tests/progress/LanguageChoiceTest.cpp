@@ -9,19 +9,15 @@
 #include "support/TestWorld.h"
 #include "ui/LanguageButton_SC.h"
 #include "ProgressFolder.h"
+#include "platform/base/Files.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// A file's bytes; "" when there is none.
+std::string Read(const std::string& path) { return engine::Files::ReadText(path).value_or(""); }
 
 std::string ButtonWords() {
     auto buttons = engine::SceneManager::current().FindObjectsOfType<LanguageButton_SC>();

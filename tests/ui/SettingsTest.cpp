@@ -15,18 +15,13 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace engine;
 
 namespace {
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+// A file's bytes; "" when there is none.
+std::string Read(const std::string& path) { return engine::Files::ReadText(path).value_or(""); }
 
 void PressRow(const std::string& row) {
     Button* b = menu::Get<Button>("Canvas/PanelSettings/Card/" + row);
