@@ -42,14 +42,27 @@ struct Level {
     }
 };
 
-void BM_GameSceneWholeFrame(benchmark::State& state) {
-    Level level(state);
-    double cpu0 = processCpuMs();
+// What each benchmark times: `state`'s frames, each a game frame first when `step`, then its
+// picture drawn whole or only where it changed, finished by the software renderer. Sets
+// cpu_ms (the process's, every rasterizer thread counted) and gives the mean share of the
+// screen's pixels drawn a frame.
+enum class Drawn { Whole, Changes };
+double TimeFrames(benchmark::State& state, TestWorld& world, engine::DrawPart& drawing, bool step, Drawn drawn) {
+    double cpu0 = processCpuMs(), share = 0;
     for (auto _ : state) {
-        level.drawing->drawFrame();
+        if (step) world.frames(1);
+        if (drawn == Drawn::Whole) drawing.drawFrame();
+        else drawing.drawChanges();
         engine::gl::Finish();  // the software renderer works until here
+        share += drawing.lastDrawnShare();
     }
     state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    return share / double(state.iterations());
+}
+
+void BM_GameSceneWholeFrame(benchmark::State& state) {
+    Level level(state);
+    TimeFrames(state, *level.world, *level.drawing, false, Drawn::Whole);
     state.counters["draw_calls"] = level.drawing->lastDrawCalls();
 }
 BENCHMARK(BM_GameSceneWholeFrame)->Unit(benchmark::kMillisecond);
@@ -61,13 +74,7 @@ void BM_GameSceneIdleFrame(benchmark::State& state) {
     level.drawing->setEdgeSmoothing(state.range(0) != 0);
     level.drawing->drawFrame();
     engine::gl::Finish();
-    double cpu0 = processCpuMs();
-    for (auto _ : state) {
-        level.world->frames(1);
-        level.drawing->drawChanges();
-        engine::gl::Finish();
-    }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    TimeFrames(state, *level.world, *level.drawing, true, Drawn::Changes);
     state.counters["draw_calls"] = level.drawing->lastDrawCalls();
 }
 BENCHMARK(BM_GameSceneIdleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -80,12 +87,7 @@ void BM_GameSceneOneSampleFrame(benchmark::State& state) {
     level.drawing->setEdgeSmoothing(state.range(0) != 0);
     level.drawing->drawFrame();
     engine::gl::Finish();
-    double cpu0 = processCpuMs();
-    for (auto _ : state) {
-        level.drawing->drawFrame();
-        engine::gl::Finish();
-    }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    TimeFrames(state, *level.world, *level.drawing, false, Drawn::Whole);
     state.counters["draw_calls"] = level.drawing->lastDrawCalls();
 }
 BENCHMARK(BM_GameSceneOneSampleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -108,15 +110,7 @@ void BM_MainMenuOpeningFrame(benchmark::State& state) {
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();
-    const bool whole = state.range(0) != 0;
-    double cpu0 = processCpuMs();
-    for (auto _ : state) {
-        world.frames(1);
-        if (whole) drawing.drawFrame();
-        else drawing.drawChanges();
-        engine::gl::Finish();
-    }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
+    TimeFrames(state, world, drawing, true, state.range(0) != 0 ? Drawn::Whole : Drawn::Changes);
 }
 BENCHMARK(BM_MainMenuOpeningFrame)->Arg(1)->Arg(0)->Iterations(150)->Unit(benchmark::kMillisecond);
 
@@ -135,17 +129,7 @@ void BM_WalkingFrame(benchmark::State& state) {
     engine::DrawPart& drawing = world.engine().services().drawing();
     drawing.drawFrame();
     engine::gl::Finish();
-    const bool whole = state.range(0) != 0;
-    double cpu0 = processCpuMs(), share = 0;
-    for (auto _ : state) {
-        world.frames(1);
-        if (whole) drawing.drawFrame();
-        else drawing.drawChanges();
-        engine::gl::Finish();
-        share += drawing.lastDrawnShare();
-    }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
-    state.counters["drawn_share"] = share / double(state.iterations());
+    state.counters["drawn_share"] = TimeFrames(state, world, drawing, true, state.range(0) != 0 ? Drawn::Whole : Drawn::Changes);
 }
 BENCHMARK(BM_WalkingFrame)->Arg(1)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond);
 
@@ -162,15 +146,7 @@ void BM_WinEffectFrame(benchmark::State& state) {
     level.world->frames(1);
     level.drawing->drawFrame();
     engine::gl::Finish();
-    double cpu0 = processCpuMs(), share = 0;
-    for (auto _ : state) {
-        level.world->frames(1);
-        level.drawing->drawChanges();
-        engine::gl::Finish();
-        share += level.drawing->lastDrawnShare();
-    }
-    state.counters["cpu_ms"] = (processCpuMs() - cpu0) / double(state.iterations());
-    state.counters["drawn_share"] = share / double(state.iterations());
+    state.counters["drawn_share"] = TimeFrames(state, *level.world, *level.drawing, true, Drawn::Changes);
 }
 BENCHMARK(BM_WinEffectFrame)->Iterations(80)->Unit(benchmark::kMillisecond);
 
